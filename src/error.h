@@ -1,0 +1,16 @@
+// Diagnostics and the parser's error-recovery primitives.
+#ifndef CC_ERROR_H
+#define CC_ERROR_H
+
+extern int errcnt;
+extern int errorlimit;
+
+void reporterror(const char *fmt, ...);
+void reportwarning(const char *fmt, ...);
+[[noreturn]] void internalerror(const char *name, const char *fmt, int n);
+void expecttoken(int t);
+void skiptokens(int t, const char *set);
+void testtoken(int t, const char *set);
+void showtoken();
+
+#endif

@@ -1,0 +1,116 @@
+// Symbols, symbol tables, source locations and constant values.
+#ifndef CC_SYM_H
+#define CC_SYM_H
+
+#include "alloc.h"
+
+struct Type;
+struct Node;
+struct Field;
+struct SymbolTable;
+struct RegisterDesc;
+
+struct SourceLocation {
+  const char *file;
+  int x, y;  // column (0-based) and line
+};
+
+// The constant union; integer members share the first word.
+union Value {
+  int intval;
+  unsigned unsval;
+  long double fltval;
+  void *ptrval;
+  void (*fnval)();
+};
+
+// Back-end extension of a symbol; zero when the symbol is created.
+struct SymbolX {
+  const char *name;       // assembler name
+  int offset;             // frame offset of a parameter or local
+  Node *finaluse;         // latest node using this temporary's register
+  int uses;               // instructions that read this temporary
+  RegisterDesc *regnode;  // register of a register symbol or variable
+  struct Symbol **wildcard;  // the 32 registers of a wildcard
+};
+
+enum { CONSTANTS = 1, LABELS, GLOBAL, PARAM, LOCAL };
+
+struct Symbol {
+  const char *name;
+  int scope;
+  SourceLocation src;
+  Symbol *chain;
+  List uselist;
+  int sclass;
+  unsigned structarg : 1;
+  unsigned addressed : 1;
+  unsigned computed : 1;
+  unsigned temporary : 1;
+  unsigned generated : 1;
+  unsigned defined : 1;
+  Type *type;
+  float ref;
+  union {
+    struct {
+      Value value;
+      Symbol *loc;
+    } c;
+    struct {
+      int label;
+      Symbol *equatedto;
+    } l;
+    struct {
+      Field *flist;
+      unsigned cfields : 1;
+      unsigned vfields : 1;
+      SymbolTable *ftab;
+    } s;
+    struct {
+      Value min, max;
+    } range;
+    int enumvalue;
+    Symbol **idlist;  // enumeration constants of an enum tag
+    int seg;
+    struct {
+      Node *cse;
+    } t;
+    struct {
+      SourceLocation point;
+      int exitlabel;
+      int calls;
+      Symbol **callee;
+    } f;
+    Symbol *alias;
+  } u;
+  SymbolX x;
+};
+
+// A scope's table: 256 buckets keyed by name pointer, plus the chain of all
+// symbols of this and the enclosing scopes, newest first.
+struct SymbolEntry {
+  Symbol sym;
+  SymbolEntry *link;
+};
+
+struct SymbolTable {
+  int level;
+  SymbolTable *outer;
+  SymbolEntry *buckets[256];
+  Symbol *lastsym;
+};
+
+extern SymbolTable *consttab, *externtab, *globaltab, *identtab, *tagtab,
+    *labeltab;
+extern int level;
+// Parallel lists of use locations and used symbols, for cross-reference.
+extern List uselocs, usesyms;
+
+void visitsymbols(SymbolTable *table, int level, void (*fn)(Symbol *, void *),
+                  void *cl);
+const char *constanttext(Type *ty, Value v);
+Symbol *addsymbol(const char *name, SymbolTable **table, int level,
+                  unsigned arena);
+Symbol *findsymbol(const char *name, SymbolTable *table);
+
+#endif
