@@ -102,15 +102,32 @@ struct SymbolTable {
 
 extern SymbolTable *consttab, *externtab, *globaltab, *identtab, *tagtab,
     *labeltab;
-extern int level;
+extern int level;  // current scope level
 // Parallel lists of use locations and used symbols, for cross-reference.
 extern List uselocs, usesyms;
 
-void visitsymbols(SymbolTable *table, int level, void (*fn)(Symbol *, void *),
-                  void *cl);
-const char *constanttext(Type *ty, Value v);
+// A new empty table at level lev inside outer, in ARENA_FUNCTION.
+SymbolTable *newtable(SymbolTable *outer, int lev);
 Symbol *addsymbol(const char *name, SymbolTable **table, int level,
                   unsigned arena);
 Symbol *findsymbol(const char *name, SymbolTable *table);
+Symbol *movesymbol(const char *name, SymbolTable *from, SymbolTable *to);
+void visitsymbols(SymbolTable *table, int level, void (*fn)(Symbol *, void *),
+                  void *cl);
+void openscope();
+void closescope();
+int newlabels(int n);
+Symbol *labelsymbol(int n);
+Symbol *internconst(Type *ty, Value v);
+Symbol *intconstsym(int n);
+Symbol *stringconst(const char *s);
+const char *constanttext(Type *ty, Value v);
+Symbol *newgenerated(int sclass, Type *ty, int level);
+Symbol *maketemp(int sclass, Type *ty);
+Symbol *basictemp(int sclass, int op, int size);
+Symbol *supportsymbol(int sclass, const char *name, Type *ty);
+void noteuse(Symbol *p, SourceLocation loc);
+void notepoint(SymbolTable *table, SourceLocation *loc);
+Symbol *typedefname(Type *ty);
 
 #endif

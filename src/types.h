@@ -4,26 +4,29 @@
 
 #include <cstdio>
 
+#include "lex.h"
 #include "sym.h"
 
 // Back-end extension of a type (the stabs writer keeps its marks here).
 struct TypeX {
-  int stabmarked : 1;
-  int stabprinted : 1;
+  unsigned stabmarked : 1;
+  unsigned stabprinted : 1;
   int stabno;
   void *spare[2];
 };
 
+// op is a type operator: FLOAT, INT, UNSIGNED, POINTER, VOID, STRUCT, UNION,
+// FUNCTION, ARRAY, ENUM, or a qualifier CONST, VOLATILE, CONST + VOLATILE.
 struct Type {
   int op;
-  Type *type;
+  Type *type;  // pointee, element, return type, qualified type, enum's int
   int align;
   int size;
   union {
-    Symbol *sym;
+    Symbol *sym;  // basic type, pointer family, or tag
     struct {
-      unsigned nonproto : 1;
-      Type **params;
+      unsigned nonproto : 1;  // old-style declaration
+      Type **params;  // null-terminated; a trailing void means ", ..."
     } f;
   } u;
   TypeX x;
@@ -35,16 +38,77 @@ struct Field {
   Type *type;
   int offset;
   short width;
-  short lowbit;
+  short lowbit;  // 1 + position of the lowest bit; 0 for ordinary members
   Field *next;
 };
 
-extern Type *inttype;
+// The basic types, built by setuptypes from the bound target's metrics.
+extern Type *chartype, *doubletype, *floattype, *inttype, *longdoubletype,
+    *longtype, *longlongtype, *shorttype, *signedchartype, *unsignedchartype,
+    *unsignedlongtype, *unsignedshorttype, *unsignedtype,
+    *unsignedlonglongtype, *voidtype;
 extern Type *voidptype;  // pointer to void
-extern Type *widechar;
+extern Type *funcptype;  // pointer to old-style function returning void
+extern Type *charptype;  // pointer to char
+extern Type *uptrtype;   // unsigned integer of pointer size
+extern Type *sptrtype;   // signed integer of pointer size
+extern Type *widechar;   // element of wide strings
+
+// Type classes; qualifiers are looked through where it matters.
+inline bool isqual(const Type *t) { return t->op >= CONST; }
+inline Type *unqual(Type *t) { return isqual(t) ? t->type : t; }
+inline const Type *unqual(const Type *t) { return isqual(t) ? t->type : t; }
+inline bool isvolatile(const Type *t) {
+  return t->op == VOLATILE || t->op == CONST + VOLATILE;
+}
+inline bool isconst(const Type *t) {
+  return t->op == CONST || t->op == CONST + VOLATILE;
+}
+inline bool isarray(const Type *t) { return unqual(t)->op == ARRAY; }
+inline bool isstruct(const Type *t) {
+  return unqual(t)->op == STRUCT || unqual(t)->op == UNION;
+}
+inline bool isunion(const Type *t) { return unqual(t)->op == UNION; }
+inline bool isfunc(const Type *t) { return unqual(t)->op == FUNCTION; }
+inline bool isptr(const Type *t) { return unqual(t)->op == POINTER; }
+inline bool isint(const Type *t) {
+  return unqual(t)->op == INT || unqual(t)->op == UNSIGNED;
+}
+inline bool ischar(const Type *t) { return t->size == 1 && isint(t); }
+inline bool isfloat(const Type *t) { return unqual(t)->op <= DOUBLE; }
+inline bool isarith(const Type *t) { return unqual(t)->op <= UNSIGNED; }
+inline bool isunsigned(const Type *t) { return unqual(t)->op == UNSIGNED; }
+inline bool isenum(const Type *t) { return unqual(t)->op == ENUM; }
+inline bool isscalar(const Type *t) {
+  return unqual(t)->op <= POINTER || unqual(t)->op == ENUM;
+}
 
 void setuptypes(int argc, char *argv[]);
-void typewords(Type *ty, FILE *stream);
+Type *interntype(int op, Type *ty, int size, int align, Symbol *sym);
+Type *pointerto(Type *ty);
+Type *pointee(Type *ty);
+Type *arrayof(Type *ty, int n, int align);
+Type *arraytoptr(Type *ty);
+Type *qualify(int op, Type *ty);
 Type *functionof(Type *ty, Type **params, int nonproto);
+Type *functype(Type *ret, ...);  // parameter types, then nullptr
+Type *returntype(Type *ty);
+bool isvarargs(Type *ty);
+Type *newtag(int op, const char *tag);
+Field *addfield(const char *name, Type *structtype, Type *fieldtype);
+Field *fieldsof(Type *ty);
+Field *findfield(const char *name, Type *ty);
+bool sametype(Type *t1, Type *t2, int ret);
+Type *compositetype(Type *t1, Type *t2);
+Type *argpromote(Type *ty);
+Type *signedof(Type *ty);
+int typesuffix(Type *ty);
+Type *basictype(int op, int size);
+bool allprototyped(Type *ty);
+void droptypes(int level);
+void typewords(Type *ty, FILE *stream);
+const char *declstring(Type *ty, const char *name);
+void declout(Symbol *p, Type *ty);
+void protoout(Symbol *p, Symbol *params[]);
 
 #endif
