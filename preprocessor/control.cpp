@@ -1,0 +1,200 @@
+// Control lines: dispatch, #include, line control, #error, #pragma.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "pp.h"
+
+enum { CT_MAXNAME = 255, CT_MAXPATH = 256, CT_MAXDEPTH = 10 };
+
+int includedepth;
+char *depprefix;
+
+// The dependency prefix: the input name with its one-letter suffix (or
+// nothing) replaced by "$O: ".
+void setdepprefix(const char *inputname) {
+  size_t n = strlen(inputname);
+  depprefix = (char *)ppalloc(n + 5);
+  memcpy(depprefix, inputname, n + 1);
+  if (n >= 2 && inputname[n - 2] == '.')
+    n--;
+  strcpy(depprefix + n, "$O: ");
+}
+
+static int ct_kind(PpTokenRow *row, PpToken *t) {
+  return t < row->end ? (int)t->kind : (int)TK_END;
+}
+
+void linecontrol(PpTokenRow *row, PpToken *first) {
+  int n = (int)(row->end - first);
+  bool ok = ct_kind(row, first) == TK_NUMBER &&
+            ((n == 2 && first[1].kind == TK_NEWLINE) ||
+             (n == 3 && first[1].kind == TK_STRING &&
+              first[1].text[0] != 'L' && first[2].kind == TK_NEWLINE));
+  if (!ok) {
+    ppdiag(PP_ERROR, "Syntax error in #line");
+    return;
+  }
+  std::string digits((const char *)first->text, first->len);
+  cursource->line = (int)(atol(digits.c_str()) - 1);
+  if ((unsigned)cursource->line > 32767)
+    ppdiag(PP_WARNING, "#line specifies number out of range");
+  if (n == 3) {
+    PpToken *s = first + 1;
+    int len = s->len - 2;
+    char *name = (char *)ppalloc(len + 1);
+    memcpy(name, s->text + 1, len);
+    name[len] = 0;
+    if (cursource->ownsname)
+      free(cursource->name);
+    cursource->name = name;
+    cursource->ownsname = true;
+  }
+}
+
+static void ct_syntax() { ppdiag(PP_ERROR, "Syntax error in #include"); }
+
+// Tries the include slots for the name; returns the open file and the
+// path used.
+static FILE *ct_search(const std::string &name, bool angle,
+                       std::string *path) {
+  if (name[0] == '/') {
+    *path = name;
+    return fopen(name.c_str(), "r");
+  }
+  for (int i = 31; i >= 0; i--) {
+    IncludeSlot &s = includeslots[i];
+    if (!s.dir || s.deleted || (angle && !s.always))
+      continue;
+    if (strlen(s.dir) + name.size() + 2 > CT_MAXPATH)
+      continue;
+    *path = std::string(s.dir) + "/" + name;
+    if (FILE *f = fopen(path->c_str(), "r"))
+      return f;
+  }
+  return nullptr;
+}
+
+void includefile(PpTokenRow *row) {
+  PpToken *t = row->cur + 1;
+  if (ct_kind(row, t) != TK_STRING && ct_kind(row, t) != TK_LT) {
+    row->cur = t;
+    expandmacros(row, "<include>");
+    t = row->first + 2;
+  }
+  std::string name;
+  bool angle = false;
+  if (ct_kind(row, t) == TK_STRING) {
+    int len = t->len - 2;
+    if (len > CT_MAXNAME)
+      len = CT_MAXNAME;
+    if (len <= 0)
+      return ct_syntax();
+    name.assign((const char *)t->text + 1, len);
+    t++;
+  } else if (ct_kind(row, t) == TK_LT) {
+    angle = true;
+    t++;
+    if (ct_kind(row, t) == TK_GT)
+      return ct_syntax();
+    while (ct_kind(row, t) != TK_GT) {
+      int k = ct_kind(row, t);
+      if (k == TK_NEWLINE || k == TK_END)
+        return ct_syntax();
+      if (name.size() + t->len + 2 > CT_MAXNAME)
+        return ct_syntax();
+      name.append((const char *)t->text, t->len);
+      t++;
+    }
+    t++;
+  } else {
+    return ct_syntax();
+  }
+  if (ct_kind(row, t) != TK_NEWLINE)
+    return ct_syntax();
+  std::string path;
+  FILE *f = ct_search(name, angle, &path);
+  if (f && (depmode >= 2 || (depmode == 1 && !angle))) {
+    fputs(depprefix, stdout);
+    fputs(path.c_str(), stdout);
+    fputc('\n', stdout);
+  }
+  if (!f) {
+    row->cur = row->first + 2;
+    ppdiag(PP_ERROR, "Could not find include file %r", row);
+    return;
+  }
+  if (++includedepth > CT_MAXDEPTH)
+    ppdiag(PP_FATAL, "#include too deeply nested");
+  pushsource(path.c_str(), f, nullptr);
+  linemark();
+}
+
+// Handles a directive keyword outside skipped groups; returns true when
+// the line is to be written unchanged.
+static bool ct_dispatch(PpTokenRow *row, NameEntry *np) {
+  switch (np->code) {
+  case KW_IF:
+  case KW_IFDEF:
+  case KW_IFNDEF:
+    return condopen(row, np->code);
+  case KW_ELIF:
+    return condelif(row);
+  case KW_ELSE:
+    return condelse(row);
+  case KW_ENDIF:
+    return condendif(row);
+  case KW_INCLUDE:
+    includefile(row);
+    emptyrow(row);
+    return true;
+  case KW_DEFINE:
+    definemacro(row);
+    return false;
+  case KW_UNDEF:
+    undefine(row);
+    return false;
+  case KW_LINE:
+    row->cur++;
+    expandmacros(row, "<line>");
+    linecontrol(row, row->first + 2);
+    return true;
+  case KW_ERROR:
+    row->cur++;
+    ppdiag(PP_WARNING, "#error directive: %r", row);
+    return false;
+  case KW_PRAGMA:
+    return true;
+  case KW_EVAL:
+    evalif(row, KW_EVAL);
+    return false;
+  default:
+    return true;
+  }
+}
+
+void controlline(PpTokenRow *row) {
+  PpToken *tp = row->cur;
+  if (tp->kind == TK_NAME) {
+    NameEntry *np = findname(tp, false);
+    // Inside a group that is not taken only the directive names matter, so
+    // unknown ones (such as #warning in system headers) stay silent there.
+    if (!np || !(np->flags & NF_KEYWORD)) {
+      if (!skiplevel)
+        ppdiag(PP_WARNING, "Unknown preprocessor control %t", tp);
+      return;
+    }
+    if (skiplevel) {
+      if (!condskipped(row, np->code))
+        blankrow(row);
+      return;
+    }
+    if (!ct_dispatch(row, np))
+      blankrow(row);
+    return;
+  }
+  if (tp->kind == TK_NUMBER)
+    linecontrol(row, tp);
+  else if (tp->kind != TK_NEWLINE)
+    ppdiag(PP_ERROR, "Unidentifiable control line");
+}

@@ -1,0 +1,446 @@
+// The source stack, input buffers and the table-driven tokenizer.
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+#include "pp.h"
+
+enum { LX_BUFSIZE = 32768, LX_READ = 4096, LX_MORE = 254, LX_EOF = 253 };
+enum { LX_LETTERS = 2, LX_DIGITS = 3, LX_ALL = 5 };
+enum { LX_LOOK = 0x40 };
+
+int quicklook[64];
+static int16_t lextable[256][32];
+
+// An action entry: the complement of the action number and token kind.
+#define ACT(a, k) (~((a) | ((k) << 7)))
+
+struct LexTransition {
+  int state;
+  unsigned char cls[4];
+  int next;  // a state (0 to 31), or ACT(...)
+};
+
+static const LexTransition lx_trans[] = {
+  {0, {LX_ALL}, ACT(32, TK_OTHER)},
+  {0, {' ', '\t', '\v'}, 14},
+  {0, {LX_DIGITS}, 1},
+  {0, {'.'}, 3},
+  {0, {LX_LETTERS}, 4},
+  {0, {'L'}, 5},
+  {0, {'"'}, 6},
+  {0, {'\''}, 12},
+  {0, {'/'}, 8},
+  {0, {LX_EOF}, ACT(34, TK_END)},
+  {0, {'\n'}, ACT(35, TK_NEWLINE)},
+  {0, {'-'}, 16},
+  {0, {'+'}, 15},
+  {0, {'<'}, 24},
+  {0, {'>'}, 22},
+  {0, {'='}, 28},
+  {0, {'!'}, 29},
+  {0, {'&'}, 27},
+  {0, {'|'}, 26},
+  {0, {'#'}, 20},
+  {0, {'%'}, 19},
+  {0, {'['}, ACT(32, TK_LBRACKET)},
+  {0, {']'}, ACT(32, TK_RBRACKET)},
+  {0, {'('}, ACT(32, TK_LPAREN)},
+  {0, {')'}, ACT(32, TK_RPAREN)},
+  {0, {'*'}, 17},
+  {0, {','}, ACT(32, TK_COMMA)},
+  {0, {'?'}, ACT(32, TK_QUEST)},
+  {0, {':'}, ACT(32, TK_COLON)},
+  {0, {';'}, ACT(32, TK_SEMI)},
+  {0, {'{'}, ACT(32, TK_LBRACE)},
+  {0, {'}'}, ACT(32, TK_RBRACE)},
+  {0, {'~'}, ACT(32, TK_TILDE)},
+  {0, {'^'}, 21},
+
+  {1, {LX_ALL}, ACT(33, TK_NUMBER)},
+  {1, {LX_DIGITS, LX_LETTERS, '.'}, 1},
+  {1, {'E', 'e'}, 2},
+  {1, {'_'}, ACT(33, TK_NUMBER)},
+
+  {2, {LX_ALL}, ACT(33, TK_NUMBER)},
+  {2, {'+', '-'}, 1},
+  {2, {LX_DIGITS, LX_LETTERS}, 1},
+  {2, {'_'}, ACT(33, TK_NUMBER)},
+
+  {3, {LX_ALL}, ACT(33, TK_DOT)},
+  {3, {'.'}, 30},
+  {3, {LX_DIGITS}, 1},
+
+  {30, {LX_ALL}, ACT(33, TK_OTHER)},
+  {30, {LX_DIGITS}, 1},
+  {30, {'.'}, ACT(32, TK_ELLIPSIS)},
+
+  {4, {LX_ALL}, ACT(43, TK_NAME)},
+  {4, {LX_LETTERS, LX_DIGITS}, 4},
+
+  {5, {LX_ALL}, ACT(43, TK_NAME)},
+  {5, {LX_LETTERS, LX_DIGITS}, 4},
+  {5, {'"'}, 6},
+  {5, {'\''}, 12},
+
+  {6, {LX_ALL}, 6},
+  {6, {'"'}, ACT(32, TK_STRING)},
+  {6, {'\\'}, 7},
+  {6, {'\n'}, ACT(37, TK_NEWLINE)},
+  {6, {LX_EOF}, ACT(36, TK_END)},
+
+  {7, {LX_ALL}, 6},
+  {7, {'\n'}, ACT(37, TK_NEWLINE)},
+  {7, {LX_EOF}, ACT(36, TK_END)},
+
+  {12, {LX_ALL}, 12},
+  {12, {'\''}, ACT(32, TK_CHAR)},
+  {12, {'\\'}, 13},
+  {12, {'\n'}, ACT(37, TK_NEWLINE)},
+  {12, {LX_EOF}, ACT(36, TK_END)},
+
+  {13, {LX_ALL}, 12},
+  {13, {'\n'}, ACT(37, TK_NEWLINE)},
+  {13, {LX_EOF}, ACT(36, TK_END)},
+
+  {8, {LX_ALL}, ACT(33, TK_SLASH)},
+  {8, {'='}, ACT(32, TK_DIVEQ)},
+  {8, {'*'}, 9},
+  {8, {'/'}, 11},
+
+  {9, {LX_ALL}, 9},
+  {9, {'\n'}, ACT(38, TK_END)},
+  {9, {'*'}, 10},
+  {9, {LX_EOF}, ACT(39, TK_END)},
+
+  {10, {LX_ALL}, 9},
+  {10, {'\n'}, ACT(38, TK_END)},
+  {10, {'*'}, 10},
+  {10, {'/'}, ACT(40, TK_END)},
+  {10, {LX_EOF}, ACT(39, TK_END)},
+
+  {11, {LX_ALL}, 11},
+  {11, {'\n'}, ACT(35, TK_NEWLINE)},
+  {11, {LX_EOF}, ACT(39, TK_END)},
+
+  {14, {LX_ALL}, ACT(42, TK_END)},
+  {14, {' ', '\t', '\v'}, 14},
+
+  {16, {LX_ALL}, ACT(33, TK_MINUS)},
+  {16, {'-'}, ACT(32, TK_DECR)},
+  {16, {'='}, ACT(32, TK_SUBEQ)},
+  {16, {'>'}, ACT(32, TK_ARROW)},
+
+  {15, {LX_ALL}, ACT(33, TK_PLUS)},
+  {15, {'+'}, ACT(32, TK_INCR)},
+  {15, {'='}, ACT(32, TK_ADDEQ)},
+
+  {24, {LX_ALL}, ACT(33, TK_LT)},
+  {24, {'<'}, 25},
+  {24, {'='}, ACT(32, TK_LE)},
+
+  {25, {LX_ALL}, ACT(33, TK_SHL)},
+  {25, {'='}, ACT(32, TK_SHLEQ)},
+
+  {22, {LX_ALL}, ACT(33, TK_GT)},
+  {22, {'>'}, 23},
+  {22, {'='}, ACT(32, TK_GE)},
+
+  {23, {LX_ALL}, ACT(33, TK_SHR)},
+  {23, {'='}, ACT(32, TK_SHREQ)},
+
+  {28, {LX_ALL}, ACT(33, TK_ASSIGN)},
+  {28, {'='}, ACT(32, TK_EQ)},
+
+  {29, {LX_ALL}, ACT(33, TK_NOT)},
+  {29, {'='}, ACT(32, TK_NE)},
+
+  {27, {LX_ALL}, ACT(33, TK_AND)},
+  {27, {'&'}, ACT(32, TK_ANDAND)},
+  {27, {'='}, ACT(32, TK_ANDEQ)},
+
+  {26, {LX_ALL}, ACT(33, TK_OR)},
+  {26, {'|'}, ACT(32, TK_OROR)},
+  {26, {'='}, ACT(32, TK_OREQ)},
+
+  {20, {LX_ALL}, ACT(33, TK_SHARP)},
+  {20, {'#'}, ACT(32, TK_PASTE)},
+
+  {19, {LX_ALL}, ACT(33, TK_PERCENT)},
+  {19, {'='}, ACT(32, TK_MODEQ)},
+
+  {17, {LX_ALL}, ACT(33, TK_STAR)},
+  {17, {'='}, ACT(32, TK_MULEQ)},
+
+  {21, {LX_ALL}, ACT(33, TK_XOR)},
+  {21, {'='}, ACT(32, TK_XOREQ)},
+};
+
+// Expands the transition list into the 256 x 32 table.
+void buildlextable() {
+  for (const LexTransition &t : lx_trans) {
+    int code = t.next;
+    for (int i = 0; i < 4 && t.cls[i]; i++) {
+      int c = t.cls[i];
+      for (int b = 0; b < 256; b++) {
+        bool in = c == LX_ALL ? true
+                  : c == LX_LETTERS
+                      ? (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
+                            b == '_'
+                  : c == LX_DIGITS ? b >= '0' && b <= '9' : b == c;
+        if (in)
+          lextable[b][t.state] = (int16_t)code;
+      }
+    }
+  }
+  for (int s = 0; s < 32; s++) {
+    for (int b : {'?', '\\'}) {
+      int16_t e = lextable[b][s];
+      lextable[b][s] = (int16_t)(e >= 0 ? ~(e | LX_LOOK) : ~(~e | LX_LOOK));
+    }
+    lextable[LX_MORE][s] = (int16_t)~41;
+    if (lextable[LX_EOF][s] >= 0)
+      lextable[LX_EOF][s] = (int16_t)~(34 | (TK_END << 7));
+  }
+}
+
+// ---- sources
+
+InputSource *cursource;
+
+void pushsource(const char *name, FILE *file, const char *text) {
+  InputSource *s;
+  size_t len = text ? strlen(text) : 0;
+  if (file) {
+    s = (InputSource *)ppalloc(sizeof *s);
+    s->base = (unsigned char *)ppalloc(LX_BUFSIZE + 4);
+    size_t n = strlen(name) + 1;
+    s->name = (char *)memcpy(ppalloc(n), name, n);
+    s->ownsname = true;
+  } else {
+    // Text sources live in scratch memory: tokens made from them (pasted
+    // tokens, -D values) stay valid until the row is written.
+    s = (InputSource *)scratchalloc(sizeof *s);
+    s->base = scratchalloc(len + 4);
+    memcpy(s->base, text, len);
+    s->name = (char *)name;
+    s->ownsname = false;
+  }
+  s->pos = s->base;
+  s->limit = s->base + len;
+  s->limit[0] = s->limit[1] = LX_MORE;
+  s->line = 1;
+  s->linesread = 0;
+  s->file = file;
+  s->opencond = 0;
+  s->ended = false;
+  s->next = cursource;
+  cursource = s;
+}
+
+void popsource() {
+  InputSource *s = cursource;
+  cursource = s->next;
+  if (s->file) {
+    if (s->file != stdin)
+      fclose(s->file);
+    free(s->base);
+    if (s->ownsname)
+      free(s->name);
+    free(s);
+  }
+}
+
+// Reads more data behind the buffered data; returns the count read.
+int refill(InputSource *s) {
+  if (s->base + LX_BUFSIZE < s->limit + LX_READ)
+    ppdiag(PP_FATAL, "Input buffer overflow");
+  if (s->pos < s->limit && *s->pos == LX_MORE)
+    *s->pos = LX_EOF;
+  size_t n = 0;
+  if (s->file)
+    n = fread(s->limit, 1, LX_READ, s->file);
+  s->limit += n;
+  memset(s->limit, n ? LX_MORE : LX_EOF, 4);
+  s->ended = n == 0;
+  return (int)n;
+}
+
+// ---- quick look: which first/second byte pairs begin a known name
+
+void quickset(const unsigned char *name, int len) {
+  quicklook[name[0] & 63] |= 1u << (len == 1 ? 0 : name[1] & 31);
+}
+
+bool quicktest(const PpToken *t) {
+  return quicklook[t->text[0] & 63] >> (t->len == 1 ? 0 : t->text[1] & 31) & 1;
+}
+
+// Makes n bytes available from pos on, or stops at the end of input.
+static void lx_need(InputSource *s, int n) {
+  while (s->limit - s->pos < n && !s->ended)
+    refill(s);
+}
+
+static void lx_remove(InputSource *s, unsigned char *at, int n) {
+  memmove(at, at + n, (s->limit + 4) - (at + n));
+  s->limit -= n;
+}
+
+// Trigraphs and splices, looked at before the byte is handled; returns
+// true when the buffer was changed and the byte must be read again.
+static bool lx_lookfirst(InputSource *s, int c) {
+  unsigned char *p = s->pos;
+  if (c == '?') {
+    lx_need(s, 3);
+    if (s->limit - p < 3 || p[1] != '?')
+      return false;
+    static const char from[] = "=(/)'<!>-", to[] = "#[\\]^{|}~";
+    const char *f = (const char *)memchr(from, p[2], 9);
+    if (!f)
+      return false;
+    p[0] = (unsigned char)to[f - from];
+    lx_remove(s, p + 1, 2);
+    return true;
+  }
+  lx_need(s, 2);
+  if (s->limit - p < 2 || p[1] != '\n')
+    return false;
+  lx_remove(s, p, 2);
+  s->linesread++;
+  return true;
+}
+
+static void lx_compact(InputSource *s, unsigned char *to) {
+  size_t n = (s->limit + 4) - s->pos;
+  memmove(to, s->pos, n);
+  s->limit -= s->pos - to;
+  s->pos = to;
+}
+
+static void lx_newtoken(PpToken *tp, unsigned char *p) {
+  tp->kind = TK_OTHER;
+  tp->flags = 0;
+  tp->hideid = 0;
+  tp->spacelen = 0;
+  tp->len = 0;
+  tp->text = p;
+}
+
+// Reads tokens up to and including the next newline (or the end of input)
+// and appends them to the row; returns nonzero when a name may be a macro.
+int lexline(PpTokenRow *row, bool startrow) {
+  InputSource *s = cursource;
+  if (startrow) {
+    s->linesread = 0;
+    if (s->pos < s->limit) {
+      if (s->pos - s->base >= 24576)
+        lx_compact(s, s->base);
+    } else {
+      s->pos = s->limit = s->base;
+      refill(s);
+    }
+  }
+  int quick = 0;
+  int state = 0;
+  unsigned char *p = s->pos;
+  PpToken *tp = newslot(row);
+  lx_newtoken(tp, p);
+  for (;;) {
+    int e = lextable[*p][state];
+    if (e >= 0) {
+      state = e;
+      p++;
+      continue;
+    }
+    int code = ~e;
+    if (code & LX_LOOK) {
+      s->pos = p;
+      if (lx_lookfirst(s, *p))
+        continue;
+      code &= ~LX_LOOK;
+      if (code < 32) {
+        state = code;
+        p++;
+        continue;
+      }
+    }
+    switch (code & 0x3f) {
+    case 32:
+      tp->kind = code >> 7;
+      tp->len = (int)(p + 1 - tp->text);
+      p++;
+      break;
+    case 33:
+      tp->kind = code >> 7;
+      tp->len = (int)(p - tp->text);
+      break;
+    case 43:
+      tp->kind = TK_NAME;
+      tp->len = (int)(p - tp->text);
+      if (quicktest(tp))
+        quick = 1;
+      break;
+    case 34:
+      tp->kind = TK_END;
+      tp->len = 0;
+      tp->text = p;
+      s->pos = p;
+      row->end++;
+      if (tp > row->first && tp[-1].kind != TK_NEWLINE && s->file)
+        ppdiag(PP_WARNING, "No newline at end of file");
+      return quick;
+    case 36:
+      ppdiag(PP_FATAL, "EOF in string or char constant");
+      return quick;
+    case 37:
+      ppdiag(PP_ERROR, "Unterminated string or char const");
+      [[fallthrough]];  // the literal becomes the newline
+    case 35:
+      tp->kind = TK_NEWLINE;
+      tp->len = 1;
+      tp->spacelen = 0;
+      tp->text = p;
+      s->linesread++;
+      s->pos = p + 1;
+      row->end++;
+      return quick;
+    case 38:
+      s->linesread++;
+      p++;
+      if (p - s->base >= 28672) {
+        s->pos = p;
+        lx_compact(s, tp->text);
+        p = s->pos;
+      }
+      continue;
+    case 39:
+      ppdiag(PP_WARNING, "EOF inside comment");
+      [[fallthrough]];  // close the comment where the input ends
+    case 40:
+      *p = ' ';
+      tp->text = p + 1;
+      tp->spacelen = 1;
+      state = 0;
+      p++;
+      continue;
+    case 41:
+      s->pos = p;
+      refill(s);
+      p = s->pos;
+      continue;
+    case 42:
+      tp->spacelen = (int)(p - tp->text);
+      tp->text = p;
+      state = 0;
+      continue;
+    default:
+      continue;
+    }
+    // a token is complete: start the next one
+    row->end++;
+    state = 0;
+    tp = newslot(row);
+    lx_newtoken(tp, p);
+  }
+}

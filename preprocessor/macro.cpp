@@ -1,0 +1,712 @@
+// The name table, macro definition and expansion with hide sets.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "pp.h"
+
+enum { MC_BUCKETS = 128, MC_MAXARGS = 31, MC_STRBUF = 512 };
+
+static NameEntry *mc_table[MC_BUCKETS];
+NameEntry *definedentry;
+
+static unsigned mc_hash(const unsigned char *p, int len) {
+  unsigned h = 0;
+  while (len-- > 0)
+    h += *p++;
+  return h % MC_BUCKETS;
+}
+
+static NameEntry *mc_enter(const unsigned char *p, int len) {
+  NameEntry *np = (NameEntry *)ppalloc(sizeof *np);
+  unsigned h = mc_hash(p, len);
+  np->name = (char *)ppalloc(len + 1);
+  memcpy(np->name, p, len);
+  np->name[len] = 0;
+  np->len = len;
+  np->body = np->params = nullptr;
+  np->code = 0;
+  np->flags = 0;
+  np->next = mc_table[h];
+  mc_table[h] = np;
+  quickset(p, len);
+  return np;
+}
+
+NameEntry *findname(const PpToken *t, bool install) {
+  for (NameEntry *np = mc_table[mc_hash(t->text, t->len)]; np; np = np->next)
+    if (np->len == t->len && memcmp(np->name, t->text, t->len) == 0)
+      return np;
+  return install ? mc_enter(t->text, t->len) : nullptr;
+}
+
+// A persistent one-token row (the body of `defined` and of -D NAME).
+static PpTokenRow *mc_onetoken(int kind, const char *text) {
+  int len = (int)strlen(text);
+  PpTokenRow *row = (PpTokenRow *)ppalloc(sizeof *row);
+  initrow(row, 1);
+  row->owned = (unsigned char *)ppalloc(len + 1);
+  row->owned[0] = ' ';
+  memcpy(row->owned + 1, text, len);
+  PpToken *t = row->end++;
+  t->kind = (uint8_t)kind;
+  t->flags = 0;
+  t->hideid = 0;
+  t->spacelen = 0;
+  t->len = len;
+  t->text = row->owned + 1;
+  return row;
+}
+
+static void mc_freedef(PpTokenRow *row) {
+  if (row) {
+    freerow(row);
+    free(row);
+  }
+}
+
+void installkeywords() {
+  static const struct {
+    const char *name;
+    int code, flags;
+  } kw[] = {
+    {"if", KW_IF, NF_KEYWORD},
+    {"ifdef", KW_IFDEF, NF_KEYWORD},
+    {"ifndef", KW_IFNDEF, NF_KEYWORD},
+    {"elif", KW_ELIF, NF_KEYWORD},
+    {"else", KW_ELSE, NF_KEYWORD},
+    {"endif", KW_ENDIF, NF_KEYWORD},
+    {"include", KW_INCLUDE, NF_KEYWORD},
+    {"define", KW_DEFINE, NF_KEYWORD},
+    {"undef", KW_UNDEF, NF_KEYWORD},
+    {"line", KW_LINE, NF_KEYWORD},
+    {"error", KW_ERROR, NF_KEYWORD},
+    {"pragma", KW_PRAGMA, NF_KEYWORD},
+    {"eval", KW_EVAL, NF_KEYWORD},
+    {"defined", KW_DEFINED, NF_DEFINED | NF_NOREDEF},
+    {"ident", KW_PRAGMA, NF_KEYWORD},
+    {"__LINE__", BI_LINE, NF_NOREDEF | NF_BUILTIN},
+    {"__FILE__", BI_FILE, NF_NOREDEF | NF_BUILTIN},
+    {"__DATE__", BI_DATE, NF_NOREDEF | NF_BUILTIN},
+    {"__TIME__", BI_TIME, NF_NOREDEF | NF_BUILTIN},
+    {"__STDC__", KW_STDC, NF_NOREDEF},
+  };
+  for (const auto &k : kw) {
+    NameEntry *np =
+        mc_enter((const unsigned char *)k.name, (int)strlen(k.name));
+    np->code = (uint8_t)k.code;
+    np->flags = (uint8_t)k.flags;
+    if (k.code == KW_DEFINED) {
+      np->body = mc_onetoken(TK_NAME, "defined");
+      np->code = KW_DEFINEDIDLE;
+      definedentry = np;
+    }
+  }
+}
+
+// ---- hide sets: each set is a null-ended list of entries ordered by
+// address; equal member lists are found through a map.
+
+static NameEntry ***mc_sets;
+static int mc_nsets, mc_setcap;
+static std::unordered_map<std::string, uint32_t> mc_setindex;
+
+// Results of hideadd, so repeated expansions skip building member lists.
+struct McAddKey {
+  uint32_t set;
+  NameEntry *entry;
+  bool operator==(const McAddKey &o) const {
+    return set == o.set && entry == o.entry;
+  }
+};
+struct McAddHash {
+  size_t operator()(const McAddKey &k) const {
+    return std::hash<uintptr_t>()((uintptr_t)k.entry) * 31 + k.set;
+  }
+};
+static std::unordered_map<McAddKey, uint32_t, McAddHash> mc_addcache;
+
+static uint32_t mc_newset(NameEntry **members, int n) {
+  std::string key;
+  if (n)
+    key.assign((const char *)members, n * sizeof *members);
+  auto it = mc_setindex.find(key);
+  if (it != mc_setindex.end())
+    return it->second;
+  if (mc_nsets == mc_setcap) {
+    mc_setcap = mc_setcap * 3 / 2 + 1;
+    mc_sets = (NameEntry ***)ppgrow(mc_sets, mc_setcap * sizeof *mc_sets);
+  }
+  NameEntry **s = (NameEntry **)ppalloc((n + 1) * sizeof *s);
+  if (n)
+    memcpy(s, members, n * sizeof *s);
+  s[n] = nullptr;
+  mc_sets[mc_nsets] = s;
+  mc_setindex.emplace(std::move(key), (uint32_t)mc_nsets);
+  return (uint32_t)mc_nsets++;
+}
+
+void hideinit() {
+  mc_setcap = 3;
+  mc_sets = (NameEntry ***)ppalloc(mc_setcap * sizeof *mc_sets);
+  mc_newset(nullptr, 0);
+}
+
+NameEntry *const *hidemembers(uint32_t set) { return mc_sets[set]; }
+
+bool hidecontains(uint32_t set, NameEntry *entry) {
+  for (NameEntry **h = mc_sets[set]; *h; h++)
+    if (*h == entry)
+      return true;
+  return false;
+}
+
+static uint32_t mc_addmember(uint32_t set, NameEntry *entry) {
+  int n = 0;
+  while (mc_sets[set][n])
+    n++;
+  NameEntry *buf[64];
+  NameEntry **m =
+      n + 1 <= 64 ? buf : (NameEntry **)ppalloc((n + 1) * sizeof *m);
+  int k = 0;
+  NameEntry **src = mc_sets[set];
+  for (int i = 0; i < n; i++) {
+    if (entry && (uintptr_t)entry < (uintptr_t)src[i]) {
+      m[k++] = entry;
+      entry = nullptr;
+    }
+    m[k++] = src[i];
+  }
+  if (entry)
+    m[k++] = entry;
+  uint32_t r = mc_newset(m, k);
+  if (m != buf)
+    free(m);
+  return r;
+}
+
+// The set of `set`'s members plus entry.  Sets are not limited to 30
+// names: a refused addition would let a self-referring macro expand again
+// without end.
+uint32_t hideadd(uint32_t set, NameEntry *entry) {
+  McAddKey ck{set, entry};
+  auto c = mc_addcache.find(ck);
+  if (c != mc_addcache.end())
+    return c->second;
+  uint32_t r = hidecontains(set, entry) ? set : mc_addmember(set, entry);
+  mc_addcache.emplace(ck, r);
+  return r;
+}
+
+uint32_t hideunion(uint32_t first, uint32_t second) {
+  for (NameEntry **h = mc_sets[second]; *h; h++)
+    first = hideadd(first, *h);
+  return first;
+}
+
+// ---- definitions
+
+void definemacro(PpTokenRow *row) {
+  PpToken *tp = row->cur + 1;
+  if (tp >= row->end || tp->kind != TK_NAME) {
+    ppdiag(PP_ERROR, "#defined token is not a name");
+    return;
+  }
+  PpToken *nametok = tp;
+  NameEntry *np = findname(tp, true);
+  if (np->flags & NF_NOREDEF) {
+    ppdiag(PP_ERROR, "#defined token %t can't be redefined", tp);
+    return;
+  }
+  tp++;
+  PpTokenRow *params = nullptr;
+  if (tp < row->end && tp->kind == TK_LPAREN && tp->spacelen == 0) {
+    PpTokenRow plist;
+    initrow(&plist, 4);
+    tp++;
+    if (tp < row->end && tp->kind != TK_RPAREN) {
+      for (;;) {
+        if (tp >= row->end || tp->kind != TK_NAME) {
+          ppdiag(PP_ERROR, "Syntax error in macro parameters");
+          freerow(&plist);
+          return;
+        }
+        for (PpToken *q = plist.first; q < plist.end; q++)
+          if (q->len == tp->len && memcmp(q->text, tp->text, tp->len) == 0)
+            ppdiag(PP_ERROR, "Duplicate macro argument");
+        *newslot(&plist) = *tp;
+        plist.end++;
+        tp++;
+        if (tp < row->end && tp->kind == TK_RPAREN)
+          break;
+        if (tp >= row->end || tp->kind != TK_COMMA) {
+          ppdiag(PP_ERROR, "Syntax error in macro parameters");
+          freerow(&plist);
+          return;
+        }
+        tp++;
+      }
+    } else if (tp >= row->end) {
+      ppdiag(PP_ERROR, "Syntax error in macro parameters");
+      freerow(&plist);
+      return;
+    }
+    tp++;
+    params = ownedcopy(&plist, true);
+    freerow(&plist);
+  }
+  PpTokenRow rest = *row;
+  rest.cur = tp < row->end ? tp : row->end;
+  if (rest.end > rest.cur &&
+      (rest.end[-1].kind == TK_NEWLINE || rest.end[-1].kind == TK_END))
+    rest.end--;
+  PpTokenRow *body = ownedcopy(&rest, true);
+  if (np->flags & NF_DEFINED) {
+    bool differ = (params == nullptr) != (np->params == nullptr) ||
+                  !np->body || rowsdiffer(body, np->body) ||
+                  (params && rowsdiffer(params, np->params));
+    if (differ)
+      ppdiag(PP_ERROR, "Macro redefinition of %t", nametok);
+  }
+  mc_freedef(np->body);
+  mc_freedef(np->params);
+  np->body = body;
+  np->params = params;
+  np->flags |= NF_DEFINED;
+}
+
+void undefine(PpTokenRow *row) {
+  PpToken *tp = row->cur + 1;
+  if (row->end - tp != 2 || tp->kind != TK_NAME ||
+      tp[1].kind != TK_NEWLINE) {
+    ppdiag(PP_ERROR, "Syntax error in #undef");
+    return;
+  }
+  NameEntry *np = findname(tp, false);
+  if (np)
+    np->flags &= ~NF_DEFINED;
+}
+
+void cmdlinedefine(PpTokenRow *row, int letter) {
+  PpToken *tp = row->first;
+  row->cur = row->first;
+  int n = (int)(row->end - row->first);
+  if (letter == 'U') {
+    if (n != 2 || tp->kind != TK_NAME || tp[1].kind != TK_END)
+      ppdiag(PP_FATAL, "Illegal -D or -U argument %r", row);
+    NameEntry *np = findname(tp, false);
+    if (np)
+      np->flags &= ~NF_DEFINED;
+    return;
+  }
+  if (n < 2 || tp->kind != TK_NAME)
+    ppdiag(PP_FATAL, "Illegal -D or -U argument %r", row);
+  PpTokenRow *body;
+  if (tp[1].kind == TK_END) {
+    body = mc_onetoken(TK_NUMBER, "1");
+  } else if (tp[1].kind == TK_ASSIGN) {
+    PpTokenRow rest = *row;
+    rest.cur = tp + 2;
+    if (rest.end > rest.cur &&
+        (rest.end[-1].kind == TK_END || rest.end[-1].kind == TK_NEWLINE))
+      rest.end--;
+    body = ownedcopy(&rest, true);
+  } else {
+    ppdiag(PP_FATAL, "Illegal -D or -U argument %r", row);
+    return;
+  }
+  NameEntry *np = findname(tp, true);
+  mc_freedef(np->body);
+  mc_freedef(np->params);
+  np->body = body;
+  np->params = nullptr;
+  np->flags |= NF_DEFINED;
+}
+
+// ---- expansion
+
+static void mc_expandcall(PpTokenRow *row, NameEntry *np);
+
+static int mc_paramindex(NameEntry *np, PpToken *t) {
+  if (t->kind != TK_NAME || !np->params)
+    return -1;
+  for (PpToken *p = np->params->first; p < np->params->end; p++)
+    if (p->len == t->len && memcmp(p->text, t->text, t->len) == 0)
+      return (int)(p - np->params->first);
+  return -1;
+}
+
+// Turns `defined X` or `defined(X)` into the #if operator and operand.
+static void mc_defined(PpTokenRow *row) {
+  PpToken *t = row->cur;
+  t->kind = TK_DEFINED;
+  if (t + 1 < row->end && t[1].kind == TK_NAME)
+    t[1].kind = TK_DEFOPERAND;
+  else if (t + 3 < row->end && t[1].kind == TK_LPAREN &&
+           t[2].kind == TK_NAME && t[3].kind == TK_RPAREN)
+    t[2].kind = TK_DEFOPERAND;
+  else
+    ppdiag(PP_ERROR, "Incorrect syntax for `defined'");
+  row->cur++;
+}
+
+// Replaces the built-in name at cur by its value.
+static void mc_builtinvalue(PpTokenRow *row, int code) {
+  InputSource *s = cursource;
+  for (InputSource *q = cursource; q; q = q->next)
+    if (q->file) {
+      s = q;
+      break;
+    }
+  PpToken *t = row->cur;
+  size_t cap = 32 + 2 * strlen(s->name);
+  unsigned char *buf = scratchalloc(cap);
+  unsigned char *p = buf;
+  bool ws = t->spacelen != 0;
+  if (ws)
+    *p++ = ' ';
+  unsigned char *text = p;
+  switch (code) {
+  case BI_LINE:
+    p += snprintf((char *)p, 16, "%d", s->line);
+    t->kind = TK_NUMBER;
+    break;
+  case BI_FILE:
+    *p++ = '"';
+    for (const char *c = s->name; *c; c++) {
+      if (*c == '\\')
+        *p++ = '\\';
+      *p++ = (unsigned char)*c;
+    }
+    *p++ = '"';
+    t->kind = TK_STRING;
+    break;
+  case BI_DATE:
+    *p++ = '"';
+    memcpy(p, starttime + 4, 7);
+    memcpy(p + 7, starttime + 20, 4);
+    p += 11;
+    *p++ = '"';
+    t->kind = TK_STRING;
+    break;
+  default:
+    *p++ = '"';
+    memcpy(p, starttime + 11, 8);
+    p += 8;
+    *p++ = '"';
+    t->kind = TK_STRING;
+    break;
+  }
+  t->text = text;
+  t->len = (int)(p - text);
+  t->spacelen = ws ? 1 : 0;
+  row->cur++;
+}
+
+void expandmacros(PpTokenRow *row, const char *sourcename) {
+  if (sourcename)
+    pushsource(sourcename, nullptr, "");
+  while (row->cur < row->end) {
+    PpToken *t = row->cur;
+    NameEntry *np;
+    if (t->kind != TK_NAME || !quicktest(t) || !(np = findname(t, false)) ||
+        !(np->flags & (NF_DEFINED | NF_BUILTIN)) ||
+        hidecontains(t->hideid, np)) {
+      row->cur++;
+      continue;
+    }
+    if (np->code == KW_DEFINED)
+      mc_defined(row);
+    else if (np->flags & NF_BUILTIN)
+      mc_builtinvalue(row, np->code);
+    else
+      mc_expandcall(row, np);
+  }
+  if (sourcename)
+    popsource();
+}
+
+// Removes the token at index i of the row.
+static void mc_droptoken(PpTokenRow *row, size_t i) {
+  row->cur = row->first + i + 1;
+  shiftrow(row, -1);
+  row->cur = row->first + i;
+}
+
+// Reads the next line into an exhausted row; a token that takes the place
+// of a removed newline gets its spacing fixed.
+static void mc_moreline(PpTokenRow *row, bool fix) {
+  size_t at = row->end - row->first;
+  lexline(row, false);
+  if (fix) {
+    row->cur = row->first + at;
+    fixspacing(row);
+  }
+}
+
+enum { MC_NOTCALL = -1 };
+
+// Collects the arguments of the call whose name is at cur; returns the
+// number of tokens of the call, or MC_NOTCALL.
+static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
+                          int *nargs) {
+  size_t name = row->cur - row->first;
+  size_t i = name + 1;
+  *nargs = 0;
+  for (;;) {
+    if (row->first + i >= row->end) {
+      mc_moreline(row, false);
+      continue;
+    }
+    PpToken *t = row->first + i;
+    if (t->kind == TK_NEWLINE) {
+      i++;
+      continue;
+    }
+    if (t->kind == TK_END) {
+      row->end--;
+      row->cur = row->first + name + 1;
+      return MC_NOTCALL;
+    }
+    if (t->kind != TK_LPAREN) {
+      row->cur = t;
+      return MC_NOTCALL;
+    }
+    break;
+  }
+  size_t lp = i;
+  int depth = 0;
+  bool fix = false;
+  for (;;) {
+    if (row->first + i >= row->end) {
+      mc_moreline(row, fix);
+      fix = false;
+      continue;
+    }
+    PpToken *t = row->first + i;
+    fix = false;
+    if (t->kind == TK_NEWLINE) {
+      mc_droptoken(row, i);
+      fixspacing(row);
+      fix = true;
+      continue;
+    }
+    if (t->kind == TK_END) {
+      mc_droptoken(row, i);
+      ppdiag(PP_ERROR, "EOF in macro arglist");
+      row->cur = row->first + name;
+      return (int)(i - name);
+    }
+    if (t->kind == TK_LPAREN)
+      depth++;
+    else if (t->kind == TK_RPAREN && --depth == 0)
+      break;
+    i++;
+  }
+  size_t rp = i;
+  if (rp == lp + 1 && np->params->end - np->params->first == 1) {
+    // f() of a one-parameter macro passes one empty argument, as the
+    // system's own headers expect (glibc's __STRING of an empty prefix).
+    PpTokenRow none = *row;
+    none.cur = none.end = row->first + rp;
+    args[(*nargs)++] = ownedcopy(&none, false);
+  } else if (rp > lp + 1) {
+    size_t start = lp + 1;
+    depth = 0;
+    for (size_t k = lp + 1; k <= rp; k++) {
+      PpToken *t = row->first + k;
+      if (k < rp) {
+        if (t->kind == TK_LPAREN)
+          depth++;
+        else if (t->kind == TK_RPAREN)
+          depth--;
+        else if (t->kind == TK_PASTE)
+          t->kind = TK_ARGPASTE;
+        if (t->kind != TK_COMMA || depth != 0)
+          continue;
+      }
+      if (*nargs >= MC_MAXARGS)
+        ppdiag(PP_FATAL, "Sorry, too many macro arguments");
+      PpTokenRow part = *row;
+      part.cur = row->first + start;
+      part.end = row->first + k;
+      args[(*nargs)++] = ownedcopy(&part, false);
+      start = k + 1;
+    }
+  }
+  row->cur = row->first + name;
+  return (int)(rp - name + 1);
+}
+
+static PpTokenRow *mc_stringize(PpTokenRow *arg) {
+  unsigned char buf[MC_STRBUF];
+  int k = 0;
+  buf[k++] = '"';
+  for (PpToken *tp = arg->first; tp < arg->end; tp++) {
+    if (k + 2 * tp->len >= 502) {
+      ppdiag(PP_ERROR, "Stringified macro arg is too long");
+      break;
+    }
+    if (tp != arg->first && tp->spacelen && !(tp->flags & TF_FIXSPACE))
+      buf[k++] = ' ';
+    bool quoted = tp->kind == TK_STRING || tp->kind == TK_CHAR;
+    for (int j = 0; j < tp->len; j++) {
+      unsigned char c = tp->text[j];
+      if (quoted && (c == '"' || c == '\\'))
+        buf[k++] = '\\';
+      buf[k++] = c;
+    }
+  }
+  buf[k++] = '"';
+  PpTokenRow *row = (PpTokenRow *)ppalloc(sizeof *row);
+  initrow(row, 1);
+  unsigned char *p = scratchalloc(k + 1);
+  p[0] = ' ';
+  memcpy(p + 1, buf, k);
+  PpToken *t = row->end++;
+  t->kind = TK_STRING;
+  t->flags = 0;
+  t->hideid = 0;
+  t->spacelen = 0;
+  t->len = k;
+  t->text = p + 1;
+  return row;
+}
+
+// An empty argument next to ## stands as a placemarker (a TK_SPACE token
+// of no text) until pasting, so that x ## y with an empty y gives x, as
+// glibc's <math.h> declarations need.
+static unsigned char mc_pmtext[2] = {' ', 0};
+static PpToken mc_pmtoken = {TK_SPACE, 0, 0, 0, 0, mc_pmtext + 1};
+static PpTokenRow mc_placemarker = {&mc_pmtoken, &mc_pmtoken, &mc_pmtoken + 1,
+                                    1, nullptr};
+
+static void mc_substitute(NameEntry *np, PpTokenRow *body, PpTokenRow **args) {
+  body->cur = body->first;
+  while (body->cur < body->end) {
+    PpToken *t = body->cur;
+    int i;
+    if (t->kind == TK_SHARP) {
+      if (t + 1 < body->end && (i = mc_paramindex(np, t + 1)) >= 0) {
+        PpTokenRow *s = mc_stringize(args[i]);
+        replacetokens(body, 2, s);
+        freerow(s);
+        free(s);
+      } else {
+        ppdiag(PP_ERROR, "# not followed by macro parameter");
+        body->cur++;
+      }
+      continue;
+    }
+    if ((i = mc_paramindex(np, t)) < 0) {
+      body->cur++;
+      continue;
+    }
+    if ((t + 1 < body->end && t[1].kind == TK_PASTE) ||
+        (t > body->first && t[-1].kind == TK_PASTE)) {
+      if (args[i]->end == args[i]->first)
+        replacetokens(body, 1, &mc_placemarker);
+      else
+        replacetokens(body, 1, args[i]);
+      continue;
+    }
+    PpTokenRow ex;
+    duprow(&ex, args[i]);
+    expandmacros(&ex, "<macro>");
+    replacetokens(body, 1, &ex);
+    freerow(&ex);
+  }
+}
+
+static void mc_pastetokens(PpTokenRow *body) {
+  body->cur = body->first;
+  while (body->cur < body->end) {
+    PpToken *t = body->cur;
+    if (t->kind == TK_ARGPASTE) {
+      t->kind = TK_PASTE;
+      body->cur++;
+      continue;
+    }
+    if (t->kind != TK_PASTE) {
+      body->cur++;
+      continue;
+    }
+    if (t == body->first || t + 1 >= body->end) {
+      ppdiag(PP_ERROR, "## occurs at border of replacement");
+      body->cur++;
+      continue;
+    }
+    PpToken *l = t - 1, *r = t + 1;
+    if (l->kind == TK_SPACE || r->kind == TK_SPACE) {
+      PpToken keep = l->kind == TK_SPACE ? *r : *l;
+      PpTokenRow one = {&keep, &keep, &keep + 1, 1, nullptr};
+      body->cur = l;
+      replacetokens(body, 3, &one);
+      continue;
+    }
+    char *joined = (char *)scratchalloc(l->len + r->len + 1);
+    memcpy(joined, l->text, l->len);
+    memcpy(joined + l->len, r->text, r->len);
+    joined[l->len + r->len] = 0;
+    pushsource("<##>", nullptr, joined);
+    PpTokenRow nr;
+    initrow(&nr, 3);
+    lexline(&nr, true);
+    popsource();
+    if (nr.end - nr.first != 2 || nr.first->kind == TK_OTHER)
+      ppdiag(PP_WARNING, "Bad token %r produced by ##", &nr);
+    nr.end = nr.first + 1;
+    fixspacing(&nr);
+    body->cur = l;
+    replacetokens(body, 3, &nr);
+    freerow(&nr);
+  }
+  PpToken *d = body->first;
+  for (PpToken *t = body->first; t < body->end; t++)
+    if (t->kind != TK_SPACE)
+      *d++ = *t;
+  body->end = d;
+}
+
+static void mc_freeargs(PpTokenRow **args, int n) {
+  for (int i = 0; i < n; i++) {
+    freerow(args[i]);
+    free(args[i]);
+  }
+}
+
+static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
+  PpTokenRow copy;
+  duprow(&copy, np->body);
+  int ntok = 1;
+  if (np->params) {
+    PpTokenRow *args[MC_MAXARGS];
+    int nargs;
+    ntok = mc_collectargs(row, np, args, &nargs);
+    if (ntok == MC_NOTCALL) {
+      freerow(&copy);
+      return;
+    }
+    int nparams = (int)(np->params->end - np->params->first);
+    if (nargs != nparams) {
+      ppdiag(PP_ERROR, "Disagreement in number of macro arguments");
+      row->cur->hideid = hideadd(row->cur->hideid, np);
+      row->cur += ntok;
+      mc_freeargs(args, nargs);
+      freerow(&copy);
+      return;
+    }
+    mc_substitute(np, &copy, args);
+    mc_freeargs(args, nargs);
+  }
+  mc_pastetokens(&copy);
+  uint32_t h = hideadd(row->cur->hideid, np);
+  for (PpToken *t = copy.first; t < copy.end; t++)
+    if (t->kind == TK_NAME)
+      t->hideid = t->hideid == 0 ? h : hideunion(t->hideid, h);
+  size_t at = row->cur - row->first;
+  replacetokens(row, ntok, &copy);
+  row->cur = row->first + at;
+  freerow(&copy);
+}

@@ -1,0 +1,196 @@
+// Entry, command line and the line-by-line main loop.
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "pp.h"
+
+int errorflag;
+int tracecount;
+int depmode;
+IncludeSlot includeslots[32];
+char starttime[32];
+
+static const char pp_version[] =
+    "$Revision: 355 $ $Date: 2007-02-18 14:08:49 -0800 (Sun, 18 Feb 2007) $";
+static const char pp_options[] = "MNOVv+I:D:U:F:lg";
+static int pp_nextslot = 30;  // where the next -I directory goes
+static int pp_pluscount;
+
+static char *pp_strdup(const char *s) {
+  size_t n = strlen(s) + 1;
+  return (char *)memcpy(ppalloc(n), s, n);
+}
+
+static void pp_adddir(const char *dir) {
+  while (pp_nextslot >= 0 && includeslots[pp_nextslot].dir)
+    pp_nextslot--;
+  if (pp_nextslot < 0)
+    ppdiag(PP_FATAL, "Too many -I directives");
+  includeslots[pp_nextslot].dir = pp_strdup(dir);
+  includeslots[pp_nextslot].always = true;
+  includeslots[pp_nextslot].deleted = false;
+}
+
+// -D and -U: the value is tokenized as a text source of its own.
+static void pp_define(const char *value, int letter) {
+  PpTokenRow row;
+  initrow(&row, 3);
+  pushsource("<cmdarg>", nullptr, value);
+  lexline(&row, true);
+  cmdlinedefine(&row, letter);
+  popsource();
+  freerow(&row);
+}
+
+static void pp_option(int c, const char *value) {
+  switch (c) {
+  case 'M': depmode++; break;
+  case 'N':
+    for (int i = 0; i < 31; i++)
+      if (includeslots[i].always)
+        includeslots[i].deleted = true;
+    break;
+  case 'V': tracecount++; break;
+  case 'v': break;
+  case '+': pp_pluscount++; break;
+  case 'I': pp_adddir(value); break;
+  case 'D':
+  case 'U': pp_define(value, c); break;
+  default: break;  // -O, -l, -g, -F: accepted and ignored
+  }
+}
+
+// Scans the options; returns the index of the first other argument.
+static int pp_options_scan(int argc, char **argv) {
+  int i = 1;
+  for (; i < argc; i++) {
+    const char *a = argv[i];
+    if (a[0] != '-' || a[1] == 0)
+      break;
+    if (strcmp(a, "--") == 0) {
+      i++;
+      break;
+    }
+    for (const char *p = a + 1; *p; p++) {
+      const char *o = *p != ':' ? strchr(pp_options, *p) : nullptr;
+      if (!o) {
+        fprintf(stderr, "%s%c\n", ": illegal option -- ", *p);
+        continue;
+      }
+      if (*p == 'v')
+        fprintf(stderr, "%s %s\n", argv[0], pp_version);
+      if (o[1] != ':') {
+        pp_option(*p, nullptr);
+        continue;
+      }
+      const char *value = p + 1;
+      if (!*value) {
+        if (i + 1 >= argc) {
+          fprintf(stderr, "%s%c\n", ": option requires an argument -- ", *p);
+          break;
+        }
+        value = argv[++i];
+      }
+      pp_option(*p, value);
+      break;
+    }
+  }
+  return i;
+}
+
+static void pp_openinput(int argc, char **argv, int i) {
+  const char *name = "<stdin>";
+  FILE *f = stdin;
+  if (i < argc) {
+    name = argv[i];
+    f = fopen(name, "r");
+    if (!f)
+      ppdiag(PP_FATAL, "Can't open input file %s", name);
+    const char *slash = strrchr(name, '/');
+    if (slash) {
+      size_t n = slash - name;
+      char *dir = (char *)ppalloc(n + 1);
+      memcpy(dir, name, n);
+      dir[n] = 0;
+      includeslots[31].dir = dir;
+    } else {
+      includeslots[31].dir = pp_strdup(".");
+    }
+  } else {
+    includeslots[31].dir = pp_strdup(".");
+  }
+  includeslots[31].always = false;
+  if (i + 1 < argc && !freopen(argv[i + 1], "w", stdout))
+    ppdiag(PP_FATAL, "Can't open output file %s", argv[i + 1]);
+  if (depmode)
+    setdepprefix(name);
+  pushsource(name, f, nullptr);
+}
+
+// End of a file: pops an included file, or reports open conditionals at
+// the end of the input; returns false when the input is finished.
+static bool pp_endfile(PpTokenRow *row) {
+  if (--includedepth < 0) {
+    if (condlevel)
+      ppdiag(PP_ERROR, "Unterminated #if/#ifdef/#ifndef");
+    return false;
+  }
+  if (cursource->opencond)
+    ppdiag(PP_ERROR, "Unterminated conditional in #include");
+  popsource();
+  cursource->line += cursource->linesread;
+  emptyrow(row);
+  linemark();
+  return true;
+}
+
+static void pp_mainloop(PpTokenRow *row) {
+  for (;;) {
+    bool maybemacro = false;
+    if (row->cur >= row->end) {
+      emptyrow(row);
+      scratchreset();
+      maybemacro = lexline(row, true) != 0;
+      row->cur = row->first;
+    }
+    if (row->first->kind == TK_END) {
+      if (!pp_endfile(row))
+        return;
+      continue;
+    }
+    if (row->first->kind == TK_SHARP) {
+      row->cur = row->first + 1;
+      controlline(row);
+    } else if (!skiplevel && maybemacro) {
+      expandmacros(row, nullptr);
+    }
+    if (skiplevel)
+      blankrow(row);
+    writerow(row);
+    cursource->line += cursource->linesread;
+    if (cursource->linesread > 1)
+      linemark();
+  }
+}
+
+int main(int argc, char **argv) {
+  static char errbuf[512];
+  setvbuf(stderr, errbuf, _IOFBF, sizeof errbuf);
+  time_t now = time(nullptr);
+  const char *ct = ctime(&now);
+  strncpy(starttime, ct ? ct : "Thu Jan  1 00:00:00 1970\n",
+          sizeof starttime - 1);
+  static PpTokenRow row;  // the main row lives for the whole run
+  initrow(&row, 3);
+  buildlextable();
+  installkeywords();
+  int i = pp_options_scan(argc, argv);
+  hideinit();
+  pp_openinput(argc, argv, i);
+  linemark();
+  pp_mainloop(&row);
+  flushoutput();
+  fflush(stderr);
+  return errorflag ? 1 : 0;
+}

@@ -1,0 +1,226 @@
+// Diagnostics, memory, the per-row scratch area and the output writer.
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+
+#include "pp.h"
+
+// ---- diagnostics
+
+static void diag_row(PpTokenRow *row) {
+  for (PpToken *tp = row->cur; tp < row->end && tp->kind != TK_NEWLINE;
+       tp++) {
+    if (tp > row->cur && tp->spacelen)
+      fputc(' ', stderr);
+    fwrite(tp->text, 1, tp->len, stderr);
+  }
+}
+
+// Prints "preprocessor: ", the chain of open sources innermost first and
+// the message; a fatal diagnostic ends the run.
+void ppdiag(int level, const char *fmt, ...) {
+  va_list ap;
+  fputs("preprocessor: ", stderr);
+  for (InputSource *s = cursource; s; s = s->next)
+    if (s->name && s->name[0])
+      fprintf(stderr, "%s:%d ", s->name, s->line);
+  va_start(ap, fmt);
+  for (const char *p = fmt; *p; p++) {
+    if (*p != '%' || !p[1]) {
+      fputc(*p, stderr);
+      continue;
+    }
+    switch (*++p) {
+    case 'd':
+      fprintf(stderr, "%d", va_arg(ap, int));
+      break;
+    case 's':
+      fputs(va_arg(ap, const char *), stderr);
+      break;
+    case 't': {
+      PpToken *t = va_arg(ap, PpToken *);
+      fwrite(t->text, 1, t->len, stderr);
+      break;
+    }
+    case 'r':
+      diag_row(va_arg(ap, PpTokenRow *));
+      break;
+    default:
+      fputc(*p, stderr);
+      break;
+    }
+  }
+  va_end(ap);
+  fputc('\n', stderr);
+  if (level == PP_FATAL) {
+    fflush(stderr);
+    exit(1);
+  }
+  if (level >= PP_ERROR)
+    errorflag = 1;
+  fflush(stderr);
+}
+
+void *ppalloc(size_t size) {
+  void *p = malloc(size ? size : 1);
+  if (!p)
+    ppdiag(PP_FATAL, "Out of memory from malloc");
+  return p;
+}
+
+void *ppgrow(void *p, size_t size) {
+  void *q = realloc(p, size ? size : 1);
+  if (!q)
+    ppdiag(PP_FATAL, "Out of memory from realloc");
+  return q;
+}
+
+// ---- scratch: texts made while one input row is processed (line marks,
+// built-in values, spacing copies, pasted and stringized tokens).  Chunks
+// never move, so tokens may point into them until the next row starts.
+
+struct ScratchChunk {
+  unsigned char *mem;
+  size_t size;
+};
+static ScratchChunk *sc_chunks;
+static int sc_count, sc_cap, sc_cur;
+static size_t sc_off;
+
+enum { SC_CHUNK = 65536 };
+
+static void sc_insert(int at, size_t size) {
+  if (sc_count == sc_cap) {
+    sc_cap = sc_cap * 2 + 4;
+    sc_chunks = (ScratchChunk *)ppgrow(sc_chunks, sc_cap * sizeof *sc_chunks);
+  }
+  memmove(sc_chunks + at + 1, sc_chunks + at,
+          (sc_count - at) * sizeof *sc_chunks);
+  sc_chunks[at].mem = (unsigned char *)ppalloc(size);
+  sc_chunks[at].size = size;
+  sc_count++;
+}
+
+unsigned char *scratchalloc(size_t n) {
+  n = (n + 7) & ~(size_t)7;  // keeps records placed here aligned
+  if (sc_count == 0)
+    sc_insert(0, SC_CHUNK);
+  while (sc_off + n > sc_chunks[sc_cur].size) {
+    if (sc_cur + 1 >= sc_count || sc_chunks[sc_cur + 1].size < n)
+      sc_insert(sc_cur + 1, n > (size_t)SC_CHUNK ? n : (size_t)SC_CHUNK);
+    sc_cur++;
+    sc_off = 0;
+  }
+  unsigned char *p = sc_chunks[sc_cur].mem + sc_off;
+  sc_off += n;
+  return p;
+}
+
+void scratchreset() {
+  sc_cur = 0;
+  sc_off = 0;
+}
+
+// ---- output
+
+static unsigned char outputbuffer[8192];
+static size_t outlen;
+
+static void out_write(const unsigned char *p, size_t n) {
+  if (n)
+    fwrite(p, 1, n, stdout);
+}
+
+static void out_chunk(const unsigned char *p, size_t n) {
+  if (n > 2048) {
+    out_write(outputbuffer, outlen);
+    outlen = 0;
+    out_write(p, n);
+    return;
+  }
+  memcpy(outputbuffer + outlen, p, n);
+  outlen += n;
+  if (outlen >= 4096) {
+    out_write(outputbuffer, 4096);
+    outlen -= 4096;
+    memmove(outputbuffer, outputbuffer + 4096, outlen);
+  }
+}
+
+// Writes the row's tokens, joining tokens that lie one after another in
+// memory into one chunk.
+void writerow(PpTokenRow *row) {
+  if (tracecount)
+    tracerow(row);
+  const unsigned char *cs = nullptr, *ce = nullptr;
+  for (PpToken *tp = row->first; tp < row->end; tp++) {
+    const unsigned char *s = tp->text - tp->spacelen;
+    const unsigned char *e = tp->text + tp->len;
+    if (s == ce && cs) {
+      ce = e;
+      continue;
+    }
+    if (cs)
+      out_chunk(cs, ce - cs);
+    cs = s;
+    ce = e;
+  }
+  if (cs)
+    out_chunk(cs, ce - cs);
+  row->cur = row->end;
+  if (cursource && cursource->file == stdin)
+    flushoutput();
+}
+
+void flushoutput() {
+  out_write(outputbuffer, outlen);
+  outlen = 0;
+  fflush(stdout);
+}
+
+// Writes "#line N "name"" for the current source.
+void linemark() {
+  const char *name = cursource->name;
+  size_t n = strlen(name) + 32;
+  unsigned char *p = scratchalloc(n);
+  int len = snprintf((char *)p, n, "#line %d \"%s\"\n", cursource->line, name);
+  PpToken t;
+  t.kind = TK_OTHER;
+  t.flags = 0;
+  t.hideid = 0;
+  t.spacelen = 0;
+  t.len = len;
+  t.text = p;
+  PpTokenRow row;
+  row.first = row.cur = &t;
+  row.end = &t + 1;
+  row.capacity = 1;
+  row.owned = nullptr;
+  writerow(&row);
+}
+
+// -V: prints a row with token kinds and hide sets.
+void tracerow(PpTokenRow *row) {
+  flushoutput();
+  if (row->cur < row->first || row->cur > row->end)
+    fprintf(stderr, "(tp offset %d) ", (int)(row->cur - row->first));
+  int n = 0;
+  for (PpToken *tp = row->first; tp < row->end && n < 32; tp++, n++) {
+    const char *star = tp == row->cur ? "*" : "";
+    if (tp->kind == TK_NEWLINE) {
+      fprintf(stderr, "{%x%s} ", tp->kind, star);
+      continue;
+    }
+    fwrite(tp->text, 1, tp->len, stderr);
+    if (tp->kind == TK_NAME) {
+      fprintf(stderr, "{%s", star);
+      for (NameEntry *const *h = hidemembers(tp->hideid); *h; h++)
+        fprintf(stderr, "%s ", (*h)->name);
+      fputs("} ", stderr);
+    } else {
+      fprintf(stderr, "{%x%s} ", tp->kind, star);
+    }
+  }
+  fputc('\n', stderr);
+  fflush(stderr);
+}

@@ -1,0 +1,161 @@
+// Token rows: growth, insertion, copies and spacing fixes.
+#include <cstdlib>
+#include <cstring>
+
+#include "pp.h"
+
+void initrow(PpTokenRow *row, int n) {
+  row->first = n > 0 ? (PpToken *)ppalloc(n * sizeof(PpToken)) : nullptr;
+  row->capacity = n > 0 ? n : 0;
+  row->cur = row->end = row->first;
+  row->owned = nullptr;
+}
+
+void freerow(PpTokenRow *row) {
+  free(row->first);
+  free(row->owned);
+  row->first = row->cur = row->end = nullptr;
+  row->owned = nullptr;
+  row->capacity = 0;
+}
+
+void enlargerow(PpTokenRow *row) {
+  size_t cur = row->cur - row->first, end = row->end - row->first;
+  int ncap = row->capacity * 3 / 2 + 1;
+  row->first = (PpToken *)ppgrow(row->first, ncap * sizeof(PpToken));
+  row->capacity = ncap;
+  row->cur = row->first + cur;
+  row->end = row->first + end;
+}
+
+// The next free slot at the end (the row grows when full).
+PpToken *newslot(PpTokenRow *row) {
+  if (row->end >= row->first + row->capacity)
+    enlargerow(row);
+  return row->end;
+}
+
+void emptyrow(PpTokenRow *row) { row->cur = row->end = row->first; }
+
+// n > 0 opens a gap of n tokens at cur; n < 0 moves the tokens from cur on
+// down over the -n tokens before it.
+void shiftrow(PpTokenRow *row, int n) {
+  size_t tail = row->end - row->cur;
+  while (row->end + n > row->first + row->capacity)
+    enlargerow(row);
+  memmove(row->cur + n, row->cur, tail * sizeof(PpToken));
+  row->end += n;
+}
+
+// Kinds next to which no space is needed to keep tokens apart.
+static bool rw_isnospace(int kind) {
+  switch (kind) {
+  case TK_NEWLINE: case TK_LBRACKET: case TK_RBRACKET: case TK_LPAREN:
+  case TK_RPAREN: case TK_COMMA: case TK_SEMI: case TK_LBRACE: case TK_RBRACE:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// Gives the token at cur the whitespace it needs next to its neighbour
+// after tokens were inserted around it.
+void fixspacing(PpTokenRow *row) {
+  PpToken *t = row->cur;
+  if (t >= row->end)
+    return;
+  bool nospace = rw_isnospace(t->kind) ||
+                 (t > row->first && rw_isnospace(t[-1].kind));
+  if (t->spacelen) {
+    if (t->flags & TF_FIXSPACE && nospace)
+      t->spacelen = 0;
+    else
+      t->text[-1] = ' ';
+    return;
+  }
+  if (nospace)
+    return;
+  unsigned char *p = scratchalloc(t->len + 1);
+  p[0] = ' ';
+  memcpy(p + 1, t->text, t->len);
+  t->text = p + 1;
+  t->spacelen = 1;
+  t->flags |= TF_FIXSPACE;
+}
+
+// Replaces the ntok tokens at cur by the tokens of src; cur ends after
+// the inserted tokens.
+void replacetokens(PpTokenRow *row, int ntok, PpTokenRow *src) {
+  int nrtok = (int)(src->end - src->first);
+  row->cur += ntok;
+  shiftrow(row, nrtok - ntok);
+  row->cur -= ntok;
+  if (nrtok)
+    memcpy(row->cur, src->first, nrtok * sizeof(PpToken));
+  fixspacing(row);
+  row->cur += nrtok;
+  fixspacing(row);
+}
+
+void duprow(PpTokenRow *dst, PpTokenRow *src) {
+  int n = (int)(src->end - src->first);
+  initrow(dst, n > 0 ? n : 1);
+  if (n)
+    memcpy(dst->first, src->first, n * sizeof(PpToken));
+  dst->end = dst->first + n;
+}
+
+// Copies the tokens from cur on with their texts, each behind one space
+// byte; whitespace becomes one space and the first token loses it.
+// Persistent copies own their texts; others keep them in scratch memory.
+PpTokenRow *ownedcopy(PpTokenRow *src, bool persistent) {
+  int n = (int)(src->end - src->cur);
+  size_t bytes = 0;
+  for (PpToken *tp = src->cur; tp < src->end; tp++)
+    if (tp->len)
+      bytes += tp->len + 1;
+  PpTokenRow *row = (PpTokenRow *)ppalloc(sizeof *row);
+  initrow(row, n > 0 ? n : 1);
+  unsigned char *q = nullptr;
+  if (bytes)
+    q = persistent ? (unsigned char *)ppalloc(bytes) : scratchalloc(bytes);
+  if (persistent)
+    row->owned = q;
+  for (PpToken *tp = src->cur; tp < src->end; tp++) {
+    PpToken *d = row->end++;
+    *d = *tp;
+    if (tp->len) {
+      *q = ' ';
+      memcpy(q + 1, tp->text, tp->len);
+      d->text = q + 1;
+      q += tp->len + 1;
+    }
+    d->spacelen = tp == src->cur ? 0 : tp->spacelen != 0;
+  }
+  return row;
+}
+
+int rowsdiffer(PpTokenRow *a, PpTokenRow *b) {
+  if (a->end - a->cur != b->end - b->cur)
+    return 1;
+  for (PpToken *s = a->cur, *t = b->cur; s < a->end; s++, t++)
+    if (s->kind != t->kind || (s->spacelen == 0) != (t->spacelen == 0) ||
+        s->len != t->len || memcmp(s->text, t->text, s->len) != 0)
+      return 1;
+  return 0;
+}
+
+static unsigned char rw_nl[2] = {' ', '\n'};
+
+void blankrow(PpTokenRow *row) {
+  emptyrow(row);
+  PpToken *t = newslot(row);
+  t->kind = TK_NEWLINE;
+  t->flags = 0;
+  t->hideid = 0;
+  t->spacelen = 0;
+  t->len = 1;
+  t->text = rw_nl + 1;
+  row->end = t + 1;
+  row->cur = t;
+}

@@ -1,0 +1,5 @@
+#if 1
+#include "inc_else.h"
+#endif
+#include "inc_open.h"
+after

@@ -1,0 +1,1 @@
+in_a __FILE__ __LINE__

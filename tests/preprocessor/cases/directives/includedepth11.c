@@ -1,0 +1,2 @@
+#include "r11.h"
+end

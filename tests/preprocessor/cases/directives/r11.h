@@ -1,0 +1,2 @@
+x
+#include "r11.h"

@@ -1,0 +1,4 @@
+#define f(x) x
+#define g(a) f(a)
+g(x ## y)
+f(##)

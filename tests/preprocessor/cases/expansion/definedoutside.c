@@ -1,0 +1,3 @@
+defined defined(X)
+#define X defined
+X

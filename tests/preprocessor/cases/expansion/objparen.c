@@ -1,0 +1,2 @@
+#define f (x)
+f f(1)

@@ -1,0 +1,3 @@
+#define f(x) x
+#define g(y) [y]
+f(g)(1)

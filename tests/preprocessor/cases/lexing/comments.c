@@ -1,0 +1,7 @@
+x/**/y
+a /* multi
+line
+comment */ b
+c // line comment
+d/* c */// both
+e   

@@ -1,0 +1,3 @@
+int s = "abc
+int c = 'x
+ok

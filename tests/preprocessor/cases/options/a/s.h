@@ -1,0 +1,2 @@
+from_a
+#include <t.h>

@@ -1,0 +1,3 @@
+#include "q.h"
+#include <r.h>
+end

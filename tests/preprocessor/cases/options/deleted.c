@@ -1,0 +1,2 @@
+#include <s.h>
+#include "u.h"

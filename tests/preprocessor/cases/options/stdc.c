@@ -1,0 +1,4 @@
+__STDC__
+#ifdef __STDC__
+yes
+#endif

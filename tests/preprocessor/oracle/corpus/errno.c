@@ -1,0 +1,2 @@
+#include <errno.h>
+int f(void) { return errno == EINTR || errno == ENOENT || errno == EAGAIN || EDOM || ERANGE; }

@@ -1,0 +1,3 @@
+#include <limits.h>
+long a[] = { LLONG_MAX, LLONG_MIN, ULLONG_MAX, SSIZE_MAX, PATH_MAX,
+             _POSIX_PATH_MAX, NGROUPS_MAX, MB_LEN_MAX, _POSIX2_LINE_MAX };
