@@ -1,5 +1,17 @@
-// The lexer: token codes, their names and kinds, and the token state.
+// The lexer: token codes, their names and kinds, the token state, and the
+// scanning of tokens and constants from the input buffer.
 #include "lex.h"
+
+#include <cassert>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "error.h"
+#include "input.h"
+#include "main.h"
+#include "types.h"
 
 int curtok;
 const char *tokentext;
@@ -159,3 +171,626 @@ const char tokenkinds[128] = {
     0, 0, 0, 0, 0, 0, 0, 0,  // 112-119
     0, 0, 0, 77, 124, 125, 32, 127,  // 120-127
 };
+
+// Character classes.
+enum { BLANK = 1, NEWLINE = 2, LETTER = 4, DIGIT = 8, HEX = 16, OTHER = 32 };
+
+struct ClassTable {
+  unsigned char bits[256];
+};
+
+static constexpr ClassTable makeclasses() {
+  ClassTable t{};
+  t.bits['\t'] = t.bits['\v'] = t.bits['\f'] = t.bits[' '] = BLANK;
+  t.bits['\n'] = NEWLINE;
+  for (int c = 'a'; c <= 'z'; c++)
+    t.bits[c] = t.bits[c - 'a' + 'A'] = LETTER;
+  t.bits['_'] = LETTER;
+  for (int c = '0'; c <= '9'; c++)
+    t.bits[c] = DIGIT;
+  for (int c = 'a'; c <= 'f'; c++)
+    t.bits[c] = t.bits[c - 'a' + 'A'] = LETTER | HEX;
+  const char *other = "!%&()*+,-./:;<=>?[]^{|}~#\\'\"";
+  for (const char *p = other; *p; p++)
+    t.bits[(unsigned char)*p] = OTHER;
+  return t;
+}
+
+static constexpr ClassTable classes = makeclasses();
+
+static inline int charclass(int c) { return classes.bits[(unsigned char)c]; }
+
+// The value of a constant token: its type and value.
+static Symbol tokenvalue;
+
+// Literal buffers; a string constant's value points into them.
+const long LITMAX = 4096;
+static char narrowbuf[LITMAX + 1];
+static unsigned widebuf[LITMAX + 1];
+
+// Keywords by first character, for a quick look-up after the word is read.
+static const unsigned char keywordcodes[] = {
+    AUTO,   BREAK,   CASE,     CHAR,     CONST,    CONTINUE, DEFAULT,
+    DO,     DOUBLE,  ELSE,     ENUM,     EXTERN,   FLOAT,    FOR,
+    GOTO,   IF,      INT,      LONG,     REGISTER, RETURN,   SHORT,
+    SIGNED, SIZEOF,  STATIC,   STRUCT,   SWITCH,   TYPEDEF,  UNION,
+    UNSIGNED, VOID,  VOLATILE, WHILE,    TYPECODE, FIRSTARG,
+};
+
+static struct KeywordIndex {
+  unsigned char first[256], count[256], length[128];
+  KeywordIndex() {
+    // keywordcodes is sorted, so the words of one first letter are adjacent.
+    for (unsigned i = 0; i < sizeof keywordcodes; i++) {
+      int k = keywordcodes[i];
+      unsigned char c = tokennames[k][0];
+      if (count[c]++ == 0)
+        first[c] = (unsigned char)i;
+      length[k] = (unsigned char)strlen(tokennames[k]);
+    }
+  }
+} keywordindex;
+
+static int keyword(const char *s, size_t len) {
+  unsigned char c = *s;
+  for (int i = keywordindex.first[c], n = keywordindex.count[c]; n > 0;
+       i++, n--) {
+    int k = keywordcodes[i];
+    if (keywordindex.length[k] == len && memcmp(tokennames[k], s, len) == 0)
+      return k;
+  }
+  return 0;
+}
+
+// Reads on when p stands on the sentinel and more input may follow; returns
+// where p's character is now.
+static char *readon(char *p) {
+  scanptr = p;
+  fillbuffer();
+  return scanptr;
+}
+
+static inline bool atlimit(const char *p) {
+  return p == buflimit && readcount != 0;
+}
+
+// A token whose text is its name.
+static int simple(int t, char *end) {
+  scanptr = end;
+  tokentext = tokennames[t];
+  tokensym = nullptr;
+  return t;
+}
+
+// Identifiers and keywords.
+static int word(char *p) {
+  size_t off = p - linestart, len = 0;
+  for (;;) {
+    p = linestart + off + len;
+    while (charclass(*p) & (LETTER | DIGIT))
+      p++;
+    len = p - (linestart + off);
+    if (!atlimit(p))
+      break;
+    readon(p);
+  }
+  const char *s = linestart + off;
+  scanptr = p;
+  if (int k = keyword(s, len)) {
+    tokentext = tokennames[k];
+    switch (k) {
+    case CHAR: tokensym = chartype->u.sym; break;
+    case DOUBLE: tokensym = doubletype->u.sym; break;
+    case FLOAT: tokensym = floattype->u.sym; break;
+    case INT: tokensym = inttype->u.sym; break;
+    case VOID: tokensym = voidtype->u.sym; break;
+    default: tokensym = nullptr; break;
+    }
+    return k;
+  }
+  tokentext = internbytes(s, (int)len);
+  tokensym = findsymbol(tokentext, identtab);
+  return ID;
+}
+
+// The end of the preprocessing number at p: letters, digits, "." and a sign
+// right after an "e" or "E".
+static char *ppend(char *p) {
+  for (;;) {
+    int c = *p;
+    if (!(charclass(c) & (LETTER | DIGIT)) && c != '.')
+      return p;
+    if ((c == 'e' || c == 'E') && (p[1] == '+' || p[1] == '-'))
+      p++;
+    p++;
+  }
+}
+
+// Makes the whole preprocessing number at p contiguous in the buffer, with
+// the character after it, so a constant is scanned without reading on.
+static char *wholenumber(char *p) {
+  size_t off = p - linestart;
+  for (;;) {
+    char *start = linestart + off, *end = ppend(start);
+    if (!atlimit(end))
+      return start;
+    readon(end);
+  }
+}
+
+// The preprocessing-number check: characters after the constant that would
+// still belong to a number are consumed and reported.
+static char *ppcheck(char *start, char *end, const char *which) {
+  char *p = ppend(end - 1);
+  if (p <= end)
+    return end;
+  reporterror("`%S' is a preprocessing number but an invalid %s constant\n",
+              start, (int)(p - start), which);
+  return p;
+}
+
+static unsigned largest(Type *ty) {
+  Value v = ty->u.sym->u.range.max;
+  return ty->op == INT ? (unsigned)v.intval : v.unsval;
+}
+
+// An integer constant's suffix, type and value.
+static char *intconst(char *start, char *p, unsigned v, int overflow) {
+  Type *ty;
+  if (((p[0] == 'u' || p[0] == 'U') && (p[1] == 'l' || p[1] == 'L')) ||
+      ((p[0] == 'l' || p[0] == 'L') && (p[1] == 'u' || p[1] == 'U'))) {
+    ty = unsignedlongtype;
+    p += 2;
+  } else if (*p == 'u' || *p == 'U') {
+    ty = overflow || v > largest(unsignedtype) ? unsignedlongtype
+                                                : unsignedtype;
+    p++;
+  } else if (*p == 'l' || *p == 'L') {
+    ty = overflow || v > largest(longtype) ? unsignedlongtype : longtype;
+    p++;
+  } else if (overflow || v > largest(longtype))
+    ty = unsignedlongtype;
+  else if (v > largest(inttype))
+    ty = longtype;
+  else
+    ty = inttype;
+  assert(ty->op == INT || ty->op == UNSIGNED);
+  if (overflow || v > largest(ty)) {
+    reportwarning("overflow in constant `%S'\n", start, (int)(p - start));
+    v = largest(ty);
+  }
+  tokenvalue.type = ty;
+  tokenvalue.u.c.value = Value{};
+  tokenvalue.u.c.value.unsval = v;
+  return ppcheck(start, p, "integer");
+}
+
+// A floating constant from start; p is past its integer digits.
+static char *floatconst(char *start, char *p) {
+  if (*p == '.')
+    do
+      p++;
+    while (charclass(*p) & DIGIT);
+  if (*p == 'e' || *p == 'E') {
+    if (*++p == '-' || *p == '+')
+      p++;
+    if (charclass(*p) & DIGIT)
+      do
+        p++;
+      while (charclass(*p) & DIGIT);
+    else
+      reporterror("invalid floating constant `%S'\n", start, (int)(p - start));
+  }
+  std::string text(start, p);
+  errno = 0;
+  long double d = strtold(text.c_str(), nullptr);
+  if (errno == ERANGE)
+    reportwarning("overflow in floating constant `%S'\n", start,
+                  (int)(p - start));
+  Type *ty;
+  if (*p == 'f' || *p == 'F') {
+    p++;
+    ty = floattype;
+  } else if (*p == 'l' || *p == 'L') {
+    p++;
+    ty = longdoubletype;
+  } else
+    ty = doubletype;
+  if (ty != longdoubletype && d > ty->u.sym->u.range.max.fltval)
+    reportwarning("overflow in floating constant `%S'\n", start,
+                  (int)(p - start));
+  tokenvalue.type = ty;
+  tokenvalue.u.c.value = Value{};
+  tokenvalue.u.c.value.fltval = d;
+  return ppcheck(start, p, "floating");
+}
+
+static int hexdigit(int c) {
+  if (c <= '9')
+    return c - '0';
+  return (c | 040) - 'a' + 10;
+}
+
+// Numbers, from a digit or from a "." before a digit.
+static int number(char *p) {
+  char *start = wholenumber(p);
+  tokentext = start;
+  tokensym = &tokenvalue;
+  unsigned v = 0;
+  int overflow = 0;
+  p = start;
+  if (*p == '.') {
+    scanptr = floatconst(start, p);
+    return FCON;
+  }
+  if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+    for (p += 2; charclass(*p) & (DIGIT | HEX); p++) {
+      if (v >= 0x10000000)
+        overflow = 1;
+      else
+        v = (v << 4) + hexdigit(*p);
+    }
+    if (p - start <= 2)
+      reporterror("invalid hexadecimal constant `%S'\n", start,
+                  (int)(p - start));
+    scanptr = intconst(start, p, v, overflow);
+    return ICON;
+  }
+  int badoctal = 0;
+  if (*p == '0') {
+    for (p++; charclass(*p) & DIGIT; p++) {
+      if (*p >= '8')
+        badoctal = 1;
+      if (v > 0x1FFFFFFF)
+        overflow = 1;
+      else
+        v = (v << 3) + (*p - '0');
+    }
+  } else
+    for (; charclass(*p) & DIGIT; p++) {
+      unsigned d = *p - '0';
+      if (v > (0xFFFFFFFFu - d) / 10)
+        overflow = 1;
+      else
+        v = 10 * v + d;
+    }
+  if (*p == '.' || *p == 'e' || *p == 'E') {
+    scanptr = floatconst(start, p);
+    return FCON;
+  }
+  scanptr = intconst(start, p, v, overflow);
+  if (badoctal)
+    reporterror("invalid octal constant `%S'\n", start,
+                (int)(scanptr - start));
+  return ICON;
+}
+
+// A literal's characters as they are stored: count counts all of them,
+// only the first LITMAX are kept.
+struct Literal {
+  int wide;
+  long count;
+  long nonportable;
+};
+
+static void store(Literal *lit, unsigned c) {
+  if (lit->count < LITMAX) {
+    if (lit->wide)
+      widebuf[lit->count] = c;
+    else {
+      if (c > 255)
+        reportwarning("overflow in escape sequence with resulting value `%d'\n",
+                      (int)c);
+      narrowbuf[lit->count] = (char)c;
+    }
+  }
+  lit->count++;
+}
+
+static inline bool octaldigit(int c) { return c >= '0' && c <= '7'; }
+
+// The rest of a hexadecimal escape, after "\x".
+static unsigned hexescape() {
+  int c = (unsigned char)*scanptr;
+  if (!(charclass(c) & (DIGIT | HEX))) {
+    if (c >= 32 && c <= 126)
+      reporterror("ill-formed hexadecimal escape sequence `\\x%c'\n", c);
+    else
+      reporterror("ill-formed hexadecimal escape sequence\n");
+    return 0;
+  }
+  int bits = 8 * widechar->size;
+  if (bits > 32)
+    bits = 32;
+  unsigned v = 0;
+  int overflow = 0;
+  for (;;) {
+    c = *scanptr;
+    if (charclass(c) & (DIGIT | HEX)) {
+      if (v >> (bits - 4))
+        overflow = 1;
+      v = (v << 4) + hexdigit(c);
+      scanptr++;
+    } else if (atlimit(scanptr))
+      fillbuffer();
+    else
+      break;
+  }
+  if (overflow)
+    reportwarning("overflow in hexadecimal escape sequence\n");
+  return bits == 32 ? v : v & ((1u << bits) - 1);
+}
+
+// An escape sequence, after its backslash.  Returns false for a backslash
+// and newline, which stand for nothing.
+static bool escape(unsigned *value) {
+  if (buflimit - scanptr < 32)
+    fillbuffer();
+  int c = (unsigned char)*scanptr;
+  if (c == '\n') {
+    if (scanptr < buflimit) {
+      scanptr++;
+      advanceline();
+    }
+    return false;
+  }
+  scanptr++;
+  switch (c) {
+  case 'a': *value = 7; break;
+  case 'b': *value = 8; break;
+  case 'f': *value = 12; break;
+  case 'n': *value = 10; break;
+  case 'r': *value = 13; break;
+  case 't': *value = 9; break;
+  case 'v': *value = 11; break;
+  case '"': case '\'': case '?': case '\\': *value = c; break;
+  case 'x': *value = hexescape(); break;
+  case '0': case '1': case '2': case '3':
+  case '4': case '5': case '6': case '7': {
+    unsigned v = c - '0';
+    for (int i = 0; i < 2 && octaldigit(*scanptr); i++)
+      v = (v << 3) + (*scanptr++ - '0');
+    *value = v;
+    break;
+  }
+  default:
+    if (c >= 32 && c <= 126)
+      reportwarning("unrecognized character escape sequence `\\%c'\n", c);
+    else
+      reportwarning("unrecognized character escape sequence\n");
+    *value = c;
+    break;
+  }
+  return true;
+}
+
+// One literal from its opening delimiter q at scanptr to the closing one.
+static void readliteral(Literal *lit, int q) {
+  scanptr++;
+  for (;;) {
+    char *p = scanptr;
+    int c = (unsigned char)*p;
+    if (c == q) {
+      scanptr = p + 1;
+      return;
+    }
+    if (c == '\n') {
+      if (p < buflimit || readcount == 0) {
+        reporterror("missing %c\n", q);
+        return;
+      }
+      fillbuffer();
+      continue;
+    }
+    scanptr = p + 1;
+    unsigned v = c;
+    if (c == '\\') {
+      if (!escape(&v))
+        continue;
+    } else if (charclass(c) == 0)
+      lit->nonportable++;
+    store(lit, v);
+  }
+}
+
+// The end of a literal: the terminator and the checks on the whole.
+static long endliteral(Literal *lit, const char *what) {
+  long n = lit->count < LITMAX ? lit->count : LITMAX;
+  if (lit->wide)
+    widebuf[n] = 0;
+  else
+    narrowbuf[n] = 0;
+  if (lit->count >= LITMAX)
+    reporterror("%s literal too long\n", what);
+  if (warnlevel >= 2 && what[0] == 's' && lit->count > 509)
+    reportwarning("more than 509 characters in a string literal\n");
+  if (warnlevel >= 2 && lit->nonportable)
+    reportwarning("%s literal contains non-portable characters\n", what);
+  return n;
+}
+
+// A blank, or the carriage return of a CR LF line end, which counts as one
+// line end rather than two.
+static inline bool isspacing(const char *p) {
+  return (charclass(*p) & BLANK) || (*p == '\r' && p[1] == '\n');
+}
+
+// Skips blanks and newlines between adjacent string literals.
+static void skipwhite() {
+  for (;;) {
+    char *p = scanptr;
+    while (isspacing(p))
+      p++;
+    scanptr = p;
+    if (*p != '\n')
+      break;
+    if (p < buflimit) {
+      scanptr = p + 1;
+      advanceline();
+    } else if (readcount == 0)
+      break;
+    else
+      fillbuffer();
+  }
+  if (buflimit - scanptr < 2)
+    fillbuffer();
+}
+
+// A string literal and the literals adjacent to it.
+static int stringconst(int wide) {
+  Literal lit = {wide, 0, 0};
+  for (;;) {
+    readliteral(&lit, '"');
+    skipwhite();
+    if (*scanptr == '"')
+      continue;
+    if (wide && scanptr[0] == 'L' && scanptr[1] == '"') {
+      scanptr++;
+      continue;
+    }
+    break;
+  }
+  long n = endliteral(&lit, "string");
+  tokenvalue.type = arrayof(wide ? widechar : chartype, (int)n + 1, 0);
+  tokenvalue.u.c.value = Value{};
+  tokenvalue.u.c.value.ptrval = wide ? (void *)widebuf : (void *)narrowbuf;
+  tokentext = tokennames[SCON];
+  tokensym = &tokenvalue;
+  return SCON;
+}
+
+static int charconst(int wide) {
+  Literal lit = {wide, 0, 0};
+  readliteral(&lit, '\'');
+  endliteral(&lit, "character");
+  tokenvalue.u.c.value = Value{};
+  if (wide) {
+    if (lit.count > 1)
+      reportwarning("excess characters in wide-character literal ignored\n");
+    tokenvalue.type = widechar;
+    tokenvalue.u.c.value.unsval = lit.count ? widebuf[0] : 0;
+  } else {
+    if (lit.count > 1)
+      reportwarning(
+          "excess characters in multibyte character literal ignored\n");
+    unsigned b = lit.count ? (unsigned char)narrowbuf[0] : 0;
+    int bits = 8 * chartype->size;
+    // A signed plain char extends its sign bit.
+    if (chartype->op == INT && bits < 32 && (b >> (bits - 1)) & 1)
+      b |= ~((1u << bits) - 1);
+    tokenvalue.type = inttype;
+    tokenvalue.u.c.value.intval = (int)b;
+  }
+  tokentext = tokennames[ICON];
+  tokensym = &tokenvalue;
+  return ICON;
+}
+
+// A comment, from after its "/*".
+static void comment() {
+  int prev = 0;
+  for (;;) {
+    char *p = scanptr;
+    int c = *p;
+    if (c == '\n') {
+      if (p < buflimit) {
+        scanptr = p + 1;
+        advanceline();
+        prev = 0;
+      } else if (readcount == 0) {
+        reporterror("unclosed comment\n");
+        return;
+      } else
+        fillbuffer();
+      continue;
+    }
+    scanptr = p + 1;
+    if (c == '/' && prev == '*')
+      return;
+    prev = c;
+  }
+}
+
+int gettoken() {
+  for (;;) {
+    char *p = scanptr;
+    while (isspacing(p))
+      p++;
+    scanptr = p;
+    if (buflimit - p < 32)
+      p = readon(p);
+    tokenloc.file = curfile;
+    tokenloc.x = (int)(p - linestart);
+    tokenloc.y = curline;
+    int c = (unsigned char)*p;
+    switch (c) {
+    case '\n':
+      if (p == buflimit) {
+        // Nothing more could be read.
+        tokentext = tokennames[EOI];
+        tokensym = nullptr;
+        return EOI;
+      }
+      [[fallthrough]];
+    case '\r':
+      scanptr = p + 1;
+      advanceline();
+      continue;
+    case ' ': case '\t': case '\v': case '\f':
+      continue;
+    case '!': return p[1] == '=' ? simple(NEQ, p + 2) : simple('!', p + 1);
+    case '&': return p[1] == '&' ? simple(ANDAND, p + 2) : simple('&', p + 1);
+    case '|': return p[1] == '|' ? simple(OROR, p + 2) : simple('|', p + 1);
+    case '=': return p[1] == '=' ? simple(EQL, p + 2) : simple('=', p + 1);
+    case '+': return p[1] == '+' ? simple(INCR, p + 2) : simple('+', p + 1);
+    case '-':
+      if (p[1] == '>')
+        return simple(DEREF, p + 2);
+      return p[1] == '-' ? simple(DECR, p + 2) : simple('-', p + 1);
+    case '<':
+      if (p[1] == '=')
+        return simple(LEQ, p + 2);
+      return p[1] == '<' ? simple(LSHIFT, p + 2) : simple('<', p + 1);
+    case '>':
+      if (p[1] == '=')
+        return simple(GEQ, p + 2);
+      return p[1] == '>' ? simple(RSHIFT, p + 2) : simple('>', p + 1);
+    case '.':
+      if (p[1] == '.' && p[2] == '.')
+        return simple(ELLIPSIS, p + 3);
+      if (charclass(p[1]) & DIGIT)
+        return number(p);
+      return simple('.', p + 1);
+    case '/':
+      if (p[1] != '*')
+        return simple('/', p + 1);
+      scanptr = p + 2;
+      comment();
+      continue;
+    case '%': case '(': case ')': case '*': case ',': case ':': case ';':
+    case '?': case '[': case ']': case '^': case '{': case '}': case '~':
+      return simple(c, p + 1);
+    case '\'':
+      return charconst(0);
+    case '"':
+      return stringconst(0);
+    case 'L':
+      if (p[1] == '\'' || p[1] == '"') {
+        scanptr = p + 1;
+        return p[1] == '"' ? stringconst(1) : charconst(1);
+      }
+      return word(p);
+    default:
+      if (charclass(c) & LETTER)
+        return word(p);
+      if (charclass(c) & DIGIT)
+        return number(p);
+      if (c >= 32 && c <= 126)
+        reporterror("illegal character `%c'\n", c);
+      else
+        reporterror("illegal character `\\0%o'\n", (unsigned)c);
+      scanptr = p + 1;
+      continue;
+    }
+  }
+}

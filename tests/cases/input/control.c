@@ -1,0 +1,7 @@
+#foo
+#line 3
+# 5 "a.c
+#pragma once
+#ident "v1"
+#line x
+  #  
