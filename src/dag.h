@@ -49,6 +49,43 @@ struct Node {
   NodeX x;
 };
 
+// ----- Forest construction -----
+struct Tree;
+
+// Nodes inserted in the node table since it was last emptied.
+extern int dagcount;
+// The last root of the forest being built; the roots form a ring through
+// link until treetoforest opens it.
+extern Node *forest;
+
+// Converts one statement-level tree (null only flushes) and appends the
+// accumulated forest to the code list as a generated-code entry; jumps to
+// label tlab when tp is true, to flab when it is false (0: none).
+void treetoforest(Tree *tp, int tlab, int flab);
+// Lists the roots of tp in the pending forest; returns the node of its
+// value, or null.
+Node *buildnodes(Tree *tp, int tlab, int flab);
+// A node that is never shared; adds 1 to each kid's count.
+Node *freshnode(int op, Node *l, Node *r, Symbol *sym);
+// The node table's node for (op, l, r, sym), built when there is none.
+Node *sharednode(int op, Node *l, Node *r, Symbol *sym);
+// Empties the node table.
+void cleardag();
+// Makes p the last root of the forest unless it is listed already.
+void addroot(Node *p);
+// The static storage cell of a constant, as a tree naming it.
+Tree *constcell(Tree *tp);
+
+// ----- The per-function passes over the code list -----
+
+// Declares locals and runs the back end's genforest over every forest;
+// caller and callee are the parallel null-terminated parameter vectors.
+void lowercodelist(Symbol *caller[], Symbol *callee[]);
+// Emits the code list through the back end.
+void emitcode();
+// The label at the end of label's chain of equated labels.
+Symbol *equated(Symbol *label);
+
 // Debugging dump of a node (or, with p null, of the current forest) to the
 // standard output when fd is 1, else to the standard error stream.
 void printforest(Node *p, int fd);

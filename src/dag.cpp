@@ -1,0 +1,969 @@
+// Forest construction: statement trees become DAG nodes with shared pure
+// subexpressions, short-circuit operators, conditionals and bit-fields
+// lowered to jumps, labels, shifts and masks, and, for back ends that want
+// trees, shared values routed through temporaries.  Also the two
+// per-function passes over the code list and the node dump.
+#include "dag.h"
+
+#include <cassert>
+#include <climits>
+#include <cstdint>
+#include <unordered_set>
+
+#include "decl.h"
+#include "enode.h"
+#include "error.h"
+#include "init.h"
+#include "lex.h"
+#include "main.h"
+#include "output.h"
+#include "simp.h"
+#include "stmt.h"
+#include "target.h"
+#include "tree.h"
+#include "types.h"
+
+// A node table entry: the node and its bucket chain link.  Fresh nodes are
+// allocated the same way so that every node has the same footprint.
+struct DagEntry {
+  Node node;
+  DagEntry *hlink;
+};
+
+static DagEntry *dagbuckets[16];
+int dagcount;
+Node *forest;
+static Tree *pendingarg;  // hidden struct-result argument not yet listed
+static int condnest;      // nesting of AND and OR trees
+static int elidetemps = -1;
+// Temporaries elided from the current function's forests.
+static std::unordered_set<Symbol *> elidedtemps;
+
+static Node *newnode(int op, Node *l, Node *r, Symbol *sym, DagEntry **e) {
+  DagEntry *p;
+  NEW0(p, ARENA_FUNCTION);
+  p->node.op = (short)op;
+  p->node.kids[0] = l;
+  p->node.kids[1] = r;
+  p->node.syms[0] = sym;
+  if (l)
+    l->count++;
+  if (r)
+    r->count++;
+  if (e)
+    *e = p;
+  return &p->node;
+}
+
+Node *freshnode(int op, Node *l, Node *r, Symbol *sym) {
+  return newnode(op, l, r, sym, nullptr);
+}
+
+static unsigned dagbucket(int op, Symbol *sym) {
+  return ((unsigned)(op >> 4) ^ (unsigned)((uintptr_t)sym >> 2)) & 15;
+}
+
+Node *sharednode(int op, Node *l, Node *r, Symbol *sym) {
+  unsigned h = dagbucket(op, sym);
+  for (DagEntry *p = dagbuckets[h]; p; p = p->hlink)
+    if (p->node.op == op && p->node.syms[0] == sym && p->node.kids[0] == l &&
+        p->node.kids[1] == r)
+      return &p->node;
+  DagEntry *e;
+  Node *p = newnode(op, l, r, sym, &e);
+  e->hlink = dagbuckets[h];
+  dagbuckets[h] = e;
+  dagcount++;
+  return p;
+}
+
+void cleardag() {
+  if (dagcount > 0)
+    for (DagEntry *&b : dagbuckets)
+      b = nullptr;
+  dagcount = 0;
+}
+
+void addroot(Node *p) {
+  if (p == nullptr || p->link)
+    return;
+  if (forest) {
+    p->link = forest->link;
+    forest->link = p;
+  } else
+    p->link = p;
+  forest = p;
+}
+
+// True for ADDRG+P, ADDRF+P and ADDRL+P nodes of any size.
+static bool isaddrnode(const Node *p) {
+  return p && isaddrop(typedop(p->op));
+}
+
+// Loads of sym, and loads through computed addresses, may have changed:
+// drop them from the table.  Loads of other named variables stay.
+static void forgetloads(Symbol *sym) {
+  for (DagEntry *&b : dagbuckets)
+    for (DagEntry **q = &b; *q;) {
+      Node *p = &(*q)->node;
+      if (generic(p->op) == INDIR &&
+          !(isaddrnode(p->kids[0]) && p->kids[0]->syms[0] != sym)) {
+        *q = (*q)->hlink;
+        dagcount--;
+      } else
+        q = &(*q)->hlink;
+    }
+}
+
+static void labelroot(int lab) {
+  assert(lab);
+  if (forest && forest->op == LABEL + V)
+    aliaslabel(labelsymbol(lab), forest->syms[0]);
+  else
+    addroot(freshnode(LABEL + V, nullptr, nullptr, labelsymbol(lab)));
+  cleardag();
+}
+
+// Removes the last root; its predecessor becomes the last.
+static void droproot() {
+  assert(forest);
+  assert(forest != forest->link);
+  Node *p = forest->link;
+  while (p->link != forest)
+    p = p->link;
+  p->link = forest->link;
+  forest->link = nullptr;
+  forest = p;
+}
+
+Tree *constcell(Tree *tp) {
+  Symbol *p = internconst(tp->type, tp->u.value);
+  if (p->u.c.loc == nullptr)
+    p->u.c.loc = newgenerated(STATIC, tp->type, GLOBAL);
+  if (isarray(tp->type)) {
+    Tree *e = foldtree(ADDRG + P, arraytoptr(tp->type), nullptr, nullptr);
+    e->u.sym = p->u.c.loc;
+    return e;
+  }
+  return symboltree(p->u.c.loc);
+}
+
+// The node operator of tree tp: its op plus the operand size.
+static int nodeop(Tree *tp) {
+  int op = tp->op;
+  switch (op) {
+  case ARG + B: case ASGN + B: case CALL + B: case INDIR + B:
+    return op;
+  }
+  int g = generic(op);
+  if (g == ADDRG || g == ADDRF || g == ADDRL || isarray(tp->type))
+    return op + withsize(voidptype->size);
+  return op + withsize(tp->type->size);
+}
+
+// True for nodes that are calls: CALL, and the multiplicative operators of
+// integers on targets that call a library for them.
+static bool iscallnode(const Node *p) {
+  int g = generic(p->op);
+  if (g == CALL)
+    return true;
+  return IR->mulops_calls && (g == MOD || g == DIV || g == MUL) &&
+         (optype(p->op) == I || optype(p->op) == U);
+}
+
+static Symbol *sizesym(Type *ty) { return intconstsym(ty->size); }
+static Symbol *alignsym(Type *ty) { return intconstsym(ty->align); }
+
+static Tree *unsignedconst(unsigned n) {
+  return valuetree(unsignedtype, unsvalue(n));
+}
+
+// The low width bits, all of them when width reaches unsigned's size.
+static unsigned fieldmask(const Field *f) {
+  if (f->width >= 8 * unsignedtype->size)
+    return ~0u;
+  return (1u << f->width) - 1;
+}
+
+static int fieldshift(const Field *f) {
+  assert(f->lowbit >= 1 && f->lowbit <= 8 * (int)sizeof(unsigned));
+  return f->lowbit - 1;
+}
+
+static bool isconstint(Tree *p) {
+  return p->op == CNST + I || p->op == CNST + U;
+}
+
+static Node *cnstnode(Tree *tp, int tlab, int flab) {
+  Type *ty = unqual(tp->type);
+  assert(ty->u.sym);
+  if (tlab || flab) {
+    assert(ty == inttype);
+    if (tlab && tp->u.value.intval != 0)
+      addroot(jumpnode(tlab));
+    else if (flab && tp->u.value.intval == 0)
+      addroot(jumpnode(flab));
+    return nullptr;
+  }
+  if (ty->u.sym->addressed)
+    return buildnodes(constcell(tp), 0, 0);
+  return sharednode(nodeop(tp), nullptr, nullptr,
+                    internconst(tp->type, tp->u.value));
+}
+
+static Node *argnode(Tree *tp) {
+  if (IR->left_to_right)
+    buildnodes(tp->kids[1], 0, 0);
+  if (pendingarg) {
+    Tree *a = pendingarg;
+    pendingarg = nullptr;
+    buildnodes(a, 0, 0);
+  }
+  Node *l = buildnodes(tp->kids[0], 0, 0);
+  Node *p = freshnode(nodeop(tp), l, nullptr, nullptr);
+  addroot(p);
+  p->syms[0] = sizesym(tp->type);
+  p->syms[1] = alignsym(tp->type);
+  if (!IR->left_to_right)
+    buildnodes(tp->kids[1], 0, 0);
+  return nullptr;
+}
+
+// The word stored for an assignment to bit-field f of the unit fetched by
+// q; *value is set when the value to be stored was converted first.
+static Tree *fieldword(Tree *q, const Field *f, Tree *r) {
+  unsigned fmask = fieldmask(f);
+  unsigned mask = fmask << fieldshift(f);
+  if (isconstint(r) && r->u.value.unsval == 0)
+    return typebits(BAND, q, unsignedconst(~mask));
+  if (isconstint(r) && (r->u.value.unsval & fmask) == fmask)
+    return typebits(BOR, q, unsignedconst(mask));
+  buildnodes(r, 0, 0);
+  Tree *fetch = mktree(q->op, q->type, q->kids[0], nullptr);
+  Tree *shifted = typeshift(LSH, convert(r, unsignedtype),
+                            valuetree(inttype, intvalue(fieldshift(f))));
+  return typebits(BOR, typebits(BAND, fetch, unsignedconst(~mask)),
+                  typebits(BAND, shifted, unsignedconst(mask)));
+}
+
+static Node *asgnnode(Tree *tp) {
+  Tree *dst = tp->kids[0];
+  Node *l, *r;
+  int op;
+  if (dst->op == FIELD) {
+    Tree *x = dst->kids[0];
+    const Field *f = dst->u.fieldref;
+    assert(generic(x->op) == INDIR);
+    cleardag();
+    l = buildnodes(indiraddr(x), 0, 0);
+    if (f->width < 8 * f->type->size) {
+      Tree *word = fieldword(x, f, tp->kids[1]);
+      r = buildnodes(word, 0, 0);
+      op = ASGN + typesuffix(word->type);
+    } else {
+      r = buildnodes(tp->kids[1], 0, 0);
+      op = ASGN + typesuffix(tp->kids[1]->type);
+    }
+  } else {
+    l = buildnodes(dst, 0, 0);
+    r = buildnodes(tp->kids[1], 0, 0);
+    op = nodeop(tp);
+  }
+  Node *p = freshnode(op, l, r, nullptr);
+  addroot(p);
+  p->syms[0] = sizesym(tp->kids[1]->type);
+  p->syms[1] = alignsym(tp->kids[1]->type);
+  if (isaddrop(dst->op) && !dst->u.sym->computed)
+    forgetloads(dst->u.sym);
+  else
+    cleardag();
+  return buildnodes(tp->kids[1], 0, 0);
+}
+
+static Node *indirnode(Tree *tp) {
+  Node *l = buildnodes(tp->kids[0], 0, 0);
+  Type *ty = tp->kids[0]->type;
+  if (isptr(ty))
+    ty = unqual(ty)->type;
+  if (isvolatile(ty) ||
+      (isstruct(ty) && unqual(ty)->u.sym && unqual(ty)->u.sym->u.s.vfields))
+    return freshnode(nodeop(tp), l, nullptr, nullptr);
+  return sharednode(nodeop(tp), l, nullptr, nullptr);
+}
+
+static Node *callnode(Tree *tp) {
+  Tree *save = pendingarg;
+  pendingarg = nullptr;
+  Node *p;
+  if (tp->op != CALL + B || IR->wants_callb) {
+    Node *l = buildnodes(tp->kids[0], 0, 0);
+    Node *r = buildnodes(tp->kids[1], 0, 0);
+    p = freshnode(nodeop(tp), l, r, nullptr);
+  } else {
+    // The result's address goes as a hidden argument.
+    Tree *a = mktree(ARG + P, tp->kids[1]->type, tp->kids[1], nullptr);
+    if (IR->left_to_right)
+      pendingarg = a;
+    Node *l = buildnodes(tp->kids[0], 0, 0);
+    if (!IR->left_to_right || pendingarg) {
+      pendingarg = nullptr;
+      buildnodes(a, 0, 0);
+    }
+    p = freshnode(CALL + V, l, nullptr, nullptr);
+  }
+  Type *fty = tp->kids[0]->type;
+  assert(isptr(fty));
+  assert(isfunc(unqual(fty)->type));
+  Symbol *info;
+  NEW0(info, ARENA_FUNCTION);
+  info->type = unqual(fty)->type;
+  p->syms[0] = info;
+  addroot(p);
+  cleardag();
+  if (curfunc)
+    curfunc->u.f.calls++;
+  pendingarg = save;
+  return p;
+}
+
+static Node *binarynode(Tree *tp) {
+  Node *l = buildnodes(tp->kids[0], 0, 0);
+  Node *r = buildnodes(tp->kids[1], 0, 0);
+  Node *p = sharednode(nodeop(tp), l, r, nullptr);
+  int g = generic(tp->op);
+  if ((g == MOD || g == DIV || g == MUL) && IR->mulops_calls &&
+      (unqual(tp->type)->op == INT || unqual(tp->type)->op == UNSIGNED)) {
+    addroot(p);
+    if (curfunc)
+      curfunc->u.f.calls++;
+  }
+  return p;
+}
+
+// The comparison that holds exactly when op does not.
+static int inverted(int g) {
+  switch (g) {
+  case EQ: return NE;
+  case NE: return EQ;
+  case GE: return LT;
+  case LT: return GE;
+  case GT: return LE;
+  case LE: return GT;
+  }
+  assert(0);
+  return g;
+}
+
+static Node *comparenode(Tree *tp, int tlab, int flab) {
+  assert(tp->u.sym == 0);
+  assert(errcnt || tlab || flab);
+  Node *l = buildnodes(tp->kids[0], 0, 0);
+  Node *r = buildnodes(tp->kids[1], 0, 0);
+  if (l == nullptr || r == nullptr) {
+    assert(errcnt);
+    return nullptr;
+  }
+  assert(errcnt || opkind(l->op) == opkind(r->op));
+  assert(errcnt || optype(tp->op) == optype(l->op));
+  int g = generic(tp->op);
+  if (tlab)
+    addroot(freshnode(g + opkind(l->op), l, r, labelsymbol(tlab)));
+  else if (flab)
+    addroot(freshnode(inverted(g) + opkind(l->op), l, r, labelsymbol(flab)));
+  if (forest && forest->syms[0])
+    forest->syms[0]->ref += 1;
+  return nullptr;
+}
+
+static void andnode(Tree *tp, int tlab, int flab) {
+  if (condnest++ == 0)
+    cleardag();
+  if (flab) {
+    buildnodes(tp->kids[0], 0, flab);
+    buildnodes(tp->kids[1], 0, flab);
+  } else {
+    int lab = newlabels(1);
+    buildnodes(tp->kids[0], 0, lab);
+    buildnodes(tp->kids[1], tlab, 0);
+    labelroot(lab);
+  }
+  condnest--;
+}
+
+static void ornode(Tree *tp, int tlab, int flab) {
+  if (condnest++ == 0)
+    cleardag();
+  if (tlab) {
+    buildnodes(tp->kids[0], tlab, 0);
+    buildnodes(tp->kids[1], tlab, 0);
+  } else {
+    int lab = newlabels(1);
+    buildnodes(tp->kids[0], lab, 0);
+    buildnodes(tp->kids[1], 0, flab);
+    labelroot(lab);
+  }
+  condnest--;
+}
+
+// An arm that ends with a label: that label is equated to the end label,
+// so the jump over the other arm is not reached through a jump.
+static void droplabelroot(int endlab) {
+  if (forest && forest->op == LABEL + V) {
+    aliaslabel(forest->syms[0], labelsymbol(endlab));
+    droproot();
+  }
+}
+
+static Node *condnode(Tree *tp) {
+  Tree *q = tp->kids[1];
+  assert(q && q->op == RIGHT);
+  if (tp->u.sym)
+    declarelocal(tp->u.sym);
+  int lab = newlabels(2);
+  buildnodes(tp->kids[0], 0, lab);
+  cleardag();
+  buildnodes(q->kids[0], 0, 0);
+  droplabelroot(lab + 1);
+  addroot(jumpnode(lab + 1));
+  labelroot(lab);
+  buildnodes(q->kids[1], 0, 0);
+  droplabelroot(lab + 1);
+  labelroot(lab + 1);
+  if (tp->u.sym)
+    return buildnodes(symboltree(tp->u.sym), 0, 0);
+  return nullptr;
+}
+
+static Node *rightnode(Tree *tp, int tlab, int flab) {
+  Tree *k0 = tp->kids[0], *k1 = tp->kids[1];
+  if (k0 && k1 && generic(k1->op) == ASGN &&
+      ((generic(k0->op) == INDIR && k0->kids[0] == k1->kids[0]) ||
+       (k0->op == FIELD && k0 == k1->kids[0]))) {
+    // A post-increment: the old value is listed so that it is computed
+    // before the store.
+    Node *p;
+    if (generic(k0->op) == INDIR) {
+      p = buildnodes(k0, 0, 0);
+      addroot(p);
+    } else {
+      assert(generic(k0->kids[0]->op) == INDIR);
+      addroot(buildnodes(k0->kids[0], 0, 0));
+      p = buildnodes(k0, 0, 0);
+    }
+    buildnodes(k1, 0, 0);
+    return p;
+  }
+  if (k0 && k1) {
+    buildnodes(k0, 0, 0);
+    return buildnodes(k1, tlab, flab);
+  }
+  return buildnodes(k0 ? k0 : k1, tlab, flab);
+}
+
+// A bit-field read: shifts and masks of the fetched unit.
+static Node *fieldnode(Tree *tp) {
+  const Field *f = tp->u.fieldref;
+  int n = 8 * f->type->size - f->width;
+  Tree *unit = tp->kids[0];
+  Tree *e;
+  if (unqual(tp->type) == inttype) {
+    Tree *up = typeshift(LSH, unit,
+                         valuetree(inttype, intvalue(n - fieldshift(f))));
+    e = typeshift(RSH, up, valuetree(inttype, intvalue(n)));
+  } else if (f->width < 8 * f->type->size) {
+    Tree *down = typeshift(RSH, unit,
+                           valuetree(inttype, intvalue(fieldshift(f))));
+    e = typebits(BAND, down, unsignedconst(fieldmask(f)));
+  } else
+    e = unit;
+  return buildnodes(e, 0, 0);
+}
+
+Node *buildnodes(Tree *tp, int tlab, int flab) {
+  assert(tlab == 0 || flab == 0);
+  if (tp == nullptr)
+    return nullptr;
+  if (tp->node)
+    return tp->node;
+  int g = generic(tp->op);
+  if (g != CNST && g != AND && g != OR && g != NOT && g != COND &&
+      g != RIGHT && !(g >= EQ && g <= NE))
+    assert(tlab == 0 && flab == 0);
+  Node *p = nullptr;
+  switch (g) {
+  case CNST:
+    p = cnstnode(tp, tlab, flab);
+    break;
+  case ARG:
+    p = argnode(tp);
+    break;
+  case ASGN:
+    p = asgnnode(tp);
+    break;
+  case INDIR:
+    p = indirnode(tp);
+    break;
+  case CVF: case CVI: case CVP: case CVU: {
+    assert(optype(tp->kids[0]->op) != optype(tp->op) ||
+           tp->kids[0]->type->size != tp->type->size);
+    Node *l = buildnodes(tp->kids[0], 0, 0);
+    p = sharednode(nodeop(tp), l, nullptr, sizesym(tp->kids[0]->type));
+    break;
+  }
+  case NEG: case BCOM:
+    p = sharednode(nodeop(tp), buildnodes(tp->kids[0], 0, 0), nullptr,
+                   nullptr);
+    break;
+  case CALL:
+    p = callnode(tp);
+    break;
+  case RET:
+    addroot(freshnode(nodeop(tp), buildnodes(tp->kids[0], 0, 0), nullptr,
+                      nullptr));
+    break;
+  case ADDRL:
+    if (tp->u.sym->generated)
+      declarelocal(tp->u.sym);
+    // fall through
+  case ADDRG: case ADDRF:
+    p = sharednode(nodeop(tp), nullptr, nullptr, tp->u.sym);
+    break;
+  case ADD: case SUB: case LSH: case RSH: case BAND: case BOR: case BXOR:
+  case MOD: case DIV: case MUL:
+    p = binarynode(tp);
+    break;
+  case EQ: case GE: case GT: case LE: case LT: case NE:
+    p = comparenode(tp, tlab, flab);
+    break;
+  case JUMP:
+    assert(tp->u.sym == 0);
+    assert(tp->kids[0]);
+    addroot(freshnode(JUMP + V, buildnodes(tp->kids[0], 0, 0), nullptr,
+                      nullptr));
+    cleardag();
+    break;
+  case AND:
+    andnode(tp, tlab, flab);
+    break;
+  case OR:
+    ornode(tp, tlab, flab);
+    break;
+  case NOT:
+    p = buildnodes(tp->kids[0], flab, tlab);
+    break;
+  case COND:
+    p = condnode(tp);
+    break;
+  case RIGHT:
+    p = rightnode(tp, tlab, flab);
+    break;
+  case FIELD:
+    p = fieldnode(tp);
+    break;
+  default:
+    assert(0);
+  }
+  tp->node = p;
+  return p;
+}
+
+// ----- undoing the DAG for back ends that want trees -----
+
+static Node **rebuildtail;  // end of the rebuilt root list
+
+static void appendroot(Node *p) {
+  *rebuildtail = p;
+  rebuildtail = &p->link;
+}
+
+static Node *addrlnode(Symbol *t) {
+  return freshnode(ADDRL + P + withsize(voidptype->size), nullptr, nullptr,
+                   t);
+}
+
+// A read of the temporary that holds shared node p.
+static Node *tempread(Node *p) {
+  Symbol *tmp = p->syms[RX];
+  assert(tmp);
+  if (--p->count == 0)
+    p->syms[RX] = nullptr;
+  Node *r = freshnode(INDIR + opkind(p->op), addrlnode(tmp), nullptr, nullptr);
+  r->count = 1;
+  return r;
+}
+
+// The node that stands for p in the rebuilt trees; a shared value is
+// stored into a temporary by a root appended to the rebuilt list.
+static Node *hoistshared(Node *p, int listed) {
+  if (p == nullptr)
+    return nullptr;
+  if (p->syms[RX])
+    return tempread(p);
+  if (!(p->count > 1 || (p->count == 1 && iscallnode(p)))) {
+    p->kids[0] = hoistshared(p->kids[0], 0);
+    p->kids[1] = hoistshared(p->kids[1], 0);
+    return p;
+  }
+  int g = generic(p->op);
+  if (g == ADDRL || g == ADDRF) {
+    assert(!listed);
+    Node *c = freshnode(p->op, nullptr, nullptr, p->syms[0]);
+    c->count = 1;
+    return c;
+  }
+  if (p->op == INDIR + B) {
+    Node *c = freshnode(p->op, p->kids[0], nullptr, nullptr);
+    c->count = 1;
+    c->kids[0] = hoistshared(c->kids[0], 0);
+    return c;
+  }
+  p->kids[0] = hoistshared(p->kids[0], 0);
+  p->kids[1] = hoistshared(p->kids[1], 0);
+  Symbol *tmp = maketemp(REGISTER, basictype(optype(p->op), opsize(p->op)));
+  p->syms[RX] = tmp;
+  assert(!p->syms[RX]->defined);
+  tmp->u.t.cse = p;
+  tmp->ref = 1.0f;
+  Node *a = freshnode(ASGN + opkind(p->op), addrlnode(tmp), p, nullptr);
+  a->syms[0] = sizesym(tmp->type);
+  a->syms[1] = alignsym(tmp->type);
+  appendroot(a);
+  return listed ? p : tempread(p);
+}
+
+// Rebuilds the opened forest first as a list of trees.
+static Node *undag(Node *first) {
+  Node *head = nullptr;
+  rebuildtail = &head;
+  for (Node *p = first, *next; p; p = next) {
+    next = p->link;
+    p->link = nullptr;
+    if (generic(p->op) == INDIR) {
+      assert(p->count >= 1);
+      hoistshared(p, 1);
+      if (p->syms[RX]) {
+        assert(p->syms[RX]->u.t.cse);
+        p->syms[RX]->u.t.cse = nullptr;
+        declarelocal(p->syms[RX]);
+      }
+    } else if (iscallnode(p) && p->count >= 1)
+      hoistshared(p, 1);
+    else {
+      assert(p->count == 0);
+      hoistshared(p, 1);
+      appendroot(p);
+    }
+  }
+  *rebuildtail = nullptr;
+  return head;
+}
+
+void treetoforest(Tree *tp, int tlab, int flab) {
+  buildnodes(tp, tlab, flab);
+  if (forest) {
+    Node *first = forest->link;
+    forest->link = nullptr;
+    if (!IR->wants_dag && errcnt == 0)
+      first = undag(first);
+    appendcode(CODE_GEN)->u.forest = first;
+    forest = nullptr;
+  }
+  cleardag();
+  freearena(ARENA_STATEMENT);
+}
+
+// ----- the per-function passes -----
+
+Symbol *equated(Symbol *label) {
+  Symbol *q = label;
+  while (q->u.l.equatedto) {
+    q = q->u.l.equatedto;
+    assert(label != q);
+  }
+  return q;
+}
+
+static bool isnamedload(const Node *e) {
+  return generic(e->op) == INDIR && isaddrnode(e->kids[0]);
+}
+
+// A read of an elided temporary becomes its cheap defining expression.
+static Node *tempsubst(Node *p) {
+  if (p == nullptr)
+    return nullptr;
+  if (generic(p->op) == INDIR && p->kids[0] &&
+      generic(p->kids[0]->op) == ADDRL && p->kids[0]->syms[0]->temporary &&
+      elidedtemps.count(p->kids[0]->syms[0])) {
+    Node *e = p->kids[0]->syms[0]->u.t.cse;
+    Node *c;
+    if (isnamedload(e)) {
+      Node *a = freshnode(e->kids[0]->op, nullptr, nullptr,
+                          e->kids[0]->syms[0]);
+      c = freshnode(e->op, a, nullptr, nullptr);
+    } else if (generic(e->op) == ADDRG)
+      c = freshnode(e->op, nullptr, nullptr, e->syms[0]);
+    else {
+      assert(0);
+      return p;
+    }
+    c->count = 1;
+    return c;
+  }
+  p->kids[0] = tempsubst(p->kids[0]);
+  p->kids[1] = tempsubst(p->kids[1]);
+  return p;
+}
+
+// Drops the stores of temporaries whose value is as cheap to recompute as
+// to read, and substitutes them in the roots that follow.
+static Node *elidetempstores(Node *first) {
+  int count = 0;
+  Node *head = first, **tail = &head;
+  for (Node *p = first; p; p = p->link) {
+    if (count > 0) {
+      p->kids[0] = tempsubst(p->kids[0]);
+      p->kids[1] = tempsubst(p->kids[1]);
+    }
+    if (generic(p->op) == ASGN && p->kids[0] &&
+        generic(p->kids[0]->op) == ADDRL &&
+        p->kids[0]->syms[0]->temporary &&
+        p->kids[0]->syms[0]->u.t.cse == p->kids[1]) {
+      Symbol *t = p->kids[0]->syms[0];
+      if (!t->defined) {
+        IR->local(t);
+        t->defined = 1;
+      }
+      Node *e = p->kids[1];
+      if ((isnamedload(e) && e->kids[0]->syms[0]->sclass == REGISTER) ||
+          (t->sclass == AUTO &&
+           (isnamedload(e) || generic(e->op) == ADDRG))) {
+        elidedtemps.insert(t);
+        count++;
+        *tail = p->link;
+        continue;
+      }
+    }
+    *tail = p;
+    tail = &p->link;
+  }
+  assert(*tail == NULL);
+  return head;
+}
+
+// Labels of jumps and comparisons become the ends of their equated chains.
+static void resolvelabels(Node *first) {
+  for (Node *p = first; p; p = p->link) {
+    int g = generic(p->op);
+    if (g >= EQ && g <= NE) {
+      assert(p->syms[0]);
+      p->syms[0] = equated(p->syms[0]);
+    } else if (g == JUMP && p->kids[0] && generic(p->kids[0]->op) == ADDRG)
+      p->kids[0]->syms[0] = equated(p->kids[0]->syms[0]);
+    else if (g == LABEL)
+      assert(p->syms[0] == equated(p->syms[0]));
+  }
+}
+
+static bool sameparam(Symbol *caller, Symbol *callee) {
+  return caller->sclass == callee->sclass && caller->type == callee->type;
+}
+
+// Stores of parameters whose caller-side form differs from the body's go
+// right after the start of the code list.
+static void copyparams(Symbol *caller[], Symbol *callee[]) {
+  CodeEntry *body = codestart.next, *bodytail = codetail;
+  codestart.next = nullptr;
+  codetail = &codestart;
+  for (int i = 0; caller[i] && callee[i]; i++)
+    if (!sameparam(caller[i], callee[i]))
+      treetoforest(storesymbol(callee[i], symboltree(caller[i])), 0, 0);
+  CodeEntry *last = codetail;
+  last->next = body;
+  if (body) {
+    body->prev = last;
+    codetail = bodytail;
+  }
+}
+
+static void lowerentry(CodeEntry *cp) {
+  switch (cp->kind) {
+  case CODE_BLOCKBEG:
+    IR->blockbeg(&cp->u.block.x);
+    for (Symbol **p = cp->u.block.locals; p && *p; p++)
+      if ((*p)->ref != 0.0f || debuglevel)
+        IR->local(*p);
+    break;
+  case CODE_BLOCKEND:
+    IR->blockend(&cp->u.begin->u.block.x);
+    break;
+  case CODE_LOCAL:
+    IR->local(cp->u.var);
+    break;
+  case CODE_ADDRESS:
+    assert(IR->address);
+    IR->address(cp->u.addr.sym, cp->u.addr.base, cp->u.addr.offset);
+    break;
+  case CODE_DEFPOINT:
+    tokenloc = cp->u.point.src;
+    break;
+  case CODE_LABEL: case CODE_GEN: case CODE_JUMP:
+    if (elidetemps)
+      cp->u.forest = elidetempstores(cp->u.forest);
+    resolvelabels(cp->u.forest);
+    cp->u.forest = IR->genforest(cp->u.forest);
+    break;
+  case CODE_SWITCH:
+    break;
+  default:
+    assert(0);
+  }
+}
+
+void lowercodelist(Symbol *caller[], Symbol *callee[]) {
+  if (elidetemps == -1)
+    elidetemps = !IR->wants_dag;
+  elidedtemps.clear();
+  SourceLocation saved = tokenloc;
+  copyparams(caller, callee);
+  if (debuglevel && IR->dbgsym) {
+    for (int i = 0; caller[i] && callee[i]; i++) {
+      IR->dbgsym(callee[i]);
+      if (!sameparam(caller[i], callee[i]))
+        IR->dbgsym(caller[i]);
+    }
+    selectsegment(CODESEG);
+  }
+  for (CodeEntry *cp = codestart.next; errcnt <= 0 && cp; cp = cp->next)
+    lowerentry(cp);
+  tokenloc = saved;
+}
+
+// Describes a block's or the unit's names to the debugger: objects with
+// linkage or static storage, typedefs and tags.
+static void describesymbol(Symbol *p, void *) {
+  if (!isfunc(p->type) && (p->sclass == EXTERN || p->sclass == STATIC)) {
+    if (IR->dbgsym)
+      IR->dbgsym(p);
+  } else if (p->sclass == TYPEDEF || p->sclass == 0) {
+    if (IR->dbgtype)
+      IR->dbgtype(p);
+  }
+}
+
+// A jump table: one address per value from the lowest case to the highest,
+// the default label in the gaps.
+static void emitswitch(CodeEntry *cp) {
+  defineglobal(cp->u.swtch.table, LITSEG);
+  Symbol *deflab = equated(cp->u.swtch.deflab);
+  int *v = cp->u.swtch.values;
+  IR->defaddress(equated(cp->u.swtch.labels[0]));
+  for (int i = 1; i < cp->u.swtch.size; i++) {
+    for (long k = (long)v[i - 1] + 1; k < v[i]; k++) {
+      assert(k < LONG_MAX);
+      IR->defaddress(deflab);
+    }
+    IR->defaddress(equated(cp->u.swtch.labels[i]));
+  }
+  selectsegment(CODESEG);
+}
+
+static void emitentry(CodeEntry *cp) {
+  switch (cp->kind) {
+  case CODE_BLOCKBEG:
+    if (debuglevel && IR->dbgblock) {
+      IR->dbgblock('{', cp->u.block.level - LOCAL, cp->u.block.locals);
+      selectsegment(CODESEG);
+    }
+    break;
+  case CODE_BLOCKEND:
+    if (debuglevel && IR->dbgblock) {
+      CodeEntry *be = cp->u.begin;
+      if (be->u.block.identifiers)
+        visitsymbols(be->u.block.identifiers, be->u.block.level,
+                     describesymbol, nullptr);
+      if (be->u.block.types)
+        visitsymbols(be->u.block.types, be->u.block.level, describesymbol,
+                     nullptr);
+      IR->dbgblock('}', be->u.block.level - LOCAL, be->u.block.locals);
+      selectsegment(CODESEG);
+    }
+    break;
+  case CODE_LOCAL:
+    if (debuglevel && IR->dbgsym) {
+      IR->dbgsym(cp->u.var);
+      selectsegment(CODESEG);
+    }
+    break;
+  case CODE_ADDRESS:
+    break;
+  case CODE_DEFPOINT:
+    tokenloc = cp->u.point.src;
+    if (debuglevel > 0 && IR->dbgline) {
+      IR->dbgline(&cp->u.point.src);
+      selectsegment(CODESEG);
+    }
+    break;
+  case CODE_LABEL: case CODE_GEN: case CODE_JUMP:
+    if (cp->u.forest)
+      IR->emitforest(cp->u.forest);
+    break;
+  case CODE_SWITCH:
+    emitswitch(cp);
+    break;
+  default:
+    assert(0);
+  }
+}
+
+void emitcode() {
+  SourceLocation saved = tokenloc;
+  for (CodeEntry *cp = codestart.next; errcnt <= 0 && cp; cp = cp->next)
+    emitentry(cp);
+  tokenloc = saved;
+}
+
+// ----- the node dump -----
+
+static void printnode(FILE *f, Node *p, int lev) {
+  if (p == nullptr)
+    return;
+  int id = debugid(p);
+  int *seen = debugseen(id);
+  if (*seen)
+    return;
+  *seen = 1;
+  printnode(f, p->kids[0], lev + 1);
+  printnode(f, p->kids[1], lev + 1);
+  printto(f, "%c%d%s", lev == 0 ? '\'' : '#', id,
+          id < 10 ? "   " : id < 100 ? "  " : " ");
+  printto(f, "%s count=%d", opstring(p->op), p->count);
+  for (int i = 0; i < 2 && p->kids[i]; i++)
+    printto(f, " #%d", debugid(p->kids[i]));
+  if (generic(p->op) == CALL && p->syms[0] && p->syms[0]->type)
+    printto(f, " {%t}", p->syms[0]->type);
+  else
+    for (int i = 0; i < 3 && p->syms[i]; i++)
+      if (p->syms[i]->name)
+        printto(f, " %s", p->syms[i]->name);
+      else
+        printto(f, " %p", (void *)p->syms[i]);
+  printto(f, "\n");
+}
+
+void printforest(Node *p, int fd) {
+  FILE *f = fd == 1 ? stdout : stderr;
+  debugseen(0);
+  if (p) {
+    int id = debugid(p);
+    if (*debugseen(id))
+      printto(f, "node'%d printed above\n", id);
+    else
+      printnode(f, p, 0);
+  } else if (forest) {
+    Node *q = forest->link;
+    do {
+      printnode(f, q, 0);
+      q = q->link;
+    } while (q != forest->link);
+  }
+}

@@ -1,0 +1,17 @@
+// Constant folding and simplification, and constant expressions.
+#ifndef CC_SIMP_H
+#define CC_SIMP_H
+
+#include "tree.h"
+
+extern int constcontext;  // non-zero while a constant is required
+extern int castdepth;     // non-zero while a cast is being converted
+
+Tree *foldtree(int op, Type *ty, Tree *l, Tree *r);
+Tree *requireconst(int tok);
+int parseintconst(int tok, int fallback);
+int powerof2(unsigned u);
+unsigned lowbits(int n);
+int signextend(unsigned v, Type *ty);
+
+#endif

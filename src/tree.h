@@ -1,0 +1,75 @@
+// Expression trees: the record, its constructors and the tree utilities,
+// operator names, and the id table of the DAG dump.
+#ifndef CC_TREE_H
+#define CC_TREE_H
+
+#include <cstdio>
+
+#include "ops.h"
+#include "sym.h"
+#include "types.h"
+
+struct Node;
+
+struct Tree {
+  int op;  // generic operator plus suffix; trees carry no size
+  Type *type;
+  Tree *kids[2];
+  Node *node;  // set when the DAG is built
+  union {
+    Value value;      // CNST
+    Symbol *sym;      // ADDRG, ADDRF, ADDRL; COND's result temporary
+    Field *fieldref;  // FIELD
+  } u;
+};
+
+extern int treearena;  // arena of new trees
+
+Tree *mktree(int op, Type *ty, Tree *l, Tree *r);
+Tree *arenaexpr(Tree *(*parse)(int), int tok, int arena);
+Tree *valuetree(Type *ty, Value v);
+Tree *inttree(unsigned n, Type *ty);
+int opfortype(int op, Type *ty);
+const char *opstring(int op);
+
+// Constant values of each kind, for valuetree.
+inline Value intvalue(int n) {
+  Value v{};
+  v.intval = n;
+  return v;
+}
+inline Value unsvalue(unsigned n) {
+  Value v{};
+  v.unsval = n;
+  return v;
+}
+inline Value fltvalue(long double d) {
+  Value v{};
+  v.fltval = d;
+  return v;
+}
+// True for ADDRG+P, ADDRF+P and ADDRL+P: the address of a named object.
+inline bool isaddrop(int op) {
+  return op == ADDRG + P || op == ADDRF + P || op == ADDRL + P;
+}
+
+int isstructcall(Tree *e);
+Tree *sideeffects(Tree *e);
+Tree *typedcopy(Tree *p, Type *ty);
+Tree *decaytree(Tree *p);
+Tree *lastkid(Tree *p);
+Tree *truthvalue(Tree *p);
+Tree *asvalue(Tree *p);
+Tree *indiraddr(Tree *p);
+Tree *fetchtree(Tree *p);
+Tree *symboltree(Symbol *p);
+int containscall(Tree *p);
+
+int debugid(void *p);
+int *debugseen(int id);
+
+// Prints p as indented lines, one per tree: operator, type, and the
+// constant, symbol or field it carries.
+void printtree(FILE *f, Tree *p, int indent = 0);
+
+#endif

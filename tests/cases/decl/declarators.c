@@ -1,0 +1,12 @@
+int neg[-2];
+int zero[0];
+int ok[2][3];
+int sz = sizeof(int *named);
+int;
+typedef int T;
+typedef char T;
+int f1(void, int);
+int f2(int, void);
+int f3(void x);
+int f11(int, ...);
+int f12(void, ...);

@@ -1,0 +1,1 @@
+int main(argc, argv) int argc; char **argv; { return argc + (argv != 0); }

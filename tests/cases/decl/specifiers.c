@@ -1,0 +1,11 @@
+short double sd;
+unsigned float uf;
+long char lc;
+int int ii;
+static extern int se;
+const const int cc;
+signed unsigned su;
+auto int at;
+register int rt;
+long long int lli;
+long unsigned lu;

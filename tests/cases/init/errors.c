@@ -1,0 +1,17 @@
+struct S { int a; char c; };
+struct U;
+int g;
+int i1 = 1 / 0;
+int i2 = g;
+int i3 = "str";
+char *p1 = 3.5;
+int i4 = (int)&g;
+struct U u = { 1 };
+int after = 2;
+struct S s = 1;
+char c1[] = 0;
+int a1[2] = { 1, 2, 3 };
+char c2[2] = "abc";
+struct S s2 = { 1, 2, 3 };
+int i5 = { 1, 2 };
+int arr[] = 5;
