@@ -1,8 +1,9 @@
-/* Variable arguments for the corpus programs: the arguments follow the
-   last named one in memory, each in a multiple of int's size.  Replaces
-   gcc's header, whose macros name gcc builtins. */
-#ifndef CORPUS_STDARG_H
-#define CORPUS_STDARG_H
+/* Variable arguments: the arguments follow the last named one in memory,
+   each in a multiple of int's size.  Used in place of the host compiler's
+   header, whose macros name that compiler's builtins. */
+#ifndef _STDARG_H
+#define _STDARG_H
+#define _ANSI_STDARG_H_
 typedef char *__gnuc_va_list;
 typedef char *va_list;
 #define __va_size(t) ((sizeof(t) + sizeof(int) - 1) / sizeof(int) * sizeof(int))
