@@ -1022,10 +1022,19 @@ void translationunit() {
   while (curtok != EOI)
     if (kindof(curtok) == CHAR || kindof(curtok) == STATIC || curtok == ID ||
         curtok == '*' || curtok == '(') {
+      // The code list lives in the function arena: start each external
+      // declaration with an empty one, so that what parameter declarations
+      // append never lands in the previous function's released list.
+      codestart.next = nullptr;
+      codetail = &codestart;
       declaration(globaldecl);
       freearena(ARENA_STATEMENT);
       if (!(debuglevel > 2 || crossref))
         freearena(ARENA_FUNCTION);
+      // The look-ahead identifier may have been looked up in a scope that
+      // is closed now (after a syntax error in a parameter list, say).
+      if (curtok == ID)
+        tokensym = findsymbol(tokentext, identtab);
     } else if (curtok == ';') {
       reportwarning("empty declaration\n");
       next();

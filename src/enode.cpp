@@ -457,8 +457,14 @@ Tree *typestore(int op, Tree *l, Tree *r) {
   if (l->op != FIELD)
     l = indiraddr(l);
   checkconst(l);
-  if (l->op == FIELD)
+  if (l->op == FIELD) {
+    // After an operand error the value may be a structure: store 0.
+    if (!isscalar(r->type)) {
+      r = inttree(0, inttype);
+      ty = r->type;
+    }
     r = fieldvalue(l, r);
+  }
   if (isstruct(ty) && isaddrop(l->op) && isstructcall(r))
     return mktree(RIGHT, ty, mktree(CALL + B, ty, r->kids[0]->kids[0], l),
                   symboltree(l->u.sym));
@@ -588,7 +594,8 @@ Tree *makecall(Tree *f, Type *ty, Tree *args, Symbol *temp) {
   if (!isfloat(rty))
     rty = argpromote(rty);
   Tree *p = mktree(opfortype(CALL, rty), rty, f, nullptr);
-  if (isptr(ty) || rty->size > ty->size)
+  // An incomplete enum (already reported) keeps its int result.
+  if (isptr(ty) || (rty->size > ty->size && ty->size > 0))
     p = convert(p, ty);
   return p;
 }

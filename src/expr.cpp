@@ -579,6 +579,10 @@ Tree *callexpr(Tree *f, Type *fty, SourceLocation loc) {
     reporterror("insufficient number of arguments to %s\n", calleename(f));
   if (side)
     args = mktree(RIGHT, voidtype, side, args);
+  // A function returning an array or a function was reported where it was
+  // declared; its calls become the usual placeholder.
+  if (isarray(rty) || isfunc(rty))
+    return inttree(0, inttype);
   // The DAG builder counts the call when it lists the CALL node.
   Tree *e = makecall(f, rty, args, t3);
   if (events.oncall)

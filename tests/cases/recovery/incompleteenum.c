@@ -1,0 +1,3 @@
+enum e f(enum e d) {
+  return f(d);
+}
