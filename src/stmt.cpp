@@ -3,6 +3,7 @@
 #include "stmt.h"
 
 #include <cassert>
+#include <climits>
 
 #include "dag.h"
 #include "decl.h"
@@ -320,8 +321,11 @@ static void switchtable(SwitchState *swp, int l, int u, int lolab, int hilab) {
   int *v = swp->casevalues;
   Symbol *sym = swp->sym;
   Type *ty = signedof(sym->type);
-  Symbol *table =
-      newgenerated(STATIC, arrayof(voidptype, u - l + 1, 0), GLOBAL);
+  // One entry per value from the lowest case to the highest.
+  long long range = (long long)v[u] - v[l] + 1;
+  Symbol *table = newgenerated(
+      STATIC, arrayof(voidptype, range > INT_MAX ? INT_MAX : (int)range, 0),
+      GLOBAL);
   casecompare(LT, sym, v[l], lolab);
   casecompare(GT, sym, v[u], hilab);
   Tree *e = typeminus(SUB, convert(symboltree(sym), ty),

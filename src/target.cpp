@@ -44,15 +44,6 @@ static BackEndInterface x86linuxIR = {
     {1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0},
     {4, 4, 1}, {8, 4, 1}, {8, 4, 1}, {4, 4, 0}, {0, 1, 0},
     1, 0, 0, 1, 0, 0, 0, NOOPS, NOCODEGEN(1)};
-static BackEndInterface symbolicosfIR = {
-    {1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {8, 8, 0}, {8, 8, 0},
-    {4, 4, 1}, {8, 8, 1}, {8, 8, 1}, {8, 8, 0}, {0, 1, 0},
-    1, 0, 0, 1, 1, 1, 0, NOOPS, NOCODEGEN(0)};
-// symbolic and symbolic/irix share this record.
-static BackEndInterface symbolicIR = {
-    {1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0},
-    {4, 4, 1}, {8, 8, 1}, {8, 8, 1}, {4, 4, 0}, {0, 4, 0},
-    0, 0, 0, 1, 1, 1, 0, NOOPS, NOCODEGEN(0)};
 static BackEndInterface bytecodeIR = {
     {1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0},
     {4, 4, 1}, {4, 4, 1}, {4, 4, 1}, {4, 4, 0}, {0, 4, 0},

@@ -89,5 +89,7 @@ extern TargetBinding targets[];
 
 // Records of targets whose back ends live in their own modules.
 extern BackEndInterface nullIR;
+// symbolicIR serves both symbolic and symbolic/irix.
+extern BackEndInterface symbolicIR, symbolicosfIR;
 
 #endif
