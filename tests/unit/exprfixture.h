@@ -25,6 +25,7 @@
 #include "target.h"
 #include "tree.h"
 #include "types.h"
+#include "testinput.h"
 
 namespace exprtest {
 
@@ -38,16 +39,7 @@ inline void recordaddress(Symbol *q, Symbol *p, long n) {
                  std::to_string(n);
 }
 
-inline std::string typetext(Type *ty) {
-  char *buf = nullptr;
-  size_t size = 0;
-  FILE *f = open_memstream(&buf, &size);
-  typewords(ty, f);
-  fclose(f);
-  std::string s(buf, size);
-  free(buf);
-  return s;
-}
+using testinput::typetext;
 
 inline std::string symname(Symbol *p) {
   auto i = offsets().find(p);
@@ -164,28 +156,9 @@ inline void setupglobals() {
   global("T", inttype, TYPEDEF);
 }
 
-inline std::string tempname() {
-  static std::string path;
-  if (path.empty()) {
-    char templ[] = "/tmp/exprtestXXXXXX";
-    int fd = mkstemp(templ);
-    EXPECT_GE(fd, 0);
-    path = templ;
-    atexit([] { remove(path.c_str()); });
-  }
-  return path;
-}
-
 // Makes text the compiler's input and reads its first token.
 inline void startat(const std::string &text) {
-  std::string path = tempname();
-  FILE *f = fopen(path.c_str(), "wb");
-  ASSERT_TRUE(f);
-  fwrite(text.data(), 1, text.size(), f);
-  fputc('\n', f);
-  fclose(f);
-  ASSERT_TRUE(freopen(path.c_str(), "rb", stdin));
-  resetinput();
+  testinput::feedinput(text + "\n");
   curtok = gettoken();
 }
 

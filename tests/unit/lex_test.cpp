@@ -15,45 +15,19 @@
 #include "sym.h"
 #include "target.h"
 #include "types.h"
+#include "testinput.h"
 
 namespace {
 
-void nulltypes() {
-  static char name[] = "compiler";
-  static char *argv[] = {name, nullptr};
-  if (IR == nullptr)
-    IR = &nullIR;
-  setuptypes(1, argv);
-}
-
-std::string tempname() {
-  static std::string path;
-  if (path.empty()) {
-    char templ[] = "/tmp/lextestXXXXXX";
-    int fd = mkstemp(templ);
-    EXPECT_GE(fd, 0);
-    path = templ;
-    atexit([] { remove(path.c_str()); });
-  }
-  return path;
-}
+using testinput::usenulltypes;
 
 // Starts the input module on text, as the compiler would on a file.
-void startat(const std::string &text) {
-  nulltypes();
-  std::string path = tempname();
-  FILE *f = fopen(path.c_str(), "wb");
-  ASSERT_TRUE(f);
-  fwrite(text.data(), 1, text.size(), f);
-  fclose(f);
-  ASSERT_TRUE(freopen(path.c_str(), "rb", stdin));
-  resetinput();
-}
+void startat(const std::string &text) { testinput::feedinput(text); }
 
 // Each test starts with fresh diagnostics state and strictness.
 struct Lex : testing::Test {
   void SetUp() override {
-    nulltypes();
+    usenulltypes();
     errcnt = 0;
     errorlimit = 1000000;
     nowarn = 0;
@@ -648,7 +622,8 @@ TEST_F(Lex, LiteralOverManyLines) {
 // The system's C library headers, preprocessed by gcc, lex to the end.
 TEST_F(Lex, SystemHeaders) {
   const char *ci = getenv("CI");
-  std::string src = tempname() + ".c", out = tempname() + ".i";
+  std::string src = testinput::tempname() + ".c",
+              out = testinput::tempname() + ".i";
   FILE *f = fopen(src.c_str(), "w");
   ASSERT_TRUE(f);
   fputs("#include <stdio.h>\n#include <stdlib.h>\n#include <string.h>\n"
@@ -667,7 +642,7 @@ TEST_F(Lex, SystemHeaders) {
     GTEST_SKIP() << "gcc not found";
   }
   testing::internal::CaptureStderr();
-  nulltypes();
+  usenulltypes();
   ASSERT_TRUE(freopen(out.c_str(), "rb", stdin));
   resetinput();
   long count = 0, idents = 0;

@@ -12,30 +12,13 @@
 #include "main.h"
 #include "target.h"
 #include "types.h"
+#include "testinput.h"
 
 namespace {
 
 // Feeds text to the input module and reads the first token.
 void startwith(const std::string &text) {
-  static char name[] = "compiler";
-  static char *argv[] = {name, nullptr};
-  if (IR == nullptr)
-    IR = &nullIR;
-  setuptypes(1, argv);
-  static std::string path;
-  if (path.empty()) {
-    char templ[] = "/tmp/recoveryXXXXXX";
-    int fd = mkstemp(templ);
-    ASSERT_GE(fd, 0);
-    path = templ;
-    atexit([] { remove(path.c_str()); });
-  }
-  FILE *f = fopen(path.c_str(), "wb");
-  ASSERT_TRUE(f);
-  fwrite(text.data(), 1, text.size(), f);
-  fclose(f);
-  ASSERT_TRUE(freopen(path.c_str(), "rb", stdin));
-  resetinput();
+  testinput::feedinput(text);
   errcnt = 0;
   curtok = gettoken();
 }

@@ -19,17 +19,11 @@
 #include "sym.h"
 #include "target.h"
 #include "types.h"
+#include "testinput.h"
 
 namespace {
 
-// Basic types of the null target, built once for the whole test program.
-void nulltypes() {
-  static char name[] = "compiler";
-  static char *argv[] = {name, nullptr};
-  if (IR == nullptr)
-    IR = &nullIR;
-  setuptypes(1, argv);
-}
+using testinput::usenulltypes;
 
 // Records which symbols the back end was asked to name or allocate.
 std::vector<Symbol *> named, allocated;
@@ -37,7 +31,7 @@ void recordname(Symbol *p) { named.push_back(p); }
 void recordlocal(Symbol *p) { allocated.push_back(p); }
 
 struct Symbols : testing::Test {
-  static void SetUpTestSuite() { nulltypes(); }
+  static void SetUpTestSuite() { usenulltypes(); }
   void SetUp() override {
     errcnt = 0;
     nowarn = 0;

@@ -20,33 +20,18 @@
 #include "sym.h"
 #include "target.h"
 #include "types.h"
+#include "testinput.h"
 
 namespace {
 
-// Basic types of the null target, built once for the whole test program.
-void nulltypes() {
-  static char name[] = "compiler";
-  static char *argv[] = {name, nullptr};
-  if (IR == nullptr)
-    IR = &nullIR;
-  setuptypes(1, argv);
-}
+using testinput::usenulltypes;
 
-std::string words(Type *ty) {
-  char *buf = nullptr;
-  size_t n = 0;
-  FILE *f = open_memstream(&buf, &n);
-  typewords(ty, f);
-  fclose(f);
-  std::string s(buf, n);
-  free(buf);
-  return s;
-}
+std::string words(Type *ty) { return testinput::typetext(ty); }
 
 Type *cnst(Type *ty) { return qualify(CONST, ty); }
 
 struct Types : testing::Test {
-  static void SetUpTestSuite() { nulltypes(); }
+  static void SetUpTestSuite() { usenulltypes(); }
   void SetUp() override {
     errcnt = 0;
     nowarn = 0;
