@@ -3,7 +3,7 @@
 
 #include "pp.h"
 
-enum { CD_MAXLEVEL = 31, CD_STACK = 32 };
+enum { CD_STACK = 32 };
 enum { CD_SIGNED, CD_UNSIGNED, CD_UNDEF };
 enum { CL_GROUP, CL_REL, CL_ARITH, CL_LOGIC, CL_COND, CL_SHIFT, CL_UNARY };
 

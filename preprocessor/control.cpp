@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "pp.h"
 
@@ -9,6 +10,7 @@ enum { CT_MAXNAME = 255, CT_MAXPATH = 256, CT_MAXDEPTH = 10 };
 
 int includedepth;
 char *depprefix;
+bool linemarkdue;
 
 // The dependency prefix: the input name with its one-letter suffix (or
 // nothing) replaced by "$O: ".
@@ -54,14 +56,16 @@ void linecontrol(PpTokenRow *row, PpToken *first) {
 
 static void ct_syntax() { ppdiag(PP_ERROR, "Syntax error in #include"); }
 
-// Tries the include slots for the name; returns the open file and the
-// path used.
-static FILE *ct_search(const std::string &name, bool angle,
-                       std::string *path) {
-  if (name[0] == '/') {
-    *path = name;
-    return fopen(name.c_str(), "r");
-  }
+// Opens the path, unless it is a guarded file that would yield nothing
+// now (then *skip is set and the path counts as found).
+static FILE *ct_open(const std::string &path, bool *skip) {
+  *skip = guardskips(path.c_str());
+  return *skip ? nullptr : fopen(path.c_str(), "r");
+}
+
+// Tries the include slots in order for a relative name.
+static FILE *ct_trydirs(const std::string &name, bool angle,
+                        std::string *path, bool *skip) {
   for (int i = 31; i >= 0; i--) {
     IncludeSlot &s = includeslots[i];
     if (!s.dir || s.deleted || (angle && !s.always))
@@ -69,10 +73,38 @@ static FILE *ct_search(const std::string &name, bool angle,
     if (strlen(s.dir) + name.size() + 2 > CT_MAXPATH)
       continue;
     *path = std::string(s.dir) + "/" + name;
-    if (FILE *f = fopen(path->c_str(), "r"))
+    FILE *f = ct_open(*path, skip);
+    if (f || *skip)
       return f;
   }
+  *skip = false;
   return nullptr;
+}
+
+// The path each include name (with its form) was found at.  When it names
+// a guarded file that would yield nothing, the search stops there at once
+// instead of trying the directories before it again.
+static std::unordered_map<std::string, std::string> ct_found;
+
+// Finds the file for the name; returns it open, or sets *skip for a
+// guarded file not to be read; *path is the path used.
+static FILE *ct_search(const std::string &name, bool angle,
+                       std::string *path, bool *skip) {
+  if (name[0] == '/') {
+    *path = name;
+    return ct_open(name, skip);
+  }
+  std::string key = (angle ? "<" : "\"") + name;
+  auto it = ct_found.find(key);
+  if (it != ct_found.end() && guardskips(it->second.c_str())) {
+    *path = it->second;
+    *skip = true;
+    return nullptr;
+  }
+  FILE *f = ct_trydirs(name, angle, path, skip);
+  if (f)
+    ct_found[key] = *path;
+  return f;
 }
 
 void includefile(PpTokenRow *row) {
@@ -113,20 +145,29 @@ void includefile(PpTokenRow *row) {
   if (ct_kind(row, t) != TK_NEWLINE)
     return ct_syntax();
   std::string path;
-  FILE *f = ct_search(name, angle, &path);
-  if (f && (depmode >= 2 || (depmode == 1 && !angle))) {
+  bool skip;
+  FILE *f = ct_search(name, angle, &path, &skip);
+  if ((f || skip) && (depmode >= 2 || (depmode == 1 && !angle))) {
     fputs(depprefix, stdout);
     fputs(path.c_str(), stdout);
     fputc('\n', stdout);
   }
-  if (!f) {
+  if (!f && !skip) {
     row->cur = row->first + 2;
     ppdiag(PP_ERROR, "Could not find include file %r", row);
     return;
   }
   if (++includedepth > CT_MAXDEPTH)
     ppdiag(PP_FATAL, "#include too deeply nested");
+  if (skip) {
+    // Nothing to read: only the including file's line mark after this
+    // line is written, as at the end of an included file.
+    includedepth--;
+    linemarkdue = true;
+    return;
+  }
   pushsource(path.c_str(), f, nullptr);
+  guardenter(path.c_str());
   linemark();
 }
 

@@ -11,6 +11,11 @@ enum { LX_LOOK = 0x40 };
 
 int quicklook[64];
 static int16_t lextable[256][32];
+// Bytes that can matter in a line of a group not taken once its first
+// token is known: they may begin a literal or a comment, join or end
+// lines, form a trigraph or mark the end of the buffered data.  Any other
+// byte in state 0 only makes tokens that are thrown away.
+static bool lx_skipstop[256];
 
 // An action entry: the complement of the action number and token kind.
 #define ACT(a, k) (~((a) | ((k) << 7)))
@@ -202,6 +207,9 @@ void buildlextable() {
     if (lextable[LX_EOF][s] >= 0)
       lextable[LX_EOF][s] = (int16_t)~(34 | (TK_END << 7));
   }
+  for (int b : {(int)'\n', (int)'"', (int)'\'', (int)'/', (int)'\\', (int)'?',
+                (int)LX_MORE, (int)LX_EOF})
+    lx_skipstop[b] = true;
 }
 
 // ---- sources
@@ -329,7 +337,9 @@ static void lx_newtoken(PpToken *tp, unsigned char *p) {
 
 // Reads tokens up to and including the next newline (or the end of input)
 // and appends them to the row; returns nonzero when a name may be a macro.
-int lexline(PpTokenRow *row, bool startrow) {
+// A skipped row that does not begin with # keeps only its first token and
+// its newline; the bytes between are read for their effects alone.
+static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
   InputSource *s = cursource;
   if (startrow) {
     s->linesread = 0;
@@ -349,8 +359,13 @@ int lexline(PpTokenRow *row, bool startrow) {
   for (;;) {
     int e = lextable[*p][state];
     if (e >= 0) {
-      state = e;
+      // A run of bytes that keep the state (names, comments, literals,
+      // blanks) is taken in one tight loop.
       p++;
+      if (e == state)
+        while (lextable[*p][e] == e)
+          p++;
+      state = e;
       continue;
     }
     int code = ~e;
@@ -440,7 +455,18 @@ int lexline(PpTokenRow *row, bool startrow) {
     // a token is complete: start the next one
     row->end++;
     state = 0;
+    if (skipped && row->first->kind != TK_SHARP) {
+      row->end = row->first + 1;
+      while (!lx_skipstop[*p])
+        p++;
+    }
     tp = newslot(row);
     lx_newtoken(tp, p);
   }
 }
+
+int lexline(PpTokenRow *row, bool startrow) {
+  return lx_line(row, startrow, false);
+}
+
+int lexskipped(PpTokenRow *row) { return lx_line(row, true, true); }

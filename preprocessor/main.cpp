@@ -138,6 +138,7 @@ static bool pp_endfile(PpTokenRow *row) {
   }
   if (cursource->opencond)
     ppdiag(PP_ERROR, "Unterminated conditional in #include");
+  guardleave();
   popsource();
   cursource->line += cursource->linesread;
   emptyrow(row);
@@ -151,7 +152,10 @@ static void pp_mainloop(PpTokenRow *row) {
     if (row->cur >= row->end) {
       emptyrow(row);
       scratchreset();
-      maybemacro = lexline(row, true) != 0;
+      if (skiplevel)
+        lexskipped(row);
+      else
+        maybemacro = lexline(row, true) != 0;
       row->cur = row->first;
     }
     if (row->first->kind == TK_END) {
@@ -159,6 +163,8 @@ static void pp_mainloop(PpTokenRow *row) {
         return;
       continue;
     }
+    if (includedepth)
+      guardrow(row);
     if (row->first->kind == TK_SHARP) {
       row->cur = row->first + 1;
       controlline(row);
@@ -169,8 +175,10 @@ static void pp_mainloop(PpTokenRow *row) {
       blankrow(row);
     writerow(row);
     cursource->line += cursource->linesread;
-    if (cursource->linesread > 1)
+    if (cursource->linesread > 1 || linemarkdue) {
+      linemarkdue = false;
       linemark();
+    }
   }
 }
 

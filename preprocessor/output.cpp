@@ -7,6 +7,8 @@
 
 // ---- diagnostics
 
+int diagcount;
+
 static void diag_row(PpTokenRow *row) {
   for (PpToken *tp = row->cur; tp < row->end && tp->kind != TK_NEWLINE;
        tp++) {
@@ -20,6 +22,7 @@ static void diag_row(PpTokenRow *row) {
 // the message; a fatal diagnostic ends the run.
 void ppdiag(int level, const char *fmt, ...) {
   va_list ap;
+  diagcount++;
   fputs("preprocessor: ", stderr);
   for (InputSource *s = cursource; s; s = s->next)
     if (s->name && s->name[0])

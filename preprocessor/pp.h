@@ -97,6 +97,7 @@ extern char starttime[32];
 extern InputSource *cursource;
 
 // output.cpp
+extern int diagcount;  // diagnostics issued so far, of any level
 void ppdiag(int level, const char *fmt, ...);
 void *ppalloc(size_t size);
 void *ppgrow(void *p, size_t size);
@@ -114,6 +115,7 @@ void pushsource(const char *name, FILE *file, const char *text);
 void popsource();
 int refill(InputSource *s);
 int lexline(PpTokenRow *row, bool startrow);
+int lexskipped(PpTokenRow *row);
 void quickset(const unsigned char *name, int len);
 bool quicktest(const PpToken *t);
 
@@ -146,6 +148,7 @@ bool hidecontains(uint32_t set, NameEntry *entry);
 NameEntry *const *hidemembers(uint32_t set);
 
 // cond.cpp
+enum { CD_MAXLEVEL = 31 };  // open conditionals allowed
 extern int condlevel;
 extern int skiplevel;
 bool condopen(PpTokenRow *row, int code);
@@ -158,9 +161,16 @@ bool evalif(PpTokenRow *row, int code);
 // control.cpp
 extern int includedepth;
 extern char *depprefix;
+extern bool linemarkdue;
 void controlline(PpTokenRow *row);
 void includefile(PpTokenRow *row);
 void linecontrol(PpTokenRow *row, PpToken *first);
 void setdepprefix(const char *inputname);
+
+// guard.cpp
+void guardenter(const char *path);
+void guardrow(PpTokenRow *row);
+void guardleave();
+bool guardskips(const char *path);
 
 #endif

@@ -8,8 +8,9 @@ names and include directories:
   code     the glibc headers of the oracle corpus once, then SCALE*100
            functions that call the headers' macros;
   headers  the headers included SCALE*2 times over (guarded: every
-           inclusion after the first yields nothing; gcc does not even
-           reopen them, this preprocessor reads each one again);
+           inclusion after the first yields nothing, and neither program
+           reopens a guarded header; limits.h and assert.h are not guarded
+           and are read each time);
   mixed    both together.
 Prints each program's best time of three runs and the ratio gcc / ours
 (above 1: this preprocessor is faster).

@@ -4,8 +4,9 @@ and checks that every marker token lands on its line.
 
 usage: check.py PREPROCESSOR DIR
 
-A marker mN belongs on line N of main.c, hN on line N of lm.h; the line
-after a row that spans lines must carry its true number again.
+A marker mN belongs on line N of main.c, hN on line N of lm.h, gN on line
+N of lmg.h (a guarded header, read once however often it is included);
+the line after a row that spans lines must carry its true number again.
 """
 import os
 import re
@@ -16,9 +17,9 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "lib"))
 import pptokens  # noqa: E402
 
-FILES = {"m": "main.c", "h": "./lm.h"}
-MARKER = re.compile(r"^([mh])(\d+)$")
-EXPECTED_MARKERS = 32
+FILES = {"m": "main.c", "h": "./lm.h", "g": "./lmg.h"}
+MARKER = re.compile(r"^([mhg])(\d+)$")
+EXPECTED_MARKERS = 36
 
 
 def main():

@@ -1,6 +1,6 @@
-/* Each marker mN or hN must be placed by the line marks on line N of
-   main.c or lm.h.  A row that spans lines (a call, a comment) is written
-   as one line, so its tokens belong to the line where the row begins. */
+/* Each marker mN, hN or gN must be placed by the line marks on line N of
+   main.c, lm.h or lmg.h.  A row that spans lines (a call, a comment) is one
+   output line, so its tokens belong to the line where the row begins. */
 m4 m4
 #include "lm.h"
 m6
@@ -31,3 +31,10 @@ m28), F(m28, m28
 m31 "a string with \
 a splice" m31
 m33
+#include "lmg.h"
+m35
+#include "lmg.h" /* a comment
+   over two lines */
+m38
+#include "lmg.h"
+m40

@@ -1,0 +1,4 @@
+#ifndef A_H
+#define A_H
+#endif
+a_outside

@@ -1,0 +1,4 @@
+b_outside
+#ifndef B_H
+#define B_H
+#endif

@@ -1,0 +1,3 @@
+#include "g2.h"
+#include "deep.h"
+never

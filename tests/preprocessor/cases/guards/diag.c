@@ -1,0 +1,5 @@
+#include "nonl.h"
+#include "nonl.h"
+#include "missing.h"
+#include "missing.h"
+end __LINE__

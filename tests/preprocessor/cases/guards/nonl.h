@@ -1,0 +1,4 @@
+#ifndef NL_H
+#define NL_H
+nl_body
+#endif

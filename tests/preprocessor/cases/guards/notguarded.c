@@ -1,0 +1,13 @@
+#include "else.h"
+#include "else.h"
+#include "elif.h"
+#include "elif.h"
+#include "after.h"
+#include "after.h"
+#include "before.h"
+#include "before.h"
+#include "andform.h"
+#include "andform.h"
+#include "parenform.h"
+#include "parenform.h"
+end __LINE__

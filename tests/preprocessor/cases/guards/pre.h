@@ -1,0 +1,3 @@
+#ifndef PRE_H
+pre_body
+#endif

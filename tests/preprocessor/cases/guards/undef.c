@@ -1,0 +1,9 @@
+#include "g1.h"
+#undef G1_H
+#include "g1.h"
+x __LINE__
+#include "g1.h"
+y __LINE__
+#undef G2_H
+#include "g2.h"
+z __LINE__

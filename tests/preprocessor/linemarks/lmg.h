@@ -1,0 +1,4 @@
+#ifndef LMG_H
+#define LMG_H
+g3
+#endif
