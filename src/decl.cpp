@@ -17,6 +17,8 @@
 #include "lex.h"
 #include "main.h"
 #include "output.h"
+#include "prof.h"
+#include "profio.h"
 #include "simp.h"
 #include "stmt.h"
 #include "target.h"
@@ -776,7 +778,13 @@ static Symbol *globaldecl(int sclass, const char *name, Type *ty,
     sclass = AUTO;
   }
   Symbol *p = findsymbol(name, globaltab);
-  if (p && p->scope == GLOBAL)
+  if (p && p->scope == GLOBAL && (p->sclass == ENUM || p->sclass == TYPEDEF)) {
+    // An enumeration constant or typedef name redeclared as an object:
+    // report it, and declare the object afresh so that the back end
+    // names it like any other.
+    redeclareglobal(p, sclass, ty);
+    p = newglobal(name, sclass, ty);
+  } else if (p && p->scope == GLOBAL)
     ty = redeclareglobal(p, sclass, ty);
   else
     p = newglobal(name, sclass, ty);
@@ -1218,6 +1226,9 @@ static void beginfunction(int sclass, const char *name, Type *fty,
     noteuse(curfunc, curfunc->src);
   if (declprint)
     protoout(curfunc, callee);
+  // A function missing from the profile ends its use for the unit.
+  if (profcalls >= 0)
+    profcalls = profilecalls(curfunc->name, curfunc->u.f.point.file);
   labeltab = newtable(nullptr, LABELS);
   stmtlabels = newtable(nullptr, LABELS);
   codestart.next = nullptr;

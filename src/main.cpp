@@ -14,8 +14,10 @@
 #include "input.h"
 #include "lex.h"
 #include "output.h"
+#include "prof.h"
 #include "sym.h"
 #include "target.h"
+#include "trace.h"
 #include "types.h"
 
 int debuglevel;
@@ -221,11 +223,16 @@ static Symbol *checkfunction(const char *name) {
   return p;
 }
 
-static void scannullchecks(int argc, char *argv[]) {
+// The options scanned after progbeg: the -n checks, and every other
+// argument goes to profiling and then to tracing.
+static void scanlateoptions(int argc, char *argv[]) {
   for (int i = 1; i < argc; i++) {
     const char *arg = argv[i];
-    if (strncmp(arg, "-n", 2) != 0)
+    if (strncmp(arg, "-n", 2) != 0) {
+      profoption(arg);
+      traceoption(arg);
       continue;
+    }
     if (arg[2] == 0) {
       if (nullcheck == nullptr)
         nullcheck = checkfunction("_YYnull");
@@ -271,7 +278,7 @@ int compilermain(int argc, char *argv[]) {
   compilerinit(argc, argv);
   curtok = gettoken();
   IR->progbeg(argc, argv);
-  scannullchecks(argc, argv);
+  scanlateoptions(argc, argv);
   if (debuglevel && IR->dbginit)
     IR->dbginit(mainfile, argc, argv);
   translationunit();

@@ -14,6 +14,8 @@
 #include "input.h"
 #include "lex.h"
 #include "main.h"
+#include "prof.h"
+#include "profio.h"
 #include "simp.h"
 #include "tree.h"
 #include "types.h"
@@ -80,7 +82,14 @@ void declarelocal(Symbol *p) {
 void markpoint(SourceLocation *loc) {
   CodeEntry *cp = appendcode(CODE_DEFPOINT);
   cp->u.point.src = loc ? *loc : tokenloc;
-  cp->u.point.point = 0;
+  cp->u.point.point = pointcount;
+  // Recorded counts weigh the references of often executed statements.
+  if (profcalls > 0) {
+    int n = profilecount(cp->u.point.src.file, cp->u.point.src.x,
+                         cp->u.point.src.y);
+    if (n > 0)
+      refweight = (float)n / profcalls;
+  }
   if (debuglevel > 2) {
     SourceLocation *copy;
     NEW(copy, ARENA_PERMANENT);
