@@ -36,18 +36,6 @@ static BackEndInterface sparcsolarisIR = {
     {1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0},
     {4, 4, 1}, {8, 8, 1}, {8, 8, 1}, {4, 4, 0}, {0, 1, 0},
     0, 0, 1, 0, 1, 0, 0, NOOPS, NOCODEGEN(1)};
-static BackEndInterface x86win32IR = {
-    {1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0},
-    {4, 4, 1}, {8, 4, 1}, {8, 4, 1}, {4, 4, 0}, {0, 1, 0},
-    1, 0, 0, 1, 0, 0, 0, NOOPS, NOCODEGEN(1)};
-static BackEndInterface x86linuxIR = {
-    {1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0},
-    {4, 4, 1}, {8, 4, 1}, {8, 4, 1}, {4, 4, 0}, {0, 1, 0},
-    1, 0, 0, 1, 0, 0, 0, NOOPS, NOCODEGEN(1)};
-static BackEndInterface bytecodeIR = {
-    {1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0},
-    {4, 4, 1}, {4, 4, 1}, {4, 4, 1}, {4, 4, 0}, {0, 4, 0},
-    0, 0, 0, 0, 1, 0, 0, NOOPS, NOCODEGEN(0)};
 
 TargetBinding targets[] = {
     {"alpha/osf", &alphaIR},

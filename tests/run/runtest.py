@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Run tests of the x86/linux target.
+
+Each NAME.c here is compiled twice: by gcc -m32 (the oracle) and by this
+project (scripts/cc -target=x86/linux, then as --32 and gcc -m32 to link).
+Both programs run; their standard output and exit status must agree.  With
+--debug the project's compiler also gets -g: the stabs directives must
+assemble and the program must behave the same.  With --profile it gets -p
+and the program is linked with gcc's -pg, so the prologues call mcount.
+
+usage: runtest.py BUILDDIR [--debug | --profile] [NAME.c ...]
+
+A missing tool (gcc with 32-bit support, as) skips the test with status
+77, except under CI=true, where it fails.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOP = os.path.dirname(os.path.dirname(HERE))
+SKIP = 77
+
+
+def missing(what):
+    print("missing tool: " + what)
+    sys.exit(1 if os.environ.get("CI") == "true" else SKIP)
+
+
+def have_tools(tmp):
+    for tool in ("gcc", "as"):
+        if not shutil.which(tool):
+            missing(tool)
+    probe = os.path.join(tmp, "probe.c")
+    with open(probe, "w") as f:
+        f.write("int main(void) { return 0; }\n")
+    r = subprocess.run(["gcc", "-m32", probe, "-o", probe + ".out"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if r.returncode != 0:
+        missing("gcc -m32 (package gcc-multilib)")
+
+
+def run(cmd, **kw):
+    return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          timeout=60, **kw)
+
+
+def ours(build, source, out, tmp, flags):
+    """Compiles source with this project; returns an error text or None."""
+    asm = os.path.join(tmp, os.path.basename(source)[:-2] + ".s")
+    env = dict(os.environ, CCBUILD=build)
+    r = run([sys.executable, os.path.join(TOP, "scripts", "cc"),
+             "-target=x86/linux"] + flags + [source, "-o", asm], env=env)
+    if r.returncode != 0:
+        return "compiler failed:\n" + r.stderr.decode(errors="replace")
+    obj = asm[:-2] + ".o"
+    r = run(["as", "--32", asm, "-o", obj])
+    if r.returncode != 0:
+        return "as failed:\n" + r.stderr.decode(errors="replace")
+    link = ["-pg"] if "-p" in flags else []
+    r = run(["gcc", "-m32", "-no-pie"] + link + [obj, "-o", out, "-lm"])
+    if r.returncode != 0:
+        return "link failed:\n" + r.stderr.decode(errors="replace")
+    return None
+
+
+def check(build, source, tmp, flags):
+    base = os.path.join(tmp, os.path.basename(source)[:-2])
+    r = run(["gcc", "-m32", "-w", "-O0", source, "-o", base + ".ref", "-lm"])
+    if r.returncode != 0:
+        return "gcc failed:\n" + r.stderr.decode(errors="replace")
+    want = run([base + ".ref"], cwd=tmp)
+    err = ours(build, source, base + ".ours", tmp, flags)
+    if err:
+        return err
+    try:
+        got = run([base + ".ours"], cwd=tmp)
+    except subprocess.TimeoutExpired:
+        return "timed out"
+    if (got.stdout, got.returncode) != (want.stdout, want.returncode):
+        return "output differs (status %d, want %d):\n--- want\n%s--- got\n%s" % (
+            got.returncode, want.returncode,
+            want.stdout.decode(errors="replace"),
+            got.stdout.decode(errors="replace"))
+    return None
+
+
+def main():
+    args = sys.argv[1:]
+    if not args:
+        sys.exit(__doc__)
+    build = os.path.abspath(args.pop(0))
+    flags = []
+    modes = {"--debug": ["-g"], "--profile": ["-p"]}
+    if args and args[0] in modes:
+        flags = modes[args.pop(0)]
+    sources = [os.path.abspath(a) for a in args] or sorted(
+        os.path.join(HERE, f) for f in os.listdir(HERE) if f.endswith(".c"))
+    failed = 0
+    with tempfile.TemporaryDirectory() as tmp:
+        have_tools(tmp)
+        for source in sources:
+            err = check(build, source, tmp, flags)
+            name = os.path.relpath(source, HERE)
+            if err:
+                failed += 1
+                print("FAIL %s: %s" % (name, err))
+            else:
+                print("ok   %s" % name)
+    print("%d of %d failed" % (failed, len(sources)))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
