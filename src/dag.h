@@ -32,6 +32,7 @@ struct NodeX {
   unsigned char mayrequate : 1;    // a copy into a temporary requate may drop
   unsigned char spillcode : 1;     // spilled registers, or is spill code
   unsigned char recomputable : 1;  // a temporary load that may be recomputed
+  unsigned char popvalue : 1;      // a stack-machine value nobody reads
   MatchState *matchstate;
   short inst;        // nonterminal emitted as an instruction, 0 inside one
   Node *kids[3];          // instructions whose registers this one reads

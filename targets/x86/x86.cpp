@@ -50,12 +50,28 @@ int x86ckstack(Node *p, int n) {
       n--;
   if (optype(p->op) == F && p->count > 0)
     n++;
+  // A floating value that a statement discards (a call's result, a volatile
+  // read) is still pushed by the hardware: the emitter pops it.
+  if (optype(p->op) == F && p->count == 0 && p->x.listed &&
+      NeedsReg[opindex(p->op)])
+    p->x.popvalue = 1;
   if (n > 8)
     reporterror("expression too complicated\n");
   if (gentrace)
     fprintf(stderr, "(ckstack(%lx)=%d)\n", (unsigned long)(size_t)p, n);
   assert(n >= 0);
   return n;
+}
+
+void x86emitlist(Node *list, const char *pop) {
+  for (Node *p = list; p; p = p->x.nextnode) {
+    assert(p->x.registered);
+    if (!((p->x.mayrequate && requate(p)) || isnullmove(p)))
+      emittemplate(p, p->x.inst);
+    p->x.written = 1;
+    if (p->x.popvalue)
+      printout("%s", pop);
+  }
 }
 
 bool x86constcount(const Node *k) {
@@ -323,6 +339,12 @@ static void x86targetreg(Node *p) {
     assignreg(p, x86rem);
     targetkid(p, 0, x86quo);
     break;
+  case LSH + I: case LSH + U: case RSH + I: case RSH + U:
+    // A variable count goes through ecx, which clobberregs frees: the
+    // result must not be given ecx as well.
+    if (!x86constcount(p->kids[1]))
+      assignreg(p, x86intreg[X86EAX]);
+    break;
   }
 }
 
@@ -383,6 +405,8 @@ static void x86emitspecial(Node *p) {
   }
 }
 
+static void x86emitforest(Node *list) { x86emitlist(list, "fstp st(0)\n"); }
+
 BackEndInterface x86win32IR = {
     {1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0},
     {4, 4, 1}, {8, 4, 1}, {8, 4, 1}, {4, 4, 0}, {0, 1, 0},
@@ -394,7 +418,7 @@ BackEndInterface x86win32IR = {
     x86defconst,
     x86defstring,
     x86namesymbol,
-    emitinstrs,
+    x86emitforest,
     x86export,
     x86function,
     nativegen,

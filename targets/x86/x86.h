@@ -17,6 +17,9 @@ bool x86sametree(const Node *a, const Node *b);
 // The x87 depth after instruction p, starting from depth; reports an
 // expression that needs more than eight stack slots.
 int x86ckstack(Node *p, int depth);
+// The shared emitter's walk over an instruction list, followed by the pop
+// (the target's spelling of "fstp st(0)") of each discarded x87 value.
+void x86emitlist(Node *list, const char *pop);
 // Whether a shift count is a constant, or a temporary holding one, so that
 // the immediate form of the shift applies.
 bool x86constcount(const Node *count);

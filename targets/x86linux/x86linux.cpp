@@ -378,6 +378,8 @@ int lxcallvplaincost(Node *p) {
   return lxcallcost(p) + (lxcallsstructfn(p) ? 1 : 0);
 }
 
+static void lxemitforest(Node *list) { x86emitlist(list, "fstp %st(0)\n"); }
+
 BackEndInterface x86linuxIR = {
     {1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0},
     {4, 4, 1}, {8, 4, 1}, {8, 4, 1}, {4, 4, 0}, {0, 1, 0},
@@ -389,7 +391,7 @@ BackEndInterface x86linuxIR = {
     lxdefconst,
     lxdefstring,
     lxnamesymbol,
-    emitinstrs,
+    lxemitforest,
     lxexport,
     lxfunction,
     nativegen,
