@@ -10,6 +10,7 @@ import os
 import re
 import shutil
 import subprocess
+import tempfile
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OWN_INCLUDE = os.path.join(TOP, "include")
@@ -17,7 +18,60 @@ OWN_INCLUDE = os.path.join(TOP, "include")
 MACHINE = {
     "x86_64": ["-D__x86_64__", "-D__linux__", "-D__unix__"],
     "i386": ["-D__i386__", "-D__linux__", "-D__unix__"],
+    "alpha": ["-D__alpha__", "-D__alpha", "-D__linux__", "-D__unix__"],
+    # 32-bit big-endian MIPS, o32 calling convention, hardware floating point
+    "mips": ["-D__mips__", "-D__mips=1", "-D__MIPSEB__", "-D_MIPSEB",
+             "-D_ABIO32=1", "-D_MIPS_SIM=1", "-D_MIPS_SZINT=32",
+             "-D_MIPS_SZLONG=32", "-D_MIPS_SZPTR=32", "-D__mips_hard_float=1",
+             "-D__linux__", "-D__unix__"],
 }
+
+# The alpha headers are the cross C library's, read through the cross gcc.
+ALPHA_GCC = "alpha-linux-gnu-gcc"
+ALPHA_INCLUDE = "/usr/alpha-linux-gnu/include"
+# The mips headers likewise.
+MIPS_GCC = "mips-linux-gnu-gcc"
+MIPS_INCLUDE = "/usr/mips-linux-gnu/include"
+CROSS = {"alpha": (ALPHA_GCC, ALPHA_INCLUDE), "mips": (MIPS_GCC, MIPS_INCLUDE)}
+
+# A cross C library's <sys/cdefs.h> defines the fortify macros with variable
+# arguments unconditionally (the host's guards them with
+# __USE_FORTIFY_LEVEL), which an ISO C preprocessor rejects; a copy without
+# those definitions, in a directory of its own, is read in its place.
+VARIADIC_DEFINE = re.compile(r"#\s*define\s+\w+\([^)]*\.\.\.\)")
+
+
+def _without_variadic_defines(text):
+    out, skipping = [], False
+    for line in text.splitlines(True):
+        if not skipping and VARIADIC_DEFINE.match(line.lstrip()):
+            skipping = True
+        if skipping:
+            skipping = line.rstrip().endswith("\\")
+            continue
+        out.append(line)
+    return "".join(out)
+
+
+def cross_shadow(machine):
+    """The directory holding machine's rewritten <sys/cdefs.h>."""
+    shadow = os.path.join(tempfile.gettempdir(), "cc-%s-headers-%d" %
+                          (machine, os.getuid()))
+    target = os.path.join(shadow, "sys", "cdefs.h")
+    with open(os.path.join(CROSS[machine][1], "sys", "cdefs.h")) as f:
+        text = _without_variadic_defines(f.read())
+    try:
+        with open(target) as f:
+            if f.read() == text:
+                return shadow
+    except OSError:
+        pass
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    fd, tmp = tempfile.mkstemp(dir=os.path.dirname(target))
+    with os.fdopen(fd, "w") as f:
+        f.write(text)
+    os.replace(tmp, target)
+    return shadow
 
 LIMITS = re.compile(r"#define (__(?:SCHAR|SHRT|INT|LONG|LONG_LONG|WCHAR|"
                     r"FLT|DBL|LDBL)_\w*__|__CHAR_BIT__|__DECIMAL_DIG__|"
@@ -25,8 +79,8 @@ LIMITS = re.compile(r"#define (__(?:SCHAR|SHRT|INT|LONG|LONG_LONG|WCHAR|"
                     r"(.*)")
 
 
-def gcc():
-    return shutil.which("gcc")
+def gcc(machine="x86_64"):
+    return shutil.which(CROSS[machine][0] if machine in CROSS else "gcc")
 
 
 def _gccflags(machine):
@@ -34,6 +88,11 @@ def _gccflags(machine):
 
 
 def include_dirs(machine="x86_64"):
+    if machine in CROSS:
+        own = subprocess.run([gcc(machine), "-print-file-name=include"],
+                             stdout=subprocess.PIPE, universal_newlines=True)
+        return [cross_shadow(machine), CROSS[machine][1],
+                own.stdout.strip()]
     proc = subprocess.run([gcc()] + _gccflags(machine) +
                           ["-E", "-Wp,-v", "-x", "c", os.devnull],
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE,
@@ -47,15 +106,22 @@ def include_dirs(machine="x86_64"):
 
 
 def limit_defines(machine="x86_64"):
-    proc = subprocess.run([gcc()] + _gccflags(machine) +
+    proc = subprocess.run([gcc(machine)] + _gccflags(machine) +
                           ["-dM", "-E", "-x", "c", os.devnull],
                           stdout=subprocess.PIPE, universal_newlines=True)
-    defs = []
+    found = {}
     for line in proc.stdout.splitlines():
         m = LIMITS.match(line)
         if m:
-            defs.append("-D%s=%s" % (m.group(1), m.group(2)))
-    return defs
+            found[m.group(1)] = m.group(2)
+    if machine == "alpha":
+        # This project's alpha long double is the 8-byte double.
+        for name in list(found):
+            if name.startswith("__LDBL_"):
+                dbl = "__DBL_" + name[len("__LDBL_"):]
+                if dbl in found:
+                    found[name] = found[dbl]
+    return ["-D%s=%s" % kv for kv in found.items()]
 
 
 def preprocessor_flags(machine="x86_64"):

@@ -24,18 +24,6 @@ static BackEndInterface alphaIR = {
     {1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {8, 8, 0}, {8, 8, 0},
     {4, 4, 1}, {8, 8, 1}, {8, 8, 1}, {8, 8, 0}, {0, 1, 0},
     1, 0, 0, 1, 1, 0, 0, NOOPS, NOCODEGEN(1)};
-static BackEndInterface mipsIR = {
-    {1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0},
-    {4, 4, 1}, {8, 8, 1}, {8, 8, 1}, {4, 4, 0}, {0, 1, 0},
-    0, 0, 0, 1, 1, 0, 0, NOOPS, NOCODEGEN(4)};
-static BackEndInterface sparcsunIR = {
-    {1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0},
-    {4, 4, 1}, {8, 8, 1}, {8, 8, 1}, {4, 4, 0}, {0, 1, 0},
-    0, 0, 1, 0, 1, 0, 0, NOOPS, NOCODEGEN(1)};
-static BackEndInterface sparcsolarisIR = {
-    {1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0},
-    {4, 4, 1}, {8, 8, 1}, {8, 8, 1}, {4, 4, 0}, {0, 1, 0},
-    0, 0, 1, 0, 1, 0, 0, NOOPS, NOCODEGEN(1)};
 
 TargetBinding targets[] = {
     {"alpha/osf", &alphaIR},

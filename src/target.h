@@ -89,6 +89,9 @@ extern TargetBinding targets[];
 
 // Records of targets whose back ends live in their own modules.
 extern BackEndInterface nullIR;
+// The sparc records: SunOS and Solaris assembler dialects.
+extern BackEndInterface sparcsunIR, sparcsolarisIR;
+extern BackEndInterface mipsIR;
 // The x86 records; x86/linux borrows several operations from x86/win32.
 extern BackEndInterface x86win32IR, x86linuxIR;
 // symbolicIR serves both symbolic and symbolic/irix.

@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Run tests of the mips/irix target.
+
+Each NAME.c here is compiled twice: by the host's gcc -m32 (the oracle;
+the programs print nothing that depends on byte order or on the size of
+long long) and by this project (scripts/cc -target=mips/irix).  Our
+assembly goes through GNU as for o32 with position-independent code
+(-KPIC, as the target's default calls through $25 and ".cpload" assume),
+is linked statically against the cross C library by mips-linux-gnu-gcc
+(only as the linker driver) and runs under qemu-mips.  Standard output and
+exit status must agree.  With --g the compiler also gets -g (".file" and
+".loc" line records); with --nopic it gets -pic=0 (direct calls, absolute
+jump tables) and the assembler no -KPIC.
+
+The IRIX assembler accepts a few spellings GNU as does not; `gnuas`
+rewrites them first:
+  mtc1.d $r,$fN / mfc1.d $r,$fN   the register pair r, r+1 to or from the
+                                  double in $fN/$fN+1 (high word in r: the
+                                  target is big-endian, and $fN+1 holds the
+                                  high half)
+  .file N,"name"  .loc N,L        the same without the comma, as file 1
+                                  (GNU as numbers the files of its line
+                                  table from 1 and fails on a gap)
+
+usage: runtest.py BUILDDIR [--g | --nopic] [NAME.c ...]
+
+A missing tool skips the test with status 77, except under CI=true, where
+it fails.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOP = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
+SKIP = 77
+TOOLS = ("gcc", "mips-linux-gnu-as", "mips-linux-gnu-gcc", "qemu-mips")
+
+MOVEPAIR = re.compile(r"^(mtc1|mfc1)\.d \$(\d+),\$f(\d+)$")
+DEBUGCOMMA = re.compile(r"^(\.file|\.loc) \d+,")
+
+
+def missing(what):
+    print("missing tool: " + what)
+    sys.exit(1 if os.environ.get("CI") == "true" else SKIP)
+
+
+def run(cmd, **kw):
+    return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          timeout=60, **kw)
+
+
+def have_tools(tmp):
+    for tool in TOOLS:
+        if not shutil.which(tool):
+            missing(tool)
+    probe = os.path.join(tmp, "probe.c")
+    with open(probe, "w") as f:
+        f.write("int main(void) { return 0; }\n")
+    if run(["gcc", "-m32", probe, "-o", probe + ".out"]).returncode != 0:
+        missing("gcc -m32 (package gcc-multilib)")
+    if run(["mips-linux-gnu-gcc", "-static", probe,
+            "-o", probe + ".mips"]).returncode != 0:
+        missing("the mips C library (package libc6-dev-mips-cross)")
+
+
+def gnuas(text):
+    """Rewrites the IRIX-only spellings of the compiler's output."""
+    out = []
+    for line in text.splitlines():
+        m = MOVEPAIR.match(line)
+        if m:
+            op, r, f = m.group(1), int(m.group(2)), int(m.group(3))
+            out.append("%s $%d,$f%d" % (op, r, f + 1))
+            out.append("%s $%d,$f%d" % (op, r + 1, f))
+            continue
+        out.append(DEBUGCOMMA.sub(r"\1 1 ", line))
+    return "\n".join(out) + "\n"
+
+
+def ours(build, source, out, tmp, flags):
+    """Compiles source with this project; returns an error text or None."""
+    asm = os.path.join(tmp, os.path.basename(source)[:-2] + ".s")
+    env = dict(os.environ, CCBUILD=build)
+    r = run([sys.executable, os.path.join(TOP, "scripts", "cc"),
+             "-target=mips/irix"] + flags + [source, "-o", asm], env=env)
+    if r.returncode != 0:
+        return "compiler failed:\n" + r.stderr.decode(errors="replace")
+    gas = asm[:-2] + ".gas.s"
+    with open(asm) as f, open(gas, "w") as g:
+        g.write(gnuas(f.read()))
+    obj = asm[:-2] + ".o"
+    pic = [] if "-pic=0" in flags else ["-KPIC"]
+    r = run(["mips-linux-gnu-as", "-32"] + pic + [gas, "-o", obj])
+    if r.returncode != 0:
+        return "as failed:\n" + r.stderr.decode(errors="replace")
+    r = run(["mips-linux-gnu-gcc", "-static", obj, "-o", out, "-lm"])
+    if r.returncode != 0:
+        return "link failed:\n" + r.stderr.decode(errors="replace")
+    return None
+
+
+def check(build, source, tmp, flags):
+    base = os.path.join(tmp, os.path.basename(source)[:-2])
+    r = run(["gcc", "-m32", "-w", "-O0", source, "-o", base + ".ref", "-lm"])
+    if r.returncode != 0:
+        return "gcc failed:\n" + r.stderr.decode(errors="replace")
+    want = run([base + ".ref"])
+    err = ours(build, source, base + ".ours", tmp, flags)
+    if err:
+        return err
+    try:
+        got = run(["qemu-mips", base + ".ours"])
+    except subprocess.TimeoutExpired:
+        return "timed out"
+    if (got.stdout, got.returncode) != (want.stdout, want.returncode):
+        return "output differs (status %d, want %d):\n--- want\n%s--- got\n%s" % (
+            got.returncode, want.returncode,
+            want.stdout.decode(errors="replace"),
+            got.stdout.decode(errors="replace"))
+    return None
+
+
+def main():
+    args = sys.argv[1:]
+    if not args:
+        sys.exit(__doc__)
+    build = os.path.abspath(args.pop(0))
+    flags = []
+    modes = {"--g": ["-g"], "--nopic": ["-pic=0"]}
+    if args and args[0] in modes:
+        flags = modes[args.pop(0)]
+    sources = [os.path.abspath(a) for a in args] or sorted(
+        os.path.join(HERE, f) for f in os.listdir(HERE) if f.endswith(".c"))
+    failed = 0
+    with tempfile.TemporaryDirectory() as tmp:
+        have_tools(tmp)
+        for source in sources:
+            err = check(build, source, tmp, flags)
+            name = os.path.relpath(source, HERE)
+            if err:
+                failed += 1
+                print("FAIL %s: %s" % (name, err))
+            else:
+                print("ok   %s" % name)
+    print("%d of %d failed" % (failed, len(sources)))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

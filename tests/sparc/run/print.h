@@ -1,0 +1,55 @@
+/* Output for programs that run without a C library: putchar is the only
+   routine the start file provides. */
+int putchar(int c);
+
+static void prints(const char *s) {
+  while (*s)
+    putchar(*s++);
+}
+
+static void printu(unsigned u) {
+  char buf[12];
+  int n = 0;
+  do {
+    buf[n++] = '0' + u % 10;
+    u /= 10;
+  } while (u);
+  while (n > 0)
+    putchar(buf[--n]);
+}
+
+static void printi(int i) {
+  if (i < 0) {
+    putchar('-');
+    printu(0u - (unsigned)i);
+  } else {
+    printu(i);
+  }
+}
+
+static void printx(unsigned u) {
+  int k;
+  for (k = 28; k >= 0; k -= 4)
+    putchar("0123456789abcdef"[(u >> k) & 15]);
+}
+
+/* A double to six decimals, rounded toward zero. */
+static void printd(double d) {
+  unsigned whole, frac;
+  if (d < 0) {
+    putchar('-');
+    d = -d;
+  }
+  whole = (unsigned)d;
+  frac = (unsigned)((d - whole) * 1000000.0);
+  printu(whole);
+  putchar('.');
+  printu(frac / 100000);
+  printu(frac / 10000 % 10);
+  printu(frac / 1000 % 10);
+  printu(frac / 100 % 10);
+  printu(frac / 10 % 10);
+  printu(frac % 10);
+}
+
+static void nl(void) { putchar('\n'); }
