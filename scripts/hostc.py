@@ -26,13 +26,47 @@ MACHINE = {
              "-D__linux__", "-D__unix__"],
 }
 
-# The alpha headers are the cross C library's, read through the cross gcc.
-ALPHA_GCC = "alpha-linux-gnu-gcc"
-ALPHA_INCLUDE = "/usr/alpha-linux-gnu/include"
-# The mips headers likewise.
-MIPS_GCC = "mips-linux-gnu-gcc"
-MIPS_INCLUDE = "/usr/mips-linux-gnu/include"
-CROSS = {"alpha": (ALPHA_GCC, ALPHA_INCLUDE), "mips": (MIPS_GCC, MIPS_INCLUDE)}
+# Cross machines: Debian's cross C libraries and gcc's cross support files
+# (start files, libgcc, its headers).  The cross gcc driver is not used: its
+# packages conflict with gcc-multilib, which the x86/linux tests need.
+CROSS = {"alpha": "alpha-linux-gnu", "mips": "mips-linux-gnu"}
+# The host gcc's view of each cross machine's type sizes: ILP32 or LP64.
+CROSS_HOSTFLAGS = {"alpha": [], "mips": ["-m32"]}
+
+
+def cross_root(machine):
+    return "/usr/" + CROSS[machine]
+
+
+def cross_gcclib(machine):
+    """gcc's per-target directory: start files, libgcc.a and headers."""
+    base = "/usr/lib/gcc-cross/" + CROSS[machine]
+    versions = sorted(os.listdir(base)) if os.path.isdir(base) else []
+    return os.path.join(base, versions[-1]) if versions else base
+
+
+def cross_link(machine, objects, out, static=True, extra=()):
+    """The linker command for objects against the cross C library."""
+    root, lib = cross_root(machine), cross_gcclib(machine)
+    libdir = os.path.join(root, "lib")
+    cmd = [CROSS[machine] + "-ld", "-o", out] + list(extra)
+    if static:
+        cmd += ["-static", os.path.join(libdir, "crt1.o"),
+                os.path.join(libdir, "crti.o"),
+                os.path.join(lib, "crtbeginT.o")]
+    else:
+        loader = {"alpha": "/lib/ld-linux.so.2",
+                  "mips": "/lib/ld.so.1"}[machine]
+        cmd += ["-dynamic-linker", loader, os.path.join(libdir, "crt1.o"),
+                os.path.join(libdir, "crti.o"),
+                os.path.join(lib, "crtbegin.o")]
+    cmd += list(objects) + ["-L" + lib, "-L" + libdir, "--start-group",
+                             "-lm", "-lc", "-lgcc"]
+    cmd += ["-lgcc_eh"] if static else ["-lgcc_s"]
+    cmd += ["--end-group", os.path.join(lib, "crtend.o"),
+            os.path.join(libdir, "crtn.o")]
+    return cmd
+
 
 # A cross C library's <sys/cdefs.h> defines the fortify macros with variable
 # arguments unconditionally (the host's guards them with
@@ -58,7 +92,8 @@ def cross_shadow(machine):
     shadow = os.path.join(tempfile.gettempdir(), "cc-%s-headers-%d" %
                           (machine, os.getuid()))
     target = os.path.join(shadow, "sys", "cdefs.h")
-    with open(os.path.join(CROSS[machine][1], "sys", "cdefs.h")) as f:
+    with open(os.path.join(cross_root(machine), "include", "sys",
+                           "cdefs.h")) as f:
         text = _without_variadic_defines(f.read())
     try:
         with open(target) as f:
@@ -79,20 +114,21 @@ LIMITS = re.compile(r"#define (__(?:SCHAR|SHRT|INT|LONG|LONG_LONG|WCHAR|"
                     r"(.*)")
 
 
-def gcc(machine="x86_64"):
-    return shutil.which(CROSS[machine][0] if machine in CROSS else "gcc")
+def gcc():
+    return shutil.which("gcc")
 
 
 def _gccflags(machine):
+    if machine in CROSS:
+        return CROSS_HOSTFLAGS[machine]
     return ["-m32"] if machine == "i386" else []
 
 
 def include_dirs(machine="x86_64"):
     if machine in CROSS:
-        own = subprocess.run([gcc(machine), "-print-file-name=include"],
-                             stdout=subprocess.PIPE, universal_newlines=True)
-        return [cross_shadow(machine), CROSS[machine][1],
-                own.stdout.strip()]
+        return [cross_shadow(machine), os.path.join(cross_root(machine),
+                                                    "include"),
+                os.path.join(cross_gcclib(machine), "include")]
     proc = subprocess.run([gcc()] + _gccflags(machine) +
                           ["-E", "-Wp,-v", "-x", "c", os.devnull],
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE,
@@ -106,7 +142,7 @@ def include_dirs(machine="x86_64"):
 
 
 def limit_defines(machine="x86_64"):
-    proc = subprocess.run([gcc(machine)] + _gccflags(machine) +
+    proc = subprocess.run([gcc()] + _gccflags(machine) +
                           ["-dM", "-E", "-x", "c", os.devnull],
                           stdout=subprocess.PIPE, universal_newlines=True)
     found = {}
@@ -114,8 +150,15 @@ def limit_defines(machine="x86_64"):
         m = LIMITS.match(line)
         if m:
             found[m.group(1)] = m.group(2)
+    if machine in CROSS:
+        # Floating expressions are evaluated in their own type there.
+        found["__FLT_EVAL_METHOD__"] = "0"
     if machine == "alpha":
-        # This project's alpha long double is the 8-byte double.
+        # The alpha C library's headers otherwise redirect its long double
+        # functions with asm labels, which this compiler has no syntax for;
+        # with this, only long double arguments to them would be misread.
+        found["__LONG_DOUBLE_128__"] = "1"
+        # This project's alpha and mips long double is the 8-byte double.
         for name in list(found):
             if name.startswith("__LDBL_"):
                 dbl = "__DBL_" + name[len("__LDBL_"):]

@@ -57,11 +57,6 @@ void bindtarget(int argc, char *argv[]) {
       fprintf(stderr, "\t-target=%s\n", targets[i].name);
     exit(1);
   }
-  // A row whose back end is not built yet has no operations.
-  if (IR->progbeg == nullptr) {
-    fprintf(stderr, "%s: target `%s' is not available yet\n", argv[0], name);
-    exit(1);
-  }
 }
 
 // Source echo: copies each source line into the output before its code.

@@ -87,15 +87,16 @@ struct TargetBinding {
 extern BackEndInterface *IR;
 extern TargetBinding targets[];
 
-// Records of targets whose back ends live in their own modules.
-extern BackEndInterface nullIR;
+// The records, in table order; each lives in its target's module.
+extern BackEndInterface alphaIR;
+extern BackEndInterface mipsIR;
 // The sparc records: SunOS and Solaris assembler dialects.
 extern BackEndInterface sparcsunIR, sparcsolarisIR;
-extern BackEndInterface mipsIR;
 // The x86 records; x86/linux borrows several operations from x86/win32.
 extern BackEndInterface x86win32IR, x86linuxIR;
 // symbolicIR serves both symbolic and symbolic/irix.
 extern BackEndInterface symbolicIR, symbolicosfIR;
 extern BackEndInterface bytecodeIR;
+extern BackEndInterface nullIR;
 
 #endif

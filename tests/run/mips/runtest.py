@@ -6,8 +6,7 @@ the programs print nothing that depends on byte order or on the size of
 long long) and by this project (scripts/cc -target=mips/irix).  Our
 assembly goes through GNU as for o32 with position-independent code
 (-KPIC, as the target's default calls through $25 and ".cpload" assume),
-is linked statically against the cross C library by mips-linux-gnu-gcc
-(only as the linker driver) and runs under qemu-mips.  Standard output and
+is linked statically against the cross C library by mips-linux-gnu-ld and runs under qemu-mips.  Standard output and
 exit status must agree.  With --g the compiler also gets -g (".file" and
 ".loc" line records); with --nopic it gets -pic=0 (direct calls, absolute
 jump tables) and the assembler no -KPIC.
@@ -34,10 +33,14 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "..", "..", "scripts"))
+import hostc  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 SKIP = 77
-TOOLS = ("gcc", "mips-linux-gnu-as", "mips-linux-gnu-gcc", "qemu-mips")
+TOOLS = ("gcc", "mips-linux-gnu-as", "mips-linux-gnu-ld", "qemu-mips")
 
 MOVEPAIR = re.compile(r"^(mtc1|mfc1)\.d \$(\d+),\$f(\d+)$")
 DEBUGCOMMA = re.compile(r"^(\.file|\.loc) \d+,")
@@ -62,9 +65,13 @@ def have_tools(tmp):
         f.write("int main(void) { return 0; }\n")
     if run(["gcc", "-m32", probe, "-o", probe + ".out"]).returncode != 0:
         missing("gcc -m32 (package gcc-multilib)")
-    if run(["mips-linux-gnu-gcc", "-static", probe,
-            "-o", probe + ".mips"]).returncode != 0:
-        missing("the mips C library (package libc6-dev-mips-cross)")
+    for need, package in ((os.path.join(hostc.cross_root("mips"), "lib",
+                                        "libc.a"), "libc6-dev-mips-cross"),
+                          (os.path.join(hostc.cross_gcclib("mips"),
+                                        "libgcc.a"),
+                           "libgcc-12-dev-mips-cross")):
+        if not os.path.exists(need):
+            missing("%s (package %s)" % (need, package))
 
 
 def gnuas(text):
@@ -97,7 +104,7 @@ def ours(build, source, out, tmp, flags):
     r = run(["mips-linux-gnu-as", "-32"] + pic + [gas, "-o", obj])
     if r.returncode != 0:
         return "as failed:\n" + r.stderr.decode(errors="replace")
-    r = run(["mips-linux-gnu-gcc", "-static", obj, "-o", out, "-lm"])
+    r = run(hostc.cross_link("mips", [obj], out))
     if r.returncode != 0:
         return "link failed:\n" + r.stderr.decode(errors="replace")
     return None
