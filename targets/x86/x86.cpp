@@ -15,10 +15,12 @@
 #include "types.h"
 #include "x86_matcher.h"
 
-static Symbol *x86intreg[32], *x86shortreg[32], *x86charreg[32];
-static Symbol *x86fltreg[32];
-static Symbol *x86intwild, *x86shortwild, *x86charwild, *x86fltwild;
-static Symbol *x86quo, *x86rem;  // eax with edx, edx with eax
+static X86Registers x86regs;
+static Symbol *(&x86intreg)[32] = x86regs.intreg;
+static Symbol *(&x86shortreg)[32] = x86regs.shortreg;
+static Symbol *(&x86charreg)[32] = x86regs.charreg;
+static Symbol *&x86quo = x86regs.quo;
+static Symbol *&x86rem = x86regs.rem;
 static int x86cseg;              // current segment, 0 for none
 static int x86swap;              // doubles are written high word first
 static int x86depth;             // x87 stack depth of clobberregs
@@ -86,53 +88,60 @@ bool x86constcount(const Node *k) {
 
 // ----- Registers -----
 
-static Symbol *x86rmap(int kind) {
+Symbol *x86rmapfor(const X86Registers &r, int kind) {
   switch (optype(kind)) {
   case F:
-    return x86fltwild;
+    return r.fltwild;
   case I:
   case U:
     if (opsize(kind) == 1)
-      return x86charwild;
+      return r.charwild;
     if (opsize(kind) == 2)
-      return x86shortwild;
-    return x86intwild;
+      return r.shortwild;
+    return r.intwild;
   case P:
   case B:
-    return x86intwild;
+    return r.intwild;
   default:
     return nullptr;
   }
 }
 
-static void x86makeregs() {
+void x86makeregs(X86Registers *r, const char *const names32[8],
+                 const char *const names16[8], const char *const names8[4]) {
+  for (int i = 0; i < 8; i++) {
+    if (names32[i]) {
+      r->intreg[i] = newregister(names32[i], i, 1, IREG);
+      r->shortreg[i] = newregister(names16[i], i, 1, IREG);
+    }
+    if (i < 4)
+      r->charreg[i] = newregister(names8[i], i, 1, IREG);
+    r->fltreg[i] = newregister("%d", i, 1, FREG);
+  }
+  r->quo = newregister(names32[X86EAX], X86EAX, 5, IREG);
+  r->rem = newregister(names32[X86EDX], X86EDX, 1, IREG);
+  r->rem->x.regnode->mask = 5;
+  r->intwild = newwildcard(r->intreg);
+  r->shortwild = newwildcard(r->shortreg);
+  r->charwild = newwildcard(r->charreg);
+  r->fltwild = newwildcard(r->fltreg);
+}
+
+void x86setmasks() {
+  tempregs[IREG] = 0xCF;
+  tempregs[FREG] = 0xFF;
+  varregs[IREG] = varregs[FREG] = 0;
+}
+
+static Symbol *x86rmap(int kind) { return x86rmapfor(x86regs, kind); }
+
+static void x86buildregs() {
   static const char *const names32[] = {"eax", "ecx", "edx", "ebx",
                                         nullptr, nullptr, "esi", "edi"};
   static const char *const names16[] = {"ax", "cx", "dx", "bx",
                                         nullptr, nullptr, "si", "di"};
   static const char *const names8[] = {"al", "cl", "dl", "bl"};
-  for (int i = 0; i < 8; i++) {
-    if (names32[i]) {
-      x86intreg[i] = newregister(names32[i], i, 1, IREG);
-      x86shortreg[i] = newregister(names16[i], i, 1, IREG);
-    }
-    if (i < 4)
-      x86charreg[i] = newregister(names8[i], i, 1, IREG);
-    x86fltreg[i] = newregister("%d", i, 1, FREG);
-  }
-  x86quo = newregister("eax", X86EAX, 5, IREG);
-  x86rem = newregister("edx", X86EDX, 1, IREG);
-  x86rem->x.regnode->mask = 5;
-  x86intwild = newwildcard(x86intreg);
-  x86shortwild = newwildcard(x86shortreg);
-  x86charwild = newwildcard(x86charreg);
-  x86fltwild = newwildcard(x86fltreg);
-}
-
-static void x86setmasks() {
-  tempregs[IREG] = 0xCF;
-  tempregs[FREG] = 0xFF;
-  varregs[IREG] = varregs[FREG] = 0;
+  x86makeregs(&x86regs, names32, names16, names8);
 }
 
 // ----- Program and data -----
@@ -154,7 +163,7 @@ static void x86segment(int n) {
 static void x86progbeg(int argc, char *argv[]) {
   x86swap = !IR->little_endian;
   codegenflags(argc, argv);
-  x86makeregs();
+  x86buildregs();
   x86setmasks();
   printout(".486\n");
   printout(".model flat\n");

@@ -15,9 +15,12 @@
 #include "x86/x86.h"
 #include "x86linux_matcher.h"
 
-static Symbol *lxintreg[32], *lxshortreg[32], *lxcharreg[32], *lxfltreg[32];
-static Symbol *lxintwild, *lxshortwild, *lxcharwild, *lxfltwild;
-static Symbol *lxquo, *lxrem;  // eax with edx, edx with eax
+static X86Registers lxregs;
+static Symbol *(&lxintreg)[32] = lxregs.intreg;
+static Symbol *(&lxshortreg)[32] = lxregs.shortreg;
+static Symbol *(&lxcharreg)[32] = lxregs.charreg;
+static Symbol *&lxquo = lxregs.quo;
+static Symbol *&lxrem = lxregs.rem;
 static int lxcseg;             // current segment, 0 for none
 static int lxswap;             // doubles are written high word first
 static int lxprofiling;        // "-p" or "-pg": call mcount in prologues
@@ -27,24 +30,7 @@ static int lxdepth;            // x87 stack depth of clobberregs
 
 // ----- Registers -----
 
-static Symbol *lxrmap(int kind) {
-  switch (optype(kind)) {
-  case F:
-    return lxfltwild;
-  case I:
-  case U:
-    if (opsize(kind) == 1)
-      return lxcharwild;
-    if (opsize(kind) == 2)
-      return lxshortwild;
-    return lxintwild;
-  case P:
-  case B:
-    return lxintwild;
-  default:
-    return nullptr;
-  }
-}
+static Symbol *lxrmap(int kind) { return x86rmapfor(lxregs, kind); }
 
 static void lxmakeregs() {
   static const char *const names32[] = {"%%eax", "%%ecx", "%%edx", "%%ebx",
@@ -52,28 +38,7 @@ static void lxmakeregs() {
   static const char *const names16[] = {"%%ax", "%%cx", "%%dx", "%%bx",
                                         nullptr, nullptr, "%%si", "%%di"};
   static const char *const names8[] = {"%%al", "%%cl", "%%dl", "%%bl"};
-  for (int i = 0; i < 8; i++) {
-    if (names32[i]) {
-      lxintreg[i] = newregister(names32[i], i, 1, IREG);
-      lxshortreg[i] = newregister(names16[i], i, 1, IREG);
-    }
-    if (i < 4)
-      lxcharreg[i] = newregister(names8[i], i, 1, IREG);
-    lxfltreg[i] = newregister("%d", i, 1, FREG);
-  }
-  lxquo = newregister("%%eax", X86EAX, 5, IREG);
-  lxrem = newregister("%%edx", X86EDX, 1, IREG);
-  lxrem->x.regnode->mask = 5;
-  lxintwild = newwildcard(lxintreg);
-  lxshortwild = newwildcard(lxshortreg);
-  lxcharwild = newwildcard(lxcharreg);
-  lxfltwild = newwildcard(lxfltreg);
-}
-
-static void lxsetmasks() {
-  tempregs[IREG] = 0xCF;
-  tempregs[FREG] = 0xFF;
-  varregs[IREG] = varregs[FREG] = 0;
+  x86makeregs(&lxregs, names32, names16, names8);
 }
 
 // ----- Program and data -----
@@ -118,7 +83,7 @@ static void lxprogbeg(int argc, char *argv[]) {
     if (strcmp(argv[i], "-p") == 0 || strcmp(argv[i], "-pg") == 0)
       lxprofiling = 1;
   lxmakeregs();
-  lxsetmasks();
+  x86setmasks();
   lxcseg = 0;
   stabprefix = ".LL";
 }
@@ -242,7 +207,7 @@ static void lxfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
   printout("pushl %%ebx\npushl %%esi\npushl %%edi\nmovl %%esp,%%ebp\n");
   usedregs[IREG] = usedregs[FREG] = 0;
   freeregs[IREG] = freeregs[FREG] = ~0u;
-  lxsetmasks();
+  x86setmasks();
   argbytes = argmax = 0;
   lxparams(caller, callee);
   framemax = frameoffset = 0;

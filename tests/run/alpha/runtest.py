@@ -37,9 +37,11 @@ it fails.
 import os
 import re
 import shutil
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import runlib  # noqa: E402
+from runlib import missing, run  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "..", "scripts"))
@@ -47,7 +49,6 @@ import hostc  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
-SKIP = 77
 TOOLS = {
     "gcc": "gcc",
     "alpha-linux-gnu-as": "binutils-alpha-linux-gnu",
@@ -63,12 +64,7 @@ MEMORY_OR_BRANCH = re.compile(r"^(ld|st|uld|ust|lda|br|b\w\w$|fb)")
 DIVISION = re.compile(r"^(div|rem)[lq]u?$")
 
 
-def missing(what):
-    print("missing tool: " + what)
-    sys.exit(1 if os.environ.get("CI") == "true" else SKIP)
-
-
-def have_tools():
+def have_tools(tmp):
     for tool, package in TOOLS.items():
         if not shutil.which(tool):
             missing("%s (package %s)" % (tool, package))
@@ -113,11 +109,6 @@ def gnuas(text):
     return "\n".join(out)
 
 
-def run(cmd, **kw):
-    return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          timeout=60, **kw)
-
-
 def ours(build, source, out, tmp, flags):
     """Compiles source with this project; returns an error text or None."""
     asm = os.path.join(tmp, os.path.basename(source)[:-2] + ".s")
@@ -145,47 +136,11 @@ def check(build, source, tmp, flags):
     r = run(["gcc", "-w", "-O0", source, "-o", base + ".ref", "-lm"])
     if r.returncode != 0:
         return "gcc failed:\n" + r.stderr.decode(errors="replace")
-    want = run([base + ".ref"])
     err = ours(build, source, base + ".ours", tmp, flags)
     if err:
         return err
-    try:
-        got = run(["qemu-alpha", "-L", CROSSROOT, base + ".ours"])
-    except subprocess.TimeoutExpired:
-        return "timed out"
-    if (got.stdout, got.returncode) != (want.stdout, want.returncode):
-        return "output differs (status %d, want %d):\n--- want\n%s--- got\n%s" % (
-            got.returncode, want.returncode,
-            want.stdout.decode(errors="replace"),
-            got.stdout.decode(errors="replace"))
-    return None
-
-
-def main():
-    args = sys.argv[1:]
-    if not args:
-        sys.exit(__doc__)
-    build = os.path.abspath(args.pop(0))
-    flags = []
-    if args and args[0] == "--debug":
-        flags = ["-g"]
-        args.pop(0)
-    sources = [os.path.abspath(a) for a in args] or sorted(
-        os.path.join(HERE, f) for f in os.listdir(HERE) if f.endswith(".c"))
-    have_tools()
-    failed = 0
-    with tempfile.TemporaryDirectory() as tmp:
-        for source in sources:
-            err = check(build, source, tmp, flags)
-            name = os.path.relpath(source, HERE)
-            if err:
-                failed += 1
-                print("FAIL %s: %s" % (name, err))
-            else:
-                print("ok   %s" % name)
-    print("%d of %d failed" % (failed, len(sources)))
-    return 1 if failed else 0
+    return runlib.compare([base + ".ref"], ["qemu-alpha", "-L", CROSSROOT, base + ".ours"])
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(runlib.main(__doc__, HERE, {"--debug": ["-g"]}, have_tools, check))
