@@ -11,6 +11,7 @@
 #include "lex.h"
 #include "main.h"
 #include "simp.h"
+#include "stmt.h"
 #include "target.h"
 
 TypingFunction typingtable[128];
@@ -465,9 +466,16 @@ Tree *typestore(int op, Tree *l, Tree *r) {
     }
     r = fieldvalue(l, r);
   }
-  if (isstruct(ty) && isaddrop(l->op) && isstructcall(r))
+  if (isstruct(ty) && isaddrop(l->op) && isstructcall(r)) {
+    // The call fills l in place; the value is the struct at l, which may
+    // be the first element or member of a larger symbol, so it is fetched
+    // through l's type rather than the symbol's.
+    Tree *addr = mktree(l->op, l->type, nullptr, nullptr);
+    addr->u.sym = l->u.sym;
+    l->u.sym->ref += refweight;
     return mktree(RIGHT, ty, mktree(CALL + B, ty, r->kids[0]->kids[0], l),
-                  symboltree(l->u.sym));
+                  fetchtree(addr));
+  }
   return mktree(opfortype(op, ty), ty, l, r);
 }
 

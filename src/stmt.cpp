@@ -240,7 +240,11 @@ static void structreturn(Tree *e) {
     Symbol *tag = unqual(ty)->u.sym;
     unsigned cfields = tag->u.s.cfields;
     tag->u.s.cfields = 0;
-    e = typestore(ASGN, fetchtree(symboltree(retv)), e);
+    // The caller's temporary is writable whatever the result type's
+    // qualifiers (they apply to no object), so store through a plain pointer.
+    Tree *dst = symboltree(retv);
+    dst->type = pointerto(unqual(ty));
+    e = typestore(ASGN, fetchtree(dst), e);
     tag->u.s.cfields = cfields;
   }
   treetoforest(e, 0, 0);
