@@ -12,6 +12,7 @@ import sys
 import tempfile
 
 SKIP = 77
+TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
 def missing(what):
@@ -23,6 +24,29 @@ def missing(what):
 def run(cmd, **kw):
     return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           timeout=60, **kw)
+
+
+def steps(*steps, **kw):
+    """Runs (what, command) pairs in order; the first that fails gives the
+    failure's text, and None means all succeeded."""
+    for what, cmd in steps:
+        r = run(cmd, **kw)
+        if r.returncode != 0:
+            return "%s failed:\n%s" % (what, r.stderr.decode(errors="replace"))
+    return None
+
+
+def compile_ours(build, target, source, asm, flags):
+    """Compiles source to asm with this project's scripts/cc."""
+    env = dict(os.environ, CCBUILD=build)
+    return steps(("compiler", [sys.executable, os.path.join(TOP, "scripts", "cc"),
+                               "-target=" + target] + flags +
+                  [source, "-o", asm]), env=env)
+
+
+def oracle(cmd, source, out):
+    """Builds gcc's program from source with the gcc command cmd."""
+    return steps(("gcc", cmd + ["-w", "-O0", source, "-o", out, "-lm"]))
 
 
 def compare(want_cmd, got_cmd, **kw):

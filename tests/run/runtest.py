@@ -20,10 +20,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import runlib  # noqa: E402
-from runlib import missing, run  # noqa: E402
+from runlib import missing  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TOP = os.path.dirname(os.path.dirname(HERE))
 
 
 def have_tools(tmp):
@@ -42,28 +41,18 @@ def have_tools(tmp):
 def ours(build, source, out, tmp, flags):
     """Compiles source with this project; returns an error text or None."""
     asm = os.path.join(tmp, os.path.basename(source)[:-2] + ".s")
-    env = dict(os.environ, CCBUILD=build)
-    r = run([sys.executable, os.path.join(TOP, "scripts", "cc"),
-             "-target=x86/linux"] + flags + [source, "-o", asm], env=env)
-    if r.returncode != 0:
-        return "compiler failed:\n" + r.stderr.decode(errors="replace")
     obj = asm[:-2] + ".o"
-    r = run(["as", "--32", asm, "-o", obj])
-    if r.returncode != 0:
-        return "as failed:\n" + r.stderr.decode(errors="replace")
     link = ["-pg"] if "-p" in flags else []
-    r = run(["gcc", "-m32", "-no-pie"] + link + [obj, "-o", out, "-lm"])
-    if r.returncode != 0:
-        return "link failed:\n" + r.stderr.decode(errors="replace")
-    return None
+    return (runlib.compile_ours(build, "x86/linux", source, asm, flags) or
+            runlib.steps(("as", ["as", "--32", asm, "-o", obj]),
+                         ("link", ["gcc", "-m32", "-no-pie"] + link +
+                          [obj, "-o", out, "-lm"])))
 
 
 def check(build, source, tmp, flags):
     base = os.path.join(tmp, os.path.basename(source)[:-2])
-    r = run(["gcc", "-m32", "-w", "-O0", source, "-o", base + ".ref", "-lm"])
-    if r.returncode != 0:
-        return "gcc failed:\n" + r.stderr.decode(errors="replace")
-    err = ours(build, source, base + ".ours", tmp, flags)
+    err = (runlib.oracle(["gcc", "-m32"], source, base + ".ref") or
+           ours(build, source, base + ".ours", tmp, flags))
     if err:
         return err
     return runlib.compare([base + ".ref"], [base + ".ours"], cwd=tmp)

@@ -24,16 +24,16 @@ import glob
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(TOP, "scripts"))
+sys.path.insert(0, os.path.join(TOP, "tests", "run"))
+from runlib import missing, run  # noqa: E402
 import hostc  # noqa: E402
 
-SKIP = 77
 AS = "sparc64-linux-gnu-as"
 LD = "sparc64-linux-gnu-ld"
 QEMU = ("qemu-sparc", "qemu-sparc32plus")
@@ -65,16 +65,6 @@ _start:
 """
 
 SUNDATA = re.compile(r'^(\.(?:common|reserve) [^,\n]+,\d+)$', re.M)
-
-
-def missing(what):
-    print("missing tool: " + what)
-    sys.exit(1 if os.environ.get("CI") == "true" else SKIP)
-
-
-def run(cmd, **kw):
-    return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          timeout=60, **kw)
 
 
 def text(r):

@@ -41,14 +41,13 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import runlib  # noqa: E402
-from runlib import missing, run  # noqa: E402
+from runlib import missing  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "..", "scripts"))
 import hostc  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TOP = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 TOOLS = {
     "gcc": "gcc",
     "alpha-linux-gnu-as": "binutils-alpha-linux-gnu",
@@ -112,34 +111,27 @@ def gnuas(text):
 def ours(build, source, out, tmp, flags):
     """Compiles source with this project; returns an error text or None."""
     asm = os.path.join(tmp, os.path.basename(source)[:-2] + ".s")
-    env = dict(os.environ, CCBUILD=build)
-    r = run([sys.executable, os.path.join(TOP, "scripts", "cc"),
-             "-target=alpha/osf"] + flags + [source, "-o", asm], env=env)
-    if r.returncode != 0:
-        return "compiler failed:\n" + r.stderr.decode(errors="replace")
+    err = runlib.compile_ours(build, "alpha/osf", source, asm, flags)
+    if err:
+        return err
     gas = asm[:-2] + ".gas.s"
     with open(asm) as f, open(gas, "w") as g:
         g.write(gnuas(f.read()))
     obj = asm[:-2] + ".o"
-    r = run(["alpha-linux-gnu-as", "-mev56", gas, "-o", obj])
-    if r.returncode != 0:
-        return "as failed:\n" + r.stderr.decode(errors="replace")
-    r = run(hostc.cross_link("alpha", [obj], out, static=False,
-                             extra=["--no-relax", "-z", "noexecstack"]))
-    if r.returncode != 0:
-        return "link failed:\n" + r.stderr.decode(errors="replace")
-    return None
+    return runlib.steps(
+        ("as", ["alpha-linux-gnu-as", "-mev56", gas, "-o", obj]),
+        ("link", hostc.cross_link("alpha", [obj], out, static=False,
+                                  extra=["--no-relax", "-z", "noexecstack"])))
 
 
 def check(build, source, tmp, flags):
     base = os.path.join(tmp, os.path.basename(source)[:-2])
-    r = run(["gcc", "-w", "-O0", source, "-o", base + ".ref", "-lm"])
-    if r.returncode != 0:
-        return "gcc failed:\n" + r.stderr.decode(errors="replace")
-    err = ours(build, source, base + ".ours", tmp, flags)
+    err = (runlib.oracle(["gcc"], source, base + ".ref") or
+           ours(build, source, base + ".ours", tmp, flags))
     if err:
         return err
-    return runlib.compare([base + ".ref"], ["qemu-alpha", "-L", CROSSROOT, base + ".ours"])
+    return runlib.compare([base + ".ref"],
+                          ["qemu-alpha", "-L", CROSSROOT, base + ".ours"])
 
 
 if __name__ == "__main__":

@@ -40,7 +40,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
 import hostc  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TOP = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 TOOLS = ("gcc", "mips-linux-gnu-as", "mips-linux-gnu-ld", "qemu-mips")
 
 MOVEPAIR = re.compile(r"^(mtc1|mfc1)\.d \$(\d+),\$f(\d+)$")
@@ -82,31 +81,23 @@ def gnuas(text):
 def ours(build, source, out, tmp, flags):
     """Compiles source with this project; returns an error text or None."""
     asm = os.path.join(tmp, os.path.basename(source)[:-2] + ".s")
-    env = dict(os.environ, CCBUILD=build)
-    r = run([sys.executable, os.path.join(TOP, "scripts", "cc"),
-             "-target=mips/irix"] + flags + [source, "-o", asm], env=env)
-    if r.returncode != 0:
-        return "compiler failed:\n" + r.stderr.decode(errors="replace")
+    err = runlib.compile_ours(build, "mips/irix", source, asm, flags)
+    if err:
+        return err
     gas = asm[:-2] + ".gas.s"
     with open(asm) as f, open(gas, "w") as g:
         g.write(gnuas(f.read()))
     obj = asm[:-2] + ".o"
     pic = [] if "-pic=0" in flags else ["-KPIC"]
-    r = run(["mips-linux-gnu-as", "-32"] + pic + [gas, "-o", obj])
-    if r.returncode != 0:
-        return "as failed:\n" + r.stderr.decode(errors="replace")
-    r = run(hostc.cross_link("mips", [obj], out))
-    if r.returncode != 0:
-        return "link failed:\n" + r.stderr.decode(errors="replace")
-    return None
+    return runlib.steps(("as", ["mips-linux-gnu-as", "-32"] + pic +
+                         [gas, "-o", obj]),
+                        ("link", hostc.cross_link("mips", [obj], out)))
 
 
 def check(build, source, tmp, flags):
     base = os.path.join(tmp, os.path.basename(source)[:-2])
-    r = run(["gcc", "-m32", "-w", "-O0", source, "-o", base + ".ref", "-lm"])
-    if r.returncode != 0:
-        return "gcc failed:\n" + r.stderr.decode(errors="replace")
-    err = ours(build, source, base + ".ours", tmp, flags)
+    err = (runlib.oracle(["gcc", "-m32"], source, base + ".ref") or
+           ours(build, source, base + ".ours", tmp, flags))
     if err:
         return err
     return runlib.compare([base + ".ref"], ["qemu-mips", base + ".ours"])
