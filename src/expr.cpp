@@ -189,6 +189,10 @@ static Tree *castexpr() {
   } else if (ty->op != VOID) {
     reporterror("cast from `%t' to `%t' is illegal\n", p->type, ty1);
     ty1 = inttype;
+    // A scalar goes on as a real int, not a tree whose operator keeps
+    // the old type under the new one.
+    if (isarith(pty) || isptr(pty))
+      p = convert(p, inttype);
   }
   if (generic(p->op) == INDIR || ty->size == 0)
     return mktree(RIGHT, ty1, nullptr, p);
