@@ -24,6 +24,7 @@
 #include "target.h"
 #include "tree.h"
 #include "types.h"
+#include "stack.h"
 
 Symbol *curfunc, *retv;
 SymbolTable *stmtlabels;
@@ -622,6 +623,7 @@ static DeclNode *arraynode(DeclNode *inner) {
 
 static DeclNode *declarator1(const char **name, Symbol ***params,
                              int abstract) {
+  checkstack();
   DeclNode *d = nullptr;
   switch (curtok) {
   case ID:
@@ -1039,6 +1041,7 @@ void translationunit() {
       // append never lands in the previous function's released list.
       codestart.next = nullptr;
       codetail = &codestart;
+      codeedits++;
       declaration(globaldecl);
       freearena(ARENA_STATEMENT);
       if (!(debuglevel > 2 || crossref))
@@ -1237,6 +1240,7 @@ static void beginfunction(int sclass, const char *name, Type *fty,
   stmtlabels = newtable(nullptr, LABELS);
   codestart.next = nullptr;
   codetail = &codestart;
+  codeedits++;
   refweight = 1.0f;
   registercount = 0;
   Type *rty = returntype(fty);

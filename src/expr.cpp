@@ -17,6 +17,7 @@
 #include "simp.h"
 #include "stmt.h"
 #include "target.h"
+#include "stack.h"
 
 // Token tables are written by index at start-up.
 int optable[128];
@@ -205,6 +206,7 @@ static Tree *notarith(int op, Tree *p) {
 }
 
 Tree *unaryexpr() {
+  checkstack();
   Tree *p;
   int t = curtok;
   switch (t) {

@@ -19,6 +19,7 @@
 #include "simp.h"
 #include "tree.h"
 #include "types.h"
+#include "stack.h"
 
 CodeEntry codestart = {CODE_START, nullptr, nullptr, {}};
 CodeEntry *codetail = &codestart;
@@ -50,12 +51,29 @@ int peekchar() {
 
 // ----- the code list -----
 
+unsigned codeedits;
+
+// The last walk of canreach: from an entry below CODE_LABEL back to the
+// entry that decides.  Nested blocks end in long runs of such entries, and
+// each block's end would walk the whole run again; edits of the list other
+// than appending (codeedits) void the memo.
+static struct {
+  CodeEntry *from, *found;
+  unsigned edits;
+} lastwalk;
+
 int canreach(int kind) {
   if (kind <= CODE_START)
     return 1;
   CodeEntry *cp = codetail;
+  bool known = lastwalk.from && lastwalk.edits == codeedits;
   while (cp->kind < CODE_LABEL)
-    cp = cp->prev;
+    if (known && cp == lastwalk.from)
+      cp = lastwalk.found;
+    else
+      cp = cp->prev;
+  if (codetail->kind < CODE_LABEL)
+    lastwalk = {codetail, cp, codeedits};
   return !(cp->kind == CODE_JUMP || cp->kind == CODE_SWITCH);
 }
 
@@ -108,6 +126,7 @@ void markpoint(SourceLocation *loc) {
 static void unlink(CodeEntry *cp) {
   assert(cp->next);
   assert(cp->prev);
+  codeedits++;
   cp->prev->next = cp->next;
   cp->next->prev = cp->prev;
 }
@@ -187,6 +206,7 @@ void emitbranch(int lab) {
   }
   if (cp->kind == CODE_JUMP || cp->kind == CODE_SWITCH) {
     p->ref -= 1;
+    codeedits++;
     codetail = entry->prev;
     codetail->next = nullptr;
   } else {
@@ -463,6 +483,7 @@ static void parseswitch(int loop, int lab, int lev) {
     placelabel(lab + 1);
   // The dispatch code is generated after the body but goes before it.
   CodeEntry *tail = codetail;
+  codeedits++;
   codetail = head->prev;
   codetail->next = head->prev = nullptr;
   if (sw.casecount > 0)
@@ -739,6 +760,7 @@ static void expressionstmt() {
 }
 
 void parsestatement(int loop, SwitchState *swp, int lev) {
+  checkstack();
   float saved = refweight;
   if (warnlevel >= 2 && lev == 15)
     reportwarning("more than 15 levels of nested statements\n");

@@ -14,6 +14,7 @@
 #include "simp.h"
 #include "stmt.h"
 #include "target.h"
+#include "stack.h"
 
 int treearena = ARENA_STATEMENT;
 
@@ -177,6 +178,7 @@ Tree *symboltree(Symbol *p) {
 // visited each path would take time exponential in the nesting: the
 // binary nodes already found free of calls are remembered in clean.
 static int callwalk(Tree *p, std::unordered_set<Tree *> &clean) {
+  checkstack();
   if (p == nullptr)
     return 0;
   if (generic(p->op) == CALL)
