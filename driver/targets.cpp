@@ -306,6 +306,13 @@ static const TargetConfig targets[] = {
      nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
+void predefines(const TargetConfig *t, Args &cmd) {
+  const char *const *groups[] = {t->macros, common_limits, t->limits};
+  for (const char *const *g : groups)
+    for (const char *const *m = g; *m; m++)
+      cmd.push_back(std::string("-D") + *m);
+}
+
 const TargetConfig *findtarget(const std::string &name) {
   std::string n = name;
   std::replace(n.begin(), n.end(), '\\', '/');

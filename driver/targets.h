@@ -26,6 +26,8 @@ struct TargetConfig {
   const char *default_exe;           // the output name when none is given
 };
 
+// Appends the -D options of the target's predefined macros to cmd.
+void predefines(const TargetConfig *t, Args &cmd);
 const TargetConfig *findtarget(const std::string &name);
 // Every target name, for messages.
 std::vector<std::string> targetnames();

@@ -240,10 +240,7 @@ std::string outputfor(const Input &in, Phase p) {
 Args preprocessor_command(const std::string &src) {
   const TargetConfig *t = opt.target;
   Args cmd = {program("preprocessor", TOV_BUILT_PREPROCESSOR)};
-  for (const char *const *m = t->macros; *m; m++)
-    cmd.push_back(std::string("-D") + *m);
-  for (const char *const *m = t->limits; *m; m++)
-    cmd.push_back(std::string("-D") + *m);
+  predefines(t, cmd);
   cmd.insert(cmd.end(), opt.pp.begin(), opt.pp.end());
   cmd.push_back("-I" + std::string(TOV_INCLUDE_DIR));
   if (t->shadow_cdefs)
