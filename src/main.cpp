@@ -31,7 +31,7 @@ Symbol *nullcheck;
 Symbol *ptrcheck;
 const char *progname = "compiler";
 
-static const char version[] = "(TOV) " TOV_VERSION;
+static const char version[] = "C compiler 0.1";
 
 void bindtarget(int argc, char *argv[]) {
   const char *name = nullptr;
@@ -271,7 +271,7 @@ static void debugend() {
 static void helpoptions(int argc, char *argv[]) {
   for (int i = 1; i < argc; i++)
     if (strcmp(argv[i], "--version") == 0) {
-      printf("compiler %s\n", version);
+      printf("compiler (TOV) %s\n", TOV_VERSION);
       exit(0);
     } else if (strcmp(argv[i], "--help") == 0) {
       printf("usage: %s -target=NAME [option...] [input [output]]\n"
