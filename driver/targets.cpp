@@ -160,6 +160,22 @@ static const char *const sparc_macros[] = {
     "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
     nullptr};
 
+// The LP64 listing target reads the host's own headers as they are.
+static const char *const x86_64_macros[] = {
+    "__x86_64__", "__x86_64", "__linux__", "__unix__", "__ELF__",
+    "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=0", nullptr};
+
+static const char *const inc_host32[] = {"/usr/include", nullptr};
+static const char *const inc_host64[] = {"/usr/include/x86_64-linux-gnu",
+                                         "/usr/include", nullptr};
+static const char *const inc_mingw[] = {"/usr/share/mingw-w64/include",
+                                        nullptr};
+static const char *const inc_mips[] = {"/usr/mips-linux-gnu/include", nullptr};
+static const char *const inc_alpha[] = {"/usr/alpha-linux-gnu/include",
+                                        nullptr};
+static const char *const inc_sparc[] = {"/usr/sparc64-linux-gnu/include",
+                                        nullptr};
+
 static const char *const as_x86linux[] = {"as", "--32", "--noexecstack",
                                           nullptr};
 static const char *const as_x86win32[] = {"i686-w64-mingw32-as", nullptr};
@@ -276,33 +292,34 @@ static void link_cross(const TargetConfig *t, const Args &objects,
 }
 
 static const TargetConfig targets[] = {
-    {"x86/linux", x86linux_macros, ilp32_limits, nullptr, "/usr/include",
+    {"x86/linux", x86linux_macros, ilp32_limits, nullptr, inc_host32,
      false, nullptr, as_x86linux, nullptr, link_x86linux, "a.out"},
     {"x86/win32", x86win32_macros, ilp32_limits, "i686-w64-mingw32",
-     "/usr/share/mingw-w64/include", false, masm_to_gas, as_x86win32, nullptr,
+     inc_mingw, false, masm_to_gas, as_x86win32, nullptr,
      link_x86win32, "a.exe"},
     {"mips/irix", mips_macros, ilp32_limits, "mips-linux-gnu",
-     "/usr/mips-linux-gnu/include", true, irix_to_gas, as_mips, "-KPIC", link_cross,
+     inc_mips, true, irix_to_gas, as_mips, "-KPIC", link_cross,
      "a.out"},
     {"alpha/osf", alpha_macros, lp64_limits, "alpha-linux-gnu",
-     "/usr/alpha-linux-gnu/include", true, osf_to_gas, as_alpha, nullptr, link_cross,
+     inc_alpha, true, osf_to_gas, as_alpha, nullptr, link_cross,
      "a.out"},
     {"sparc/sun", sparc_macros, ilp32_limits, "sparc64-linux-gnu",
-     "/usr/sparc64-linux-gnu/include", true, sun_to_gas, as_sparc, nullptr,
+     inc_sparc, true, sun_to_gas, as_sparc, nullptr,
      link_cross, "a.out"},
     {"sparc/solaris", sparc_macros, ilp32_limits, "sparc64-linux-gnu",
-     "/usr/sparc64-linux-gnu/include", true, nullptr, as_sparc, nullptr, link_cross,
+     inc_sparc, true, nullptr, as_sparc, nullptr, link_cross,
      "a.out"},
-    // The listing targets write no object code: -S only, read as x86/linux.
-    {"symbolic", x86linux_macros, ilp32_limits, nullptr, "/usr/include",
+    // The listing targets write no object code: -S only.  They read the
+    // host's headers in the data model of their type sizes.
+    {"symbolic", x86linux_macros, ilp32_limits, nullptr, inc_host32,
      false, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"symbolic/osf", x86linux_macros, ilp32_limits, nullptr, "/usr/include",
+    {"symbolic/osf", x86_64_macros, lp64_limits, nullptr, inc_host64,
      false, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"symbolic/irix", x86linux_macros, ilp32_limits, nullptr, "/usr/include",
+    {"symbolic/irix", x86linux_macros, ilp32_limits, nullptr, inc_host32,
      false, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"bytecode", x86linux_macros, ilp32_limits, nullptr, "/usr/include",
+    {"bytecode", x86linux_macros, ilp32_limits, nullptr, inc_host32,
      false, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"null", x86linux_macros, ilp32_limits, nullptr, "/usr/include", false,
+    {"null", x86linux_macros, ilp32_limits, nullptr, inc_host32, false,
      nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 

@@ -15,7 +15,7 @@ struct TargetConfig {
   const char *const *macros;         // predefined, NAME or NAME=VALUE
   const char *const *limits;         // the data model's limit macros
   const char *triple;                // cross tool prefix, or nullptr
-  const char *libc_include;          // the C library's headers
+  const char *const *libc_include;   // the C library's header directories
   bool shadow_cdefs;                 // read a rewritten <sys/cdefs.h>
   Bridge bridge;                     // nullptr: the output is GNU as's
   const char *const *as;             // assembler command before its files

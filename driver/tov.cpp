@@ -245,7 +245,8 @@ Args preprocessor_command(const std::string &src) {
   cmd.push_back("-I" + std::string(TOV_INCLUDE_DIR));
   if (t->shadow_cdefs)
     cmd.push_back("-I" + std::string(TOV_SHADOW_DIR) + "/" + t->triple);
-  cmd.push_back(std::string("-I") + t->libc_include);
+  for (const char *const *d = t->libc_include; *d; d++)
+    cmd.push_back(std::string("-I") + *d);
   cmd.push_back("-I" + gccinclude(t));
   cmd.push_back(src);
   return cmd;
