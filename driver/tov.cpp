@@ -34,7 +34,12 @@ struct Input {
 struct Options {
   Phase last = LINK;
   std::string output;
-  bool verbose = false, dryrun = false, depend = false, profiled = false;
+  bool verbose = false, dryrun = false, profiled = false;
+  // Make rules: 0 none, 1 the quoted includes only (-MM), 2 every one (-M);
+  // with deps_as_side_effect (-MD, -MMD) while compiling.
+  int deps = 0;
+  bool deps_as_side_effect = false;
+  std::string deps_file, deps_target;  // -MF, -MT
   bool is_static = false, nopic = false;
   const TargetConfig *target = nullptr;
   Args pp, cc, link;     // options for the preprocessor, compiler, linker
@@ -252,17 +257,74 @@ Args preprocessor_command(const std::string &src) {
   return cmd;
 }
 
+// The object a source's make rule names: -MT, else the object's name.
+std::string deptarget(const Input &in) {
+  if (!opt.deps_target.empty())
+    return opt.deps_target;
+  if (opt.deps_as_side_effect && opt.last == ASSEMBLE && !opt.output.empty())
+    return opt.output;
+  return basename_of(in.name) + ".o";
+}
+
+// Where the rule goes: -MF, else beside the object (-MD), else -o or the
+// standard output (-M).
+std::string depfile(const Input &in) {
+  if (!opt.deps_file.empty())
+    return opt.deps_file;
+  if (opt.deps_as_side_effect) {
+    std::string t = deptarget(in);
+    return t.substr(0, t.size() - suffix_of(t).size()) + ".d";
+  }
+  return opt.output;
+}
+
+// Writes the make rule of a C source: the preprocessor in dependency mode
+// marks each file it includes with a line "NAME$O: FILE" among its text.
+bool dependencies(const Input &in) {
+  std::string text = maketemp(basename_of(in.name), ".dep");
+  Args cmd = preprocessor_command(in.name);
+  cmd.insert(cmd.begin() + 1, opt.deps, "-M");
+  if (!stage(cmd, text, text))
+    return false;
+  if (opt.dryrun)
+    return true;
+  std::string all, rule = deptarget(in) + ": " + in.name;
+  readfile(text, all);
+  std::istringstream lines(all);
+  for (std::string line; std::getline(lines, line);) {
+    size_t mark = line.find("$O: ");
+    if (mark != std::string::npos && line.find('"') == std::string::npos)
+      rule += " \\\n  " + line.substr(mark + 4);
+  }
+  rule += "\n";
+  std::string out = depfile(in);
+  if (out.empty()) {
+    fputs(rule.c_str(), stdout);
+    return true;
+  }
+  std::ofstream f(out, std::ios::binary);
+  f << rule;
+  f.close();
+  if (!f)
+    fprintf(stderr, "%s: error: cannot write %s\n", progname, out.c_str());
+  return (bool)f;
+}
+
 // Runs the phases for one input up to opt.last; the object, when there is
 // one, is stored in its link slot.  Returns false when a stage failed.
 bool translate(const Input &in, int slot) {
   std::string file = in.name;
   if (in.kind == C_SOURCE) {
+    if (opt.deps && !dependencies(in))
+      return false;
+    if (opt.deps && !opt.deps_as_side_effect)
+      return true;
     bool tostdout = opt.last == PREPROCESS && opt.output.empty();
     std::string out = tostdout ? "" : outputfor(in, PREPROCESS);
     Args cmd = preprocessor_command(file);
-    if (!out.empty() && !opt.depend)
+    if (!out.empty())
       cmd.push_back(out);
-    if (!stage(cmd, out, opt.depend ? out : ""))
+    if (!stage(cmd, out))
       return false;
     if (opt.last == PREPROCESS)
       return true;
@@ -315,7 +377,10 @@ void usage() {
       "  -c            compile and assemble to an object (FILE.o)\n"
       "  -o FILE       name the output\n"
       "  -target=NAME  the target (default x86/linux); -target=list shows all\n"
-      "  -IDIR -DNAME[=VALUE] -UNAME -M    preprocessor options\n"
+      "  -IDIR -DNAME[=VALUE] -UNAME       preprocessor options\n"
+      "  -M -MM        write a make rule of the source's headers, not code\n"
+      "  -MD -MMD      write it to FILE.d while compiling\n"
+      "  -MF FILE -MT TARGET               the rule's file and target\n"
       "  -LDIR -lNAME -static              linker options\n"
       "  -A -w -g -p -pg -b -C -a[FILE] -t[NAME] -n[NAME] -P -eN -x -sN\n"
       "  -d -GN -pic=0|1 -html -errout=FILE -wchar_t=TYPE -unsigned_char=N\n"
@@ -394,12 +459,18 @@ void parse(int argc, char **argv) {
       exit(0);
     } else if (a.empty() || a[0] != '-' || a == "-") {
       addinput(a);
-    } else if (a == "-E" || a == "-M") {
+    } else if (a == "-E") {
       opt.last = PREPROCESS;
-      if (a == "-M") {
-        opt.depend = true;
-        opt.pp.push_back("-M");
-      }
+    } else if (a == "-M" || a == "-MM") {
+      opt.last = PREPROCESS;
+      opt.deps = a == "-M" ? 2 : 1;
+    } else if (a == "-MD" || a == "-MMD") {
+      opt.deps = a == "-MD" ? 2 : 1;
+      opt.deps_as_side_effect = true;
+    } else if (a == "-MF") {
+      opt.deps_file = value(argc, argv, i, 3);
+    } else if (a == "-MT") {
+      opt.deps_target = value(argc, argv, i, 3);
     } else if (a == "-S") {
       opt.last = std::min(opt.last, COMPILE);
     } else if (a == "-c") {

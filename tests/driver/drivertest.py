@@ -165,6 +165,22 @@ def preprocess_only(c):
     c.output("fromi", "8 16 from-inc\n")
 
 
+def make_rules(c):
+    """-M and -MM write a make rule naming the headers a source reads (-MM
+    only those included with quotes); -MD writes it beside the object."""
+    r = c.tov_ok(["-MM", "-Iinc", "p.c"])
+    words = r.stdout.replace("\\\n", " ").split()
+    if words[:3] != ["p.o:", "p.c", "inc/conf.h"] or len(words) != 3:
+        c.fail("-MM gave %r" % r.stdout)
+    r = c.tov_ok(["-M", "-Iinc", "-MT", "obj/p.o", "p.c"])
+    if not r.stdout.startswith("obj/p.o: p.c") or "stdio.h" not in r.stdout:
+        c.fail("-M -MT gave %r" % r.stdout)
+    c.tov_ok(["-MMD", "-c", "-Iinc", "p.c", "-o", "q.o"])
+    c.exists("q.o")
+    if "q.o: p.c" not in c.read("q.d") or "conf.h" not in c.read("q.d"):
+        c.fail("-MMD wrote %r" % c.read("q.d"))
+
+
 def failures(c):
     """A failing stage stops tov with a non-zero status and leaves no output
     file; an unknown option is named in the error."""
@@ -251,7 +267,7 @@ def cross_assembly(c):
     return None
 
 
-CHECKS = [options_reach_stages, naming, preprocess_only, failures,
+CHECKS = [options_reach_stages, naming, preprocess_only, make_rules, failures,
           listing_target, verbose, help_and_version, cross_assembly]
 
 
