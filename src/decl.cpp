@@ -231,13 +231,6 @@ static bool anonymousmember(Type *ty) {
   return isstruct(ty) && isgenerated(ty->u.sym->name);
 }
 
-// Whether the current line comes from a header of the system's C library:
-// extensions there are the library's business, not the user's.
-static bool insystemheader() {
-  const char *f = tokenloc.file;
-  return f && strncmp(f, "/usr/", 5) == 0;
-}
-
 // One member declarator's checks and the tag's qualifier flags.
 static void checkmember(Type *ty, Field *p, const char *name) {
   if (warnlevel >= 1 && !allprototyped(p->type))
@@ -252,7 +245,7 @@ static void checkmember(Type *ty, Field *p, const char *name) {
             (o->anonymous && (hasfield(m->name, o->type) ||
                               anonymousholder(m->name, unqual(o->type)))))
           reporterror("duplicate field name `%s' in `%t'\n", m->name, ty);
-    if (warnlevel >= 1 && !insystemheader())
+    if (warnlevel >= 1)
       reportwarning("unnamed member of type `%t'\n", p->type);
   } else if (name == nullptr)
     reporterror("field name missing\n");
