@@ -47,7 +47,7 @@ static void pp_define(const char *value, int letter) {
     size_t eq = close == std::string::npos ? close : line.find('=', close);
     if (eq != std::string::npos)
       line[eq] = ' ';
-    pushsource("<cmdarg>", nullptr, pp_strdup(line.c_str()));
+    pushsource("<cmdarg>", nullptr, line.c_str());  // copied by the definition
     lexline(&row, true);
     row.cur = row.first;
     definemacro(&row);
