@@ -268,22 +268,37 @@ bool osfliteral(const std::string &line, std::vector<std::string> &out) {
   return true;
 }
 
-// ".file 2,"f"" and ".loc 2,N" become ".file 1 "f"" and ".loc 1 N": GNU
-// as wants no comma and numbers its line table's files from 1.
-std::string lineinfo(const std::string &line) {
-  for (const char *d : {".file ", ".loc "}) {
-    if (!startswith(line, d))
-      continue;
-    size_t n = strlen(d), comma = line.find(',', n);
+// The line records: the compiler names the current file with ".file 2,"f""
+// whenever it changes and writes ".loc 2,N".  GNU as wants no comma, a
+// number of its own for each file, numbered from 1 without gaps, and each
+// number declared once; each file gets the next number when first named.
+struct LineFiles {
+  std::vector<std::string> names;
+  int current = 1;
+
+  std::string rewrite(const std::string &line) {
+    bool file = startswith(line, ".file "), loc = startswith(line, ".loc ");
+    if (!file && !loc)
+      return line;
+    size_t n = file ? 6 : 5, comma = line.find(',', n);
     if (comma == std::string::npos || comma == n)
       return line;
     for (size_t k = n; k < comma; k++)
       if (!isdigit((unsigned char)line[k]))
         return line;
-    return std::string(d) + "1 " + line.substr(comma + 1);
+    std::string rest = line.substr(comma + 1);
+    if (loc)
+      return ".loc " + std::to_string(current) + " " + rest;
+    for (size_t k = 0; k < names.size(); k++)
+      if (names[k] == rest) {
+        current = (int)k + 1;
+        return "";
+      }
+    names.push_back(rest);
+    current = (int)names.size();
+    return ".file " + std::to_string(current) + " " + rest;
   }
-  return line;
-}
+};
 
 // ---- sparc/sun: SunOS names and data directives on ELF ----
 
@@ -328,6 +343,7 @@ std::string masm_to_gas(const std::string &text) {
 
 std::string irix_to_gas(const std::string &text) {
   std::string out;
+  LineFiles files;
   for (const std::string &line : splitlines(text)) {
     // mtc1.d / mfc1.d $r,$fN move the pair r, r+1 to or from the double in
     // $fN/$fN+1; the target is big-endian, so the high word, in r, goes to
@@ -344,18 +360,19 @@ std::string irix_to_gas(const std::string &text) {
         continue;
       }
     }
-    out += lineinfo(line) + "\n";
+    out += files.rewrite(line) + "\n";
   }
   return out;
 }
 
 std::string osf_to_gas(const std::string &text) {
   std::string out;
+  LineFiles files;
   std::vector<std::string> lines;
   for (const std::string &raw : splitlines(text)) {
     std::string line = raw == ".sdata"   ? ".data"
                        : raw == ".rdata" ? ".section .rodata"
-                                         : lineinfo(raw);
+                                         : files.rewrite(raw);
     line = osfmemory(line);
     lines.clear();
     if (!osfliteral(line, lines))

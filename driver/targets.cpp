@@ -132,22 +132,25 @@ static const char *const lp64_limits[] = {
     "__WCHAR_TYPE__=int",
     nullptr};
 
+// The C library's POSIX declarations are visible, as with cc, except where
+// its headers then need 8-byte constants this compiler does not read (the
+// 64-bit machines' byte swapping): there __STRICT_ANSI__ keeps them ISO C.
 static const char *const x86linux_macros[] = {
     "__i386__", "__i386", "i386", "__linux__", "__linux", "__unix__",
-    "__unix", "__ELF__", "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=2",
+    "__unix", "__ELF__", "__FLT_EVAL_METHOD__=2",
     nullptr};
 // mingw-w64's headers, read by a compiler that is not gcc: 32-bit time_t,
 // the calling-convention keywords as nothing (cdecl is the default).
 static const char *const x86win32_macros[] = {
     "__i386__", "__i386", "_X86_", "_M_IX86=300", "_WIN32", "__WIN32__",
-    "WIN32", "__MINGW32__", "_USE_32BIT_TIME_T", "__STRICT_ANSI__",
+    "WIN32", "__MINGW32__", "_USE_32BIT_TIME_T",
     "__cdecl=", "_cdecl=", "__FLT_EVAL_METHOD__=2", nullptr};
 // 32-bit big-endian MIPS, o32 calling convention, hardware floating point.
 static const char *const mips_macros[] = {
     "__mips__", "__mips=1", "__MIPSEB__", "__MIPSEB", "_MIPSEB",
     "_ABIO32=1", "_MIPS_SIM=1", "_MIPS_SZINT=32", "_MIPS_SZLONG=32",
     "_MIPS_SZPTR=32", "__mips_hard_float=1", "__linux__", "__unix__",
-    "__ELF__", "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=0", nullptr};
+    "__ELF__", "__FLT_EVAL_METHOD__=0", nullptr};
 // The alpha C library's headers otherwise redirect its long double
 // functions with asm labels, which this compiler has no syntax for.
 static const char *const alpha_macros[] = {
@@ -157,13 +160,20 @@ static const char *const alpha_macros[] = {
 // As for the alpha: no asm-label redirections of the long double functions.
 static const char *const sparc_macros[] = {
     "__sparc__", "__sparc", "__linux__", "__unix__", "__ELF__",
-    "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
+    "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
     nullptr};
 
 // The LP64 listing target reads the host's own headers as they are.
 static const char *const x86_64_macros[] = {
     "__x86_64__", "__x86_64", "__linux__", "__unix__", "__ELF__",
     "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=0", nullptr};
+
+// The project's own headers (folders of include/, "" for include/ itself):
+// the 32-bit glibc machines get the library's 8-byte integers as 8-byte
+// units; x86/win32 gets what mingw-w64's headers expect of a compiler.
+static const char *const own_plain[] = {"", nullptr};
+static const char *const own_glibc32[] = {"", "glibc", nullptr};
+static const char *const own_win32[] = {"win32", "", nullptr};
 
 static const char *const inc_host32[] = {"/usr/include", nullptr};
 static const char *const inc_host64[] = {"/usr/include/x86_64-linux-gnu",
@@ -292,34 +302,34 @@ static void link_cross(const TargetConfig *t, const Args &objects,
 }
 
 static const TargetConfig targets[] = {
-    {"x86/linux", x86linux_macros, ilp32_limits, nullptr, inc_host32,
+    {"x86/linux", x86linux_macros, ilp32_limits, own_glibc32, nullptr, inc_host32,
      false, nullptr, as_x86linux, nullptr, link_x86linux, "a.out"},
-    {"x86/win32", x86win32_macros, ilp32_limits, "i686-w64-mingw32",
+    {"x86/win32", x86win32_macros, ilp32_limits, own_win32, "i686-w64-mingw32",
      inc_mingw, false, masm_to_gas, as_x86win32, nullptr,
      link_x86win32, "a.exe"},
-    {"mips/irix", mips_macros, ilp32_limits, "mips-linux-gnu",
+    {"mips/irix", mips_macros, ilp32_limits, own_glibc32, "mips-linux-gnu",
      inc_mips, true, irix_to_gas, as_mips, "-KPIC", link_cross,
      "a.out"},
-    {"alpha/osf", alpha_macros, lp64_limits, "alpha-linux-gnu",
+    {"alpha/osf", alpha_macros, lp64_limits, own_plain, "alpha-linux-gnu",
      inc_alpha, true, osf_to_gas, as_alpha, nullptr, link_cross,
      "a.out"},
-    {"sparc/sun", sparc_macros, ilp32_limits, "sparc64-linux-gnu",
+    {"sparc/sun", sparc_macros, ilp32_limits, own_glibc32, "sparc64-linux-gnu",
      inc_sparc, true, sun_to_gas, as_sparc, nullptr,
      link_cross, "a.out"},
-    {"sparc/solaris", sparc_macros, ilp32_limits, "sparc64-linux-gnu",
+    {"sparc/solaris", sparc_macros, ilp32_limits, own_glibc32, "sparc64-linux-gnu",
      inc_sparc, true, nullptr, as_sparc, nullptr, link_cross,
      "a.out"},
     // The listing targets write no object code: -S only.  They read the
     // host's headers in the data model of their type sizes.
-    {"symbolic", x86linux_macros, ilp32_limits, nullptr, inc_host32,
+    {"symbolic", x86linux_macros, ilp32_limits, own_glibc32, nullptr, inc_host32,
      false, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"symbolic/osf", x86_64_macros, lp64_limits, nullptr, inc_host64,
+    {"symbolic/osf", x86_64_macros, lp64_limits, own_plain, nullptr, inc_host64,
      false, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"symbolic/irix", x86linux_macros, ilp32_limits, nullptr, inc_host32,
+    {"symbolic/irix", x86linux_macros, ilp32_limits, own_glibc32, nullptr, inc_host32,
      false, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"bytecode", x86linux_macros, ilp32_limits, nullptr, inc_host32,
+    {"bytecode", x86linux_macros, ilp32_limits, own_glibc32, nullptr, inc_host32,
      false, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"null", x86linux_macros, ilp32_limits, nullptr, inc_host32, false,
+    {"null", x86linux_macros, ilp32_limits, own_glibc32, nullptr, inc_host32, false,
      nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 

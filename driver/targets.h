@@ -14,6 +14,7 @@ struct TargetConfig {
   const char *name;                  // as in -target=NAME
   const char *const *macros;         // predefined, NAME or NAME=VALUE
   const char *const *limits;         // the data model's limit macros
+  const char *const *own_include;    // the project's header folders, in order
   const char *triple;                // cross tool prefix, or nullptr
   const char *const *libc_include;   // the C library's header directories
   bool shadow_cdefs;                 // read a rewritten <sys/cdefs.h>

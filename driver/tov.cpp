@@ -247,7 +247,8 @@ Args preprocessor_command(const std::string &src) {
   Args cmd = {program("preprocessor", TOV_BUILT_PREPROCESSOR)};
   predefines(t, cmd);
   cmd.insert(cmd.end(), opt.pp.begin(), opt.pp.end());
-  cmd.push_back("-I" + std::string(TOV_INCLUDE_DIR));
+  for (const char *const *d = t->own_include; *d; d++)
+    cmd.push_back("-I" + std::string(TOV_INCLUDE_DIR) + (**d ? "/" : "") + *d);
   if (t->shadow_cdefs)
     cmd.push_back("-I" + std::string(TOV_SHADOW_DIR) + "/" + t->triple);
   for (const char *const *d = t->libc_include; *d; d++)
@@ -279,7 +280,8 @@ std::string depfile(const Input &in) {
 }
 
 // Writes the make rule of a C source: the preprocessor in dependency mode
-// marks each file it includes with a line "NAME$O: FILE" among its text.
+// writes "NAME$O: FILE" and a newline for each file it includes, into its
+// text (not always at the start of a line).
 bool dependencies(const Input &in) {
   std::string text = maketemp(basename_of(in.name), ".dep");
   Args cmd = preprocessor_command(in.name);
@@ -293,7 +295,7 @@ bool dependencies(const Input &in) {
   std::istringstream lines(all);
   for (std::string line; std::getline(lines, line);) {
     size_t mark = line.find("$O: ");
-    if (mark != std::string::npos && line.find('"') == std::string::npos)
+    if (mark != std::string::npos)
       rule += " \\\n  " + line.substr(mark + 4);
   }
   rule += "\n";

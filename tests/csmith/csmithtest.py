@@ -193,7 +193,7 @@ def main():
     if not shutil.which("csmith"):
         runlib.missing("csmith")
     with tempfile.TemporaryDirectory() as tmp:
-        runlib.have_tools("x86linux", tmp)
+        runlib.have_tools("x86linux", tmp, build)
     counts = {"ok": 0, "skip": 0, "FAIL": 0}
     with concurrent.futures.ThreadPoolExecutor(int(opts["-j"])) as pool:
         jobs = [pool.submit(one, build, s, opts["--keep"],

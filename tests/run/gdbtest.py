@@ -27,7 +27,7 @@ def main():
     with open(source) as f:
         line = next(i for i, text in enumerate(f, 1) if "BREAK" in text)
     with tempfile.TemporaryDirectory() as tmp:
-        runlib.have_tools("x86linux", tmp)
+        runlib.have_tools("x86linux", tmp, build)
         if not shutil.which("gdb"):
             runlib.missing("gdb")
         prog = os.path.join(tmp, "break")

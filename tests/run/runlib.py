@@ -3,10 +3,11 @@ is built twice, by this project (tov -target=NAME) and by the target's
 oracle compiler; both programs run (ours under the target's emulator) and
 their standard output and exit status must agree.
 
-The oracles: gcc -m32 for the 32-bit targets (with SSE arithmetic where
-the target's doubles are not x87's), gcc -m64 for alpha, whose type sizes
-it shares, and mingw-w64's gcc for x86/win32, run under wine like ours so
-that both use msvcrt.  x86/win32 programs run in a throw-away WINEPREFIX
+The oracles: gcc -m32 for x86/linux; clang for mips and sparc, compiling
+for the same machine and C library (its object is linked by tov with our
+link line, and runs under the same emulator); gcc -m64 for alpha, whose
+type sizes it shares (clang has no alpha back end); and mingw-w64's gcc
+for x86/win32, run under wine like ours so that both use msvcrt.  x86/win32 programs run in a throw-away WINEPREFIX
 made once per test run, with one wineserver kept up for the run and
 stopped at its end.
 
@@ -23,7 +24,10 @@ SKIP = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
 
-SSE = ["-msse2", "-mfpmath=sse"]
+def clang(triple, root):
+    return ["clang", "--target=" + triple, "-integrated-as", "--sysroot=" + root,
+            "-isystem", root + "/include"]
+
 
 # key: (target, folder of programs, oracle, emulator, tools, files)
 TARGETS = {
@@ -32,9 +36,9 @@ TARGETS = {
     "x86win32": ("x86/win32", "x86win32", ["i686-w64-mingw32-gcc"],
                  ["wine"], ["i686-w64-mingw32-gcc", "i686-w64-mingw32-as",
                             "wine", "wineserver"], []),
-    "mips": ("mips/irix", "mips", ["gcc", "-m32"],
+    "mips": ("mips/irix", "mips", clang("mips-linux-gnu", "/usr/mips-linux-gnu"),
              ["qemu-mips", "-L", "/usr/mips-linux-gnu"],
-             ["gcc", "mips-linux-gnu-as", "mips-linux-gnu-ld", "qemu-mips"],
+             ["clang", "mips-linux-gnu-as", "mips-linux-gnu-ld", "qemu-mips"],
              [("/usr/mips-linux-gnu/lib/libc.a", "libc6-dev-mips-cross")]),
     "alpha": ("alpha/osf", "alpha", ["gcc"],
               ["qemu-alpha", "-L", "/usr/alpha-linux-gnu"],
@@ -42,19 +46,24 @@ TARGETS = {
                "qemu-alpha"],
               [("/usr/alpha-linux-gnu/lib/libc.so.6.1",
                 "libc6.1-dev-alpha-cross")]),
-    "sparcsun": ("sparc/sun", "sparc", ["gcc", "-m32"] + SSE,
+    "sparcsun": ("sparc/sun", "sparc",
+                 clang("sparc-linux-gnu", "/usr/sparc64-linux-gnu"),
                  ["qemu-sparc32plus", "-L", "/usr/sparc64-linux-gnu"],
-                 ["gcc", "sparc64-linux-gnu-as", "sparc64-linux-gnu-ld",
+                 ["clang", "sparc64-linux-gnu-as", "sparc64-linux-gnu-ld",
                   "qemu-sparc32plus"],
                  [("/usr/sparc64-linux-gnu/lib32/crt1.o",
                    "libc6-dev-sparc-sparc64-cross")]),
-    "sparcsolaris": ("sparc/solaris", "sparc", ["gcc", "-m32"] + SSE,
+    "sparcsolaris": ("sparc/solaris", "sparc",
+                     clang("sparc-linux-gnu", "/usr/sparc64-linux-gnu"),
                      ["qemu-sparc32plus", "-L", "/usr/sparc64-linux-gnu"],
-                     ["gcc", "sparc64-linux-gnu-as", "sparc64-linux-gnu-ld",
+                     ["clang", "sparc64-linux-gnu-as", "sparc64-linux-gnu-ld",
                       "qemu-sparc32plus"],
                      [("/usr/sparc64-linux-gnu/lib32/crt1.o",
                        "libc6-dev-sparc-sparc64-cross")]),
 }
+
+# Targets whose oracle's programs run under the emulator too.
+CROSS_ORACLE = ("x86win32", "mips", "sparcsun", "sparcsolaris")
 
 # Variants of a run: the options they add to our compiler.
 MODES = {"--debug": ["-g"], "--profile": ["-p"], "--nopic": ["-pic=0"]}
@@ -91,9 +100,14 @@ def build_ours(build, key, source, out, flags=()):
                   list(flags) + [source, "-o", out, "-lm"]))
 
 
-def build_oracle(key, source, out):
-    return steps(("oracle", TARGETS[key][2] + ["-w", "-O0", source, "-o",
-                                                out, "-lm"]))
+def build_oracle(build, key, source, out):
+    cc = TARGETS[key][2]
+    if cc[0] != "clang":
+        return steps(("oracle", cc + ["-w", "-O0", source, "-o", out, "-lm"]))
+    # clang compiles for the target; tov links with the target's C library.
+    return steps(("oracle", cc + ["-w", "-O0", "-c", source, "-o", out + ".o"]),
+                 ("oracle link", [tov(build), "-target=" + TARGETS[key][0],
+                                  out + ".o", "-lm", "-o", out]))
 
 
 class Runner:
@@ -117,7 +131,7 @@ class Runner:
                            stdin=subprocess.DEVNULL, timeout=300)
 
     def run(self, exe, ours):
-        cmd = (self.prefix if ours or self.key == "x86win32" else []) + [exe]
+        cmd = (self.prefix if ours or self.key in CROSS_ORACLE else []) + [exe]
         return run(cmd, cwd=self.tmp, env=self.env)
 
     def stop(self):
@@ -126,7 +140,7 @@ class Runner:
                            stdin=subprocess.DEVNULL)
 
 
-def have_tools(key, tmp):
+def have_tools(key, tmp, build):
     for tool in TARGETS[key][4]:
         if not shutil.which(tool):
             missing(tool)
@@ -136,7 +150,7 @@ def have_tools(key, tmp):
     probe = os.path.join(tmp, "probe.c")
     with open(probe, "w") as f:
         f.write("int main(void) { return 0; }\n")
-    if build_oracle(key, probe, probe + ".exe"):
+    if build_oracle(build, key, probe, probe + ".exe"):
         missing("a working oracle: " + " ".join(TARGETS[key][2]))
 
 
@@ -158,7 +172,7 @@ def compare(runner, want_exe, got_exe):
 def check(build, key, runner, source, flags):
     base = os.path.join(runner.tmp, os.path.basename(source)[:-2])
     exe = ".exe" if key == "x86win32" else ""
-    err = (build_oracle(key, source, base + ".ref" + exe) or
+    err = (build_oracle(build, key, source, base + ".ref" + exe) or
            build_ours(build, key, source, base + ".ours" + exe, flags))
     return err or compare(runner, base + ".ref" + exe, base + ".ours" + exe)
 
@@ -183,7 +197,7 @@ def main(argv):
     sources = [os.path.abspath(a) for a in args] or programs(key)
     failed = 0
     with tempfile.TemporaryDirectory() as tmp:
-        have_tools(key, tmp)
+        have_tools(key, tmp, build)
         runner = Runner(key, tmp)
         try:
             for source in sources:
