@@ -10,6 +10,7 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -400,7 +401,17 @@ bool startswith(const std::string &s, const char *p) {
 }
 
 // The compiler's options: whole words, and prefixes that take a value.
+// cc's linker options that share a prefix with one of them are not the
+// compiler's, and -sN takes a number.
 bool compileroption(const std::string &a) {
+  static const char *const others[] = {"-nostdlib", "-nostartfiles",
+                                       "-nodefaultlibs", "-shared", "-s",
+                                       nullptr};
+  for (const char *const *o = others; *o; o++)
+    if (a == *o)
+      return false;
+  if (startswith(a, "-s") && !isdigit((unsigned char)a[2]) && a[2] != '.')
+    return false;
   static const char *const words[] = {"-A", "-w", "-p", "-pg", "-b", "-C",
                                       "-P", "-x", "-d", "-html", nullptr};
   static const char *const prefixes[] = {

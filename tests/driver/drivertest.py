@@ -196,10 +196,12 @@ def failures(c):
     if r.returncode == 0:
         c.fail("-S of a syntax error gave status 0")
     c.exists("bad.s", False)
-    r = c.run(["-frobnicate", "-Iinc", "p.c", "twice.c", "-o", "frob"])
-    if r.returncode == 0 or "'-frobnicate'" not in r.stderr:
-        c.fail("unknown option: status %d, %r" % (r.returncode, r.stderr))
-    c.exists("frob", False)
+    for opt in ("-frobnicate", "-shared", "-nostdlib", "-save-temps"):
+        r = c.run([opt, "-Iinc", "p.c", "twice.c", "-o", "frob"])
+        if r.returncode == 0 or "'%s'" % opt not in r.stderr:
+            c.fail("unknown option %s: status %d, %r" % (opt, r.returncode,
+                                                        r.stderr))
+        c.exists("frob", False)
     r = c.run(["twice.c", "-o", "nomain"])
     if r.returncode == 0:
         c.fail("a link without main gave status 0")
