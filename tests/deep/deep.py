@@ -12,9 +12,9 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "run"))
 import runlib  # noqa: E402
-import runtest  # noqa: E402
 
 MAIN = 'int printf(const char *, ...);\n'
 
@@ -66,7 +66,7 @@ def check(build, name, tmp):
     with open(source, "w") as f:
         f.write(text)
     out = source[:-2] + ".ours"
-    err = runtest.ours(build, source, out, tmp, [])
+    err = runlib.build_ours(build, "x86linux", source, out)
     if err:
         return err[:2000]
     got = runlib.run([out], cwd=tmp)
@@ -84,7 +84,7 @@ def main():
     names = args or sorted(CASES)
     failed = 0
     with tempfile.TemporaryDirectory() as tmp:
-        runtest.have_tools(tmp)
+        runlib.have_tools("x86linux", tmp, build)
         for name in names:
             err = check(build, name, tmp)
             if err:
