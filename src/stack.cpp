@@ -44,11 +44,15 @@ static void *runjob(void *arg) {
 }
 
 int runonbigstack(int (*fn)(int, char **), int argc, char *argv[]) {
+  return runonstack(STACKSIZE, fn, argc, argv);
+}
+
+int runonstack(size_t size, int (*fn)(int, char **), int argc, char *argv[]) {
   Job job = {fn, argc, argv, 0};
   pthread_attr_t attr;
   pthread_t thread;
   bool started = pthread_attr_init(&attr) == 0 &&
-                 pthread_attr_setstacksize(&attr, STACKSIZE) == 0 &&
+                 pthread_attr_setstacksize(&attr, size) == 0 &&
                  pthread_create(&thread, &attr, runjob, &job) == 0;
   if (!started) {
     // No thread: the main stack, checked against its own bounds.
