@@ -493,7 +493,10 @@ static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
       continue;
     }
     if (t->kind == TK_END) {
-      mc_droptoken(row, i);
+      // The call's lines are joined: the row still ends a line, and the
+      // end of input is read again for the next row.
+      setnewline(t);
+      row->end = t + 1;
       ppdiag(PP_ERROR, "EOF in macro arglist");
       row->cur = row->first + name;
       return (int)(i - name);

@@ -58,6 +58,8 @@ struct InputSource {
   InputSource *next;
   bool ownsname;  // name was allocated and is freed on pop
   bool ended;     // the last refill read nothing
+  size_t cap;     // bytes of data the buffer can hold (markers aside)
+  int lastbyte;   // the last byte read from the file
 };
 
 // Name-table entry flags.
@@ -130,6 +132,7 @@ PpTokenRow *ownedcopy(PpTokenRow *src, bool persistent);
 int rowsdiffer(PpTokenRow *a, PpTokenRow *b);
 void fixspacing(PpTokenRow *row);
 void blankrow(PpTokenRow *row);
+void setnewline(PpToken *t);
 void emptyrow(PpTokenRow *row);
 PpToken *newslot(PpTokenRow *row);
 

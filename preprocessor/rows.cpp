@@ -147,15 +147,21 @@ int rowsdiffer(PpTokenRow *a, PpTokenRow *b) {
 
 static unsigned char rw_nl[2] = {' ', '\n'};
 
-void blankrow(PpTokenRow *row) {
-  emptyrow(row);
-  PpToken *t = newslot(row);
+// Makes the token a newline that is not part of the input (the end of a
+// blank row, or of a last line written without its newline).
+void setnewline(PpToken *t) {
   t->kind = TK_NEWLINE;
   t->flags = 0;
   t->hideid = 0;
   t->spacelen = 0;
   t->len = 1;
   t->text = rw_nl + 1;
+}
+
+void blankrow(PpTokenRow *row) {
+  emptyrow(row);
+  PpToken *t = newslot(row);
+  setnewline(t);
   row->end = t + 1;
   row->cur = t;
 }
