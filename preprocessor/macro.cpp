@@ -1,8 +1,6 @@
 // The name table, macro definition and expansion with hide sets.
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <unordered_map>
 
 #include "pp.h"
 
@@ -19,7 +17,9 @@ static unsigned mc_hash(const unsigned char *p, int len) {
 }
 
 static NameEntry *mc_enter(const unsigned char *p, int len) {
+  static uint32_t count;
   NameEntry *np = (NameEntry *)ppalloc(sizeof *np);
+  np->id = ++count;
   unsigned h = mc_hash(p, len);
   np->name = (char *)ppalloc(len + 1);
   memcpy(np->name, p, len);
@@ -105,104 +105,209 @@ void installkeywords() {
   }
 }
 
-// ---- hide sets: each set is a null-ended list of entries ordered by
-// address; equal member lists are found through a map.
+// ---- hide sets
+//
+// A set is a node that adds one entry to a parent set (node 0 is the
+// empty set), so a set costs one node however many names it holds: a
+// chain of thousands of macros, each expanding to the next, needs memory
+// in proportion to its length, not to its square.  Each node also keeps a
+// 64-bit summary of its members' numbers and their lowest and highest
+// number, which answer most membership questions without a walk.
+//
+// Only the tokens of the row being processed carry hide sets (macro
+// bodies are never expanded in place), so the table is emptied when the
+// next input row starts.
 
-static NameEntry ***mc_sets;
-static int mc_nsets, mc_setcap;
-static std::unordered_map<std::string, uint32_t> mc_setindex;
-
-// Results of hideadd, so repeated expansions skip building member lists.
-struct McAddKey {
-  uint32_t set;
+struct HsNode {
+  uint32_t parent;
   NameEntry *entry;
-  bool operator==(const McAddKey &o) const {
-    return set == o.set && entry == o.entry;
-  }
+  uint64_t mask;
+  uint32_t minid, maxid;
 };
-struct McAddHash {
-  size_t operator()(const McAddKey &k) const {
-    return std::hash<uintptr_t>()((uintptr_t)k.entry) * 31 + k.set;
-  }
-};
-static std::unordered_map<McAddKey, uint32_t, McAddHash> mc_addcache;
 
-static uint32_t mc_newset(NameEntry **members, int n) {
-  std::string key;
-  if (n)
-    key.assign((const char *)members, n * sizeof *members);
-  auto it = mc_setindex.find(key);
-  if (it != mc_setindex.end())
-    return it->second;
-  if (mc_nsets == mc_setcap) {
-    mc_setcap = mc_setcap * 3 / 2 + 1;
-    mc_sets = (NameEntry ***)ppgrow(mc_sets, mc_setcap * sizeof *mc_sets);
+static HsNode *hs_nodes;
+static uint32_t hs_count, hs_cap;
+
+// Results of the set operations, so repeated expansions find their sets
+// at once.  Open addressing; entries of an earlier row are stale by their
+// generation.
+enum { HS_ADD, HS_UNION, HS_INTER };
+struct HsSlot {
+  uint32_t a, b, value, gen;
+  uint8_t op;
+};
+static HsSlot *hs_cache;
+static uint32_t hs_cachecap, hs_cacheused, hs_gen = 1;
+
+static uint32_t hs_hash(int op, uint32_t a, uint32_t b) {
+  uint64_t k = ((uint64_t)a << 32 | b) * 0x9E3779B97F4A7C15ull;
+  return (uint32_t)(k >> 32) ^ (uint32_t)op * 0x85EBCA6Bu;
+}
+
+static HsSlot *hs_slot(int op, uint32_t a, uint32_t b) {
+  uint32_t m = hs_cachecap - 1;
+  for (uint32_t i = hs_hash(op, a, b) & m;; i = (i + 1) & m) {
+    HsSlot *sl = &hs_cache[i];
+    if (sl->gen != hs_gen || (sl->op == op && sl->a == a && sl->b == b))
+      return sl;
   }
-  NameEntry **s = (NameEntry **)ppalloc((n + 1) * sizeof *s);
-  if (n)
-    memcpy(s, members, n * sizeof *s);
-  s[n] = nullptr;
-  mc_sets[mc_nsets] = s;
-  mc_setindex.emplace(std::move(key), (uint32_t)mc_nsets);
-  return (uint32_t)mc_nsets++;
+}
+
+static bool hs_lookup(int op, uint32_t a, uint32_t b, uint32_t *r) {
+  HsSlot *sl = hs_slot(op, a, b);
+  if (sl->gen != hs_gen)
+    return false;
+  *r = sl->value;
+  return true;
+}
+
+static void hs_remember(int op, uint32_t a, uint32_t b, uint32_t r) {
+  if (2 * (hs_cacheused + 1) > hs_cachecap) {
+    HsSlot *old = hs_cache;
+    uint32_t oldcap = hs_cachecap;
+    hs_cachecap = oldcap * 2;
+    hs_cache = (HsSlot *)ppalloc(hs_cachecap * sizeof *hs_cache);
+    memset(hs_cache, 0, hs_cachecap * sizeof *hs_cache);
+    hs_cacheused = 0;
+    for (uint32_t i = 0; i < oldcap; i++)
+      if (old[i].gen == hs_gen) {
+        *hs_slot(old[i].op, old[i].a, old[i].b) = old[i];
+        hs_cacheused++;
+      }
+    free(old);
+  }
+  HsSlot *sl = hs_slot(op, a, b);
+  if (sl->gen != hs_gen)
+    hs_cacheused++;
+  *sl = {a, b, r, hs_gen, (uint8_t)op};
 }
 
 void hideinit() {
-  mc_setcap = 3;
-  mc_sets = (NameEntry ***)ppalloc(mc_setcap * sizeof *mc_sets);
-  mc_newset(nullptr, 0);
+  hs_cap = 1024;
+  hs_nodes = (HsNode *)ppalloc(hs_cap * sizeof *hs_nodes);
+  hs_nodes[0] = {0, nullptr, 0, UINT32_MAX, 0};
+  hs_count = 1;
+  hs_cachecap = 1024;
+  hs_cache = (HsSlot *)ppalloc(hs_cachecap * sizeof *hs_cache);
+  memset(hs_cache, 0, hs_cachecap * sizeof *hs_cache);
 }
 
-NameEntry *const *hidemembers(uint32_t set) { return mc_sets[set]; }
+void hidereset() {
+  hs_count = 1;
+  if (hs_cacheused) {
+    hs_gen++;
+    hs_cacheused = 0;
+    if (hs_gen == 0) {  // generations wrapped: clear the stamps
+      memset(hs_cache, 0, hs_cachecap * sizeof *hs_cache);
+      hs_gen = 1;
+    }
+  }
+}
+
+static uint64_t hs_bit(const NameEntry *e) { return 1ull << (e->id & 63); }
 
 bool hidecontains(uint32_t set, NameEntry *entry) {
-  for (NameEntry **h = mc_sets[set]; *h; h++)
-    if (*h == entry)
+  const HsNode *n = &hs_nodes[set];
+  if (!(n->mask & hs_bit(entry)) || entry->id < n->minid ||
+      entry->id > n->maxid)
+    return false;
+  for (; set; set = hs_nodes[set].parent)
+    if (hs_nodes[set].entry == entry)
       return true;
   return false;
 }
 
-static uint32_t mc_addmember(uint32_t set, NameEntry *entry) {
-  int n = 0;
-  while (mc_sets[set][n])
-    n++;
-  NameEntry *buf[64];
-  NameEntry **m =
-      n + 1 <= 64 ? buf : (NameEntry **)ppalloc((n + 1) * sizeof *m);
-  int k = 0;
-  NameEntry **src = mc_sets[set];
-  for (int i = 0; i < n; i++) {
-    if (entry && (uintptr_t)entry < (uintptr_t)src[i]) {
-      m[k++] = entry;
-      entry = nullptr;
-    }
-    m[k++] = src[i];
+// The members of a set, oldest first, in a buffer that lives until the
+// next call.
+static NameEntry **hs_list(uint32_t set, uint32_t *n) {
+  static NameEntry **buf;
+  static uint32_t cap;
+  uint32_t k = 0;
+  for (uint32_t s = set; s; s = hs_nodes[s].parent)
+    k++;
+  if (k + 1 > cap) {
+    cap = (k + 1) * 2;
+    buf = (NameEntry **)ppgrow(buf, cap * sizeof *buf);
   }
-  if (entry)
-    m[k++] = entry;
-  uint32_t r = mc_newset(m, k);
-  if (m != buf)
-    free(m);
+  buf[k] = nullptr;
+  *n = k;
+  for (uint32_t s = set; s; s = hs_nodes[s].parent)
+    buf[--k] = hs_nodes[s].entry;
+  return buf;
+}
+
+uint32_t hideadd(uint32_t set, NameEntry *entry) {
+  if (hidecontains(set, entry))
+    return set;
+  uint32_t r;
+  if (hs_lookup(HS_ADD, set, entry->id, &r))
+    return r;
+  if (hs_count == hs_cap) {
+    hs_cap *= 2;
+    hs_nodes = (HsNode *)ppgrow(hs_nodes, hs_cap * sizeof *hs_nodes);
+  }
+  const HsNode &p = hs_nodes[set];
+  r = hs_count++;
+  hs_nodes[r] = {set, entry, p.mask | hs_bit(entry),
+                 entry->id < p.minid ? entry->id : p.minid,
+                 entry->id > p.maxid ? entry->id : p.maxid};
+  hs_remember(HS_ADD, set, entry->id, r);
   return r;
 }
 
-// The set of `set`'s members plus entry.  Sets are not limited to 30
-// names: a refused addition would let a self-referring macro expand again
-// without end.
-uint32_t hideadd(uint32_t set, NameEntry *entry) {
-  McAddKey ck{set, entry};
-  auto c = mc_addcache.find(ck);
-  if (c != mc_addcache.end())
-    return c->second;
-  uint32_t r = hidecontains(set, entry) ? set : mc_addmember(set, entry);
-  mc_addcache.emplace(ck, r);
-  return r;
+// Copies the members out before adding: hideadd may grow the node table.
+static NameEntry **hs_copy(uint32_t set, uint32_t *n) {
+  NameEntry **m = hs_list(set, n);
+  NameEntry **c = (NameEntry **)scratchalloc((*n + 1) * sizeof *c);
+  memcpy(c, m, (*n + 1) * sizeof *c);
+  return c;
 }
 
 uint32_t hideunion(uint32_t first, uint32_t second) {
-  for (NameEntry **h = mc_sets[second]; *h; h++)
-    first = hideadd(first, *h);
-  return first;
+  if (second == 0 || first == second)
+    return first;
+  if (first == 0)
+    return second;
+  uint32_t r;
+  if (hs_lookup(HS_UNION, first, second, &r))
+    return r;
+  uint32_t n;
+  NameEntry **m = hs_copy(second, &n);
+  r = first;
+  for (uint32_t i = 0; i < n; i++)
+    r = hideadd(r, m[i]);
+  hs_remember(HS_UNION, first, second, r);
+  return r;
+}
+
+// The members of both sets.
+static uint32_t hs_intersect(uint32_t a, uint32_t b) {
+  if (a == b || a == 0 || b == 0)
+    return a == b ? a : 0;
+  uint32_t r;
+  if (hs_lookup(HS_INTER, a, b, &r))
+    return r;
+  uint32_t n;
+  NameEntry **m = hs_copy(a, &n);
+  r = 0;
+  for (uint32_t i = 0; i < n; i++)
+    if (hidecontains(b, m[i]))
+      r = hideadd(r, m[i]);
+  hs_remember(HS_INTER, a, b, r);
+  return r;
+}
+
+static int hs_byid(const void *x, const void *y) {
+  uint32_t a = (*(NameEntry *const *)x)->id, b = (*(NameEntry *const *)y)->id;
+  return a < b ? -1 : a > b;
+}
+
+// The members in the order the names were entered (for the -V trace).
+NameEntry *const *hidemembers(uint32_t set) {
+  uint32_t n;
+  NameEntry **m = hs_list(set, &n);
+  qsort(m, n, sizeof *m, hs_byid);
+  return m;
 }
 
 // ---- definitions
@@ -551,7 +656,9 @@ static PpTokenRow *mc_stringize(PpTokenRow *arg) {
       ppdiag(PP_ERROR, "Stringified macro arg is too long");
       break;
     }
-    if (tp != arg->first && tp->spacelen && !(tp->flags & TF_FIXSPACE))
+    if (tp != arg->first &&
+        ((tp->spacelen && !(tp->flags & TF_FIXSPACE)) ||
+         (tp->flags & TF_WHITE)))
       buf[k++] = ' ';
     bool quoted = tp->kind == TK_STRING || tp->kind == TK_CHAR;
     for (int j = 0; j < tp->len; j++) {
@@ -585,6 +692,25 @@ static PpToken mc_pmtoken = {TK_SPACE, 0, 0, 0, 0, mc_pmtext + 1};
 static PpTokenRow mc_placemarker = {&mc_pmtoken, &mc_pmtoken, &mc_pmtoken + 1,
                                     1, nullptr};
 
+// The first token of a replacement stands where the replaced token stood:
+// it has whitespace before it for stringizing exactly when that token had.
+static void mc_inheritwhite(PpToken *t, const PpToken *from) {
+  bool white = (from->spacelen && !(from->flags & TF_FIXSPACE)) ||
+               (from->flags & TF_WHITE);
+  t->flags = (uint8_t)(white ? t->flags | TF_WHITE : t->flags & ~TF_WHITE);
+}
+
+// Replaces ntok tokens at the body's cur; the first inserted token takes
+// the whitespace of the first replaced one.
+static void mc_replace(PpTokenRow *body, int ntok, PpTokenRow *src) {
+  PpToken from = *body->cur;
+  PpToken *at = body->cur;
+  size_t i = at - body->first;
+  replacetokens(body, ntok, src);
+  if (src->end > src->first)
+    mc_inheritwhite(body->first + i, &from);
+}
+
 static void mc_substitute(NameEntry *np, PpTokenRow *body, PpTokenRow **args) {
   body->cur = body->first;
   while (body->cur < body->end) {
@@ -593,7 +719,7 @@ static void mc_substitute(NameEntry *np, PpTokenRow *body, PpTokenRow **args) {
     if (t->kind == TK_SHARP) {
       if (t + 1 < body->end && (i = mc_paramindex(np, t + 1)) >= 0) {
         PpTokenRow *s = mc_stringize(args[i]);
-        replacetokens(body, 2, s);
+        mc_replace(body, 2, s);
         freerow(s);
         free(s);
       } else {
@@ -609,15 +735,15 @@ static void mc_substitute(NameEntry *np, PpTokenRow *body, PpTokenRow **args) {
     if ((t + 1 < body->end && t[1].kind == TK_PASTE) ||
         (t > body->first && t[-1].kind == TK_PASTE)) {
       if (args[i]->end == args[i]->first)
-        replacetokens(body, 1, &mc_placemarker);
+        mc_replace(body, 1, &mc_placemarker);
       else
-        replacetokens(body, 1, args[i]);
+        mc_replace(body, 1, args[i]);
       continue;
     }
     PpTokenRow ex;
     duprow(&ex, args[i]);
     expandmacros(&ex, "<macro>");
-    replacetokens(body, 1, &ex);
+    mc_replace(body, 1, &ex);
     freerow(&ex);
   }
 }
@@ -626,11 +752,8 @@ static void mc_pastetokens(PpTokenRow *body) {
   body->cur = body->first;
   while (body->cur < body->end) {
     PpToken *t = body->cur;
-    if (t->kind == TK_ARGPASTE) {
-      t->kind = TK_PASTE;
-      body->cur++;
-      continue;
-    }
+    // A ## that came from an argument, or that pasting made, is no
+    // operator: it keeps the kind TK_ARGPASTE wherever it goes.
     if (t->kind != TK_PASTE) {
       body->cur++;
       continue;
@@ -660,6 +783,9 @@ static void mc_pastetokens(PpTokenRow *body) {
     if (nr.end - nr.first != 2 || nr.first->kind == TK_OTHER)
       ppdiag(PP_WARNING, "Bad token %r produced by ##", &nr);
     nr.end = nr.first + 1;
+    if (nr.first->kind == TK_PASTE)
+      nr.first->kind = TK_ARGPASTE;
+    nr.first->flags = l->flags & TF_WHITE;
     fixspacing(&nr);
     body->cur = l;
     replacetokens(body, 3, &nr);
@@ -704,12 +830,20 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
     mc_freeargs(args, nargs);
   }
   mc_pastetokens(&copy);
-  uint32_t h = hideadd(row->cur->hideid, np);
+  // The replacement hides the name and whatever hid both the name and the
+  // call's closing parenthesis: names the call's own tokens brought in
+  // from elsewhere are expanded again on rescan.
+  uint32_t h = row->cur->hideid;
+  if (np->params)
+    h = hs_intersect(h, row->cur[ntok - 1].hideid);
+  h = hideadd(h, np);
   for (PpToken *t = copy.first; t < copy.end; t++)
-    if (t->kind == TK_NAME)
-      t->hideid = t->hideid == 0 ? h : hideunion(t->hideid, h);
+    t->hideid = t->hideid == 0 ? h : hideunion(t->hideid, h);
+  PpToken name = *row->cur;
   size_t at = row->cur - row->first;
   replacetokens(row, ntok, &copy);
   row->cur = row->first + at;
+  if (copy.end > copy.first)
+    mc_inheritwhite(row->cur, &name);
   freerow(&copy);
 }

@@ -152,6 +152,7 @@ static void pp_mainloop(PpTokenRow *row) {
     if (row->cur >= row->end) {
       emptyrow(row);
       scratchreset();
+      hidereset();
       if (skiplevel)
         lexskipped(row);
       else

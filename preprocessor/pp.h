@@ -27,7 +27,10 @@ enum { PP_WARNING, PP_ERROR, PP_FATAL };
 
 // Token flag: the whitespace byte in front of the text was supplied by
 // fixspacing, not read from the input.
-enum { TF_FIXSPACE = 1 };
+enum { TF_FIXSPACE = 1, TF_WHITE = 2 };
+// TF_WHITE: the token stands where the input had whitespace (it begins
+// the replacement of a name or parameter that had some), though its own
+// spacing may have been dropped; stringizing writes a space for it.
 
 struct PpToken {
   uint8_t kind;
@@ -82,6 +85,7 @@ struct NameEntry {
   PpTokenRow *params;
   uint8_t code;
   uint8_t flags;
+  uint32_t id;  // order of entry, from 1: orders hide-set members
 };
 
 struct IncludeSlot {
@@ -140,6 +144,7 @@ PpToken *newslot(PpTokenRow *row);
 extern NameEntry *definedentry;
 void installkeywords();
 void hideinit();
+void hidereset();
 NameEntry *findname(const PpToken *t, bool install);
 void definemacro(PpTokenRow *row);
 void undefine(PpTokenRow *row);

@@ -131,6 +131,8 @@ PpTokenRow *ownedcopy(PpTokenRow *src, bool persistent) {
       q += tp->len + 1;
     }
     d->spacelen = tp == src->cur ? 0 : tp->spacelen != 0;
+    if (persistent)
+      d->hideid = 0;  // hide sets live only while one row is processed
   }
   return row;
 }
