@@ -1,7 +1,13 @@
 // Diagnostics, memory, the per-row scratch area and the output writer.
+#include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "pp.h"
 
@@ -128,10 +134,36 @@ void scratchreset() {
 
 static unsigned char outputbuffer[8192];
 static size_t outlen;
+static const char *outputname;  // the named output file, or none
+static bool outputremove;       // it is a regular file, removed on failure
+
+static void out_nomemory() { ppdiag(PP_FATAL, "Out of memory from malloc"); }
+
+// Allocation failures inside library containers end the run with the same
+// diagnostic as ppalloc; a file-size limit makes writes fail with EFBIG
+// (reported below) instead of killing the program without a word.
+void outputinit(const char *name) {
+  struct stat st;
+  outputname = name;
+  outputremove = name && fstat(fileno(stdout), &st) == 0 && S_ISREG(st.st_mode);
+  std::set_new_handler(out_nomemory);
+  signal(SIGXFSZ, SIG_IGN);
+}
+
+// A failed write loses output: report it, remove the named output file (a
+// regular file only, never a device) so that no truncated result is left
+// behind, and stop.
+static void out_failed() {
+  int err = errno;
+  if (outputremove)
+    unlink(outputname);
+  ppdiag(PP_FATAL, "error writing %s: %s",
+         outputname ? outputname : "<stdout>", strerror(err));
+}
 
 static void out_write(const unsigned char *p, size_t n) {
-  if (n)
-    fwrite(p, 1, n, stdout);
+  if (n && fwrite(p, 1, n, stdout) != n)
+    out_failed();
 }
 
 static void out_chunk(const unsigned char *p, size_t n) {
@@ -178,7 +210,15 @@ void writerow(PpTokenRow *row) {
 void flushoutput() {
   out_write(outputbuffer, outlen);
   outlen = 0;
-  fflush(stdout);
+  if (fflush(stdout) != 0)
+    out_failed();
+}
+
+// The last write: what stdio still holds must reach the file.
+void finishoutput() {
+  flushoutput();
+  if (ferror(stdout) || fclose(stdout) != 0)
+    out_failed();
 }
 
 // Writes "#line N "name"" for the current source.

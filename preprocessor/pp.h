@@ -111,6 +111,8 @@ unsigned char *scratchalloc(size_t n);
 void scratchreset();
 void writerow(PpTokenRow *row);
 void flushoutput();
+void outputinit(const char *name);
+void finishoutput();
 void linemark();
 void tracerow(PpTokenRow *row);
 
