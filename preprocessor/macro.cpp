@@ -669,8 +669,8 @@ static PpTokenRow *mc_stringize(PpTokenRow *arg) {
     }
   }
   buf[k++] = '"';
-  PpTokenRow *row = (PpTokenRow *)ppalloc(sizeof *row);
-  initrow(row, 1);
+  PpTokenRow *row = (PpTokenRow *)scratchalloc(sizeof *row);
+  scratchrow(row, 1);
   unsigned char *p = scratchalloc(k + 1);
   p[0] = ' ';
   memcpy(p + 1, buf, k);
@@ -690,7 +690,7 @@ static PpTokenRow *mc_stringize(PpTokenRow *arg) {
 static unsigned char mc_pmtext[2] = {' ', 0};
 static PpToken mc_pmtoken = {TK_SPACE, 0, 0, 0, 0, mc_pmtext + 1};
 static PpTokenRow mc_placemarker = {&mc_pmtoken, &mc_pmtoken, &mc_pmtoken + 1,
-                                    1, nullptr};
+                                    1, nullptr, false};
 
 // The first token of a replacement stands where the replaced token stood:
 // it has whitespace before it for stringizing exactly when that token had.
@@ -720,8 +720,6 @@ static void mc_substitute(NameEntry *np, PpTokenRow *body, PpTokenRow **args) {
       if (t + 1 < body->end && (i = mc_paramindex(np, t + 1)) >= 0) {
         PpTokenRow *s = mc_stringize(args[i]);
         mc_replace(body, 2, s);
-        freerow(s);
-        free(s);
       } else {
         ppdiag(PP_ERROR, "# not followed by macro parameter");
         body->cur++;
@@ -766,7 +764,7 @@ static void mc_pastetokens(PpTokenRow *body) {
     PpToken *l = t - 1, *r = t + 1;
     if (l->kind == TK_SPACE || r->kind == TK_SPACE) {
       PpToken keep = l->kind == TK_SPACE ? *r : *l;
-      PpTokenRow one = {&keep, &keep, &keep + 1, 1, nullptr};
+      PpTokenRow one = {&keep, &keep, &keep + 1, 1, nullptr, false};
       body->cur = l;
       replacetokens(body, 3, &one);
       continue;
@@ -777,7 +775,7 @@ static void mc_pastetokens(PpTokenRow *body) {
     joined[l->len + r->len] = 0;
     pushsource("<##>", nullptr, joined);
     PpTokenRow nr;
-    initrow(&nr, 3);
+    scratchrow(&nr, 3);
     lexline(&nr, true);
     popsource();
     if (nr.end - nr.first != 2 || nr.first->kind == TK_OTHER)
@@ -798,13 +796,6 @@ static void mc_pastetokens(PpTokenRow *body) {
   body->end = d;
 }
 
-static void mc_freeargs(PpTokenRow **args, int n) {
-  for (int i = 0; i < n; i++) {
-    freerow(args[i]);
-    free(args[i]);
-  }
-}
-
 static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
   PpTokenRow copy;
   duprow(&copy, np->body);
@@ -822,12 +813,10 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
       ppdiag(PP_ERROR, "Disagreement in number of macro arguments");
       row->cur->hideid = hideadd(row->cur->hideid, np);
       row->cur += ntok;
-      mc_freeargs(args, nargs);
       freerow(&copy);
       return;
     }
     mc_substitute(np, &copy, args);
-    mc_freeargs(args, nargs);
   }
   mc_pastetokens(&copy);
   // The replacement hides the name and whatever hid both the name and the

@@ -239,6 +239,7 @@ void linemark() {
   row.end = &t + 1;
   row.capacity = 1;
   row.owned = nullptr;
+  row.inscratch = false;
   writerow(&row);
 }
 

@@ -47,6 +47,7 @@ struct PpTokenRow {
   PpToken *end;
   int capacity;
   unsigned char *owned;  // text block freed with the row (macro bodies)
+  bool inscratch;        // token storage lives in scratch memory
 };
 
 struct InputSource {
@@ -129,6 +130,7 @@ bool quicktest(const PpToken *t);
 
 // rows.cpp
 void initrow(PpTokenRow *row, int n);
+void scratchrow(PpTokenRow *row, int n);
 void freerow(PpTokenRow *row);
 void enlargerow(PpTokenRow *row);
 void shiftrow(PpTokenRow *row, int n);

@@ -9,10 +9,26 @@ void initrow(PpTokenRow *row, int n) {
   row->capacity = n > 0 ? n : 0;
   row->cur = row->end = row->first;
   row->owned = nullptr;
+  row->inscratch = false;
+}
+
+// A row for work on the current input row only (body copies, arguments,
+// pasted and stringized tokens): its storage comes from scratch memory,
+// which is reused when the next input row starts, so nothing is freed one
+// by one.
+void scratchrow(PpTokenRow *row, int n) {
+  if (n < 1)
+    n = 1;
+  row->first = (PpToken *)scratchalloc(n * sizeof(PpToken));
+  row->capacity = n;
+  row->cur = row->end = row->first;
+  row->owned = nullptr;
+  row->inscratch = true;
 }
 
 void freerow(PpTokenRow *row) {
-  free(row->first);
+  if (!row->inscratch)
+    free(row->first);
   free(row->owned);
   row->first = row->cur = row->end = nullptr;
   row->owned = nullptr;
@@ -22,7 +38,13 @@ void freerow(PpTokenRow *row) {
 void enlargerow(PpTokenRow *row) {
   size_t cur = row->cur - row->first, end = row->end - row->first;
   int ncap = row->capacity * 3 / 2 + 1;
-  row->first = (PpToken *)ppgrow(row->first, ncap * sizeof(PpToken));
+  if (row->inscratch) {
+    PpToken *p = (PpToken *)scratchalloc(ncap * sizeof(PpToken));
+    memcpy(p, row->first, end * sizeof(PpToken));
+    row->first = p;
+  } else {
+    row->first = (PpToken *)ppgrow(row->first, ncap * sizeof(PpToken));
+  }
   row->capacity = ncap;
   row->cur = row->first + cur;
   row->end = row->first + end;
@@ -99,32 +121,46 @@ void replacetokens(PpTokenRow *row, int ntok, PpTokenRow *src) {
 
 void duprow(PpTokenRow *dst, PpTokenRow *src) {
   int n = (int)(src->end - src->first);
-  initrow(dst, n > 0 ? n : 1);
+  scratchrow(dst, n);
   if (n)
     memcpy(dst->first, src->first, n * sizeof(PpToken));
   dst->end = dst->first + n;
 }
 
-// Copies the tokens from cur on with their texts, each behind one space
-// byte; whitespace becomes one space and the first token loses it.
-// Persistent copies own their texts; others keep them in scratch memory.
+// Whether a shared text would be written with other whitespace than the
+// one space a copy has in front of it.
+static bool rw_needscopy(const PpToken *t, bool first) {
+  return !first && t->spacelen && t->text[-1] != ' ';
+}
+
+// Copies the tokens from cur on; whitespace becomes one space and the
+// first token loses it.  Persistent copies (macro definitions) own their
+// texts, each behind one space byte.  Other copies (macro arguments) live
+// in scratch memory and share the texts, which are not changed; only a
+// text whose whitespace does not end in a space is copied behind one.
 PpTokenRow *ownedcopy(PpTokenRow *src, bool persistent) {
   int n = (int)(src->end - src->cur);
   size_t bytes = 0;
   for (PpToken *tp = src->cur; tp < src->end; tp++)
-    if (tp->len)
+    if (tp->len && (persistent || rw_needscopy(tp, tp == src->cur)))
       bytes += tp->len + 1;
-  PpTokenRow *row = (PpTokenRow *)ppalloc(sizeof *row);
-  initrow(row, n > 0 ? n : 1);
+  PpTokenRow *row;
   unsigned char *q = nullptr;
-  if (bytes)
-    q = persistent ? (unsigned char *)ppalloc(bytes) : scratchalloc(bytes);
-  if (persistent)
-    row->owned = q;
+  if (persistent) {
+    row = (PpTokenRow *)ppalloc(sizeof *row);
+    initrow(row, n > 0 ? n : 1);
+    if (bytes)
+      q = row->owned = (unsigned char *)ppalloc(bytes);
+  } else {
+    row = (PpTokenRow *)scratchalloc(sizeof *row);
+    scratchrow(row, n);
+    if (bytes)
+      q = scratchalloc(bytes);
+  }
   for (PpToken *tp = src->cur; tp < src->end; tp++) {
     PpToken *d = row->end++;
     *d = *tp;
-    if (tp->len) {
+    if (tp->len && (persistent || rw_needscopy(tp, tp == src->cur))) {
       *q = ' ';
       memcpy(q + 1, tp->text, tp->len);
       d->text = q + 1;
