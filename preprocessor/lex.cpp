@@ -233,7 +233,7 @@ void pushsource(const char *name, FILE *file, const char *text) {
   } else {
     // Text sources live in scratch memory: tokens made from them (pasted
     // tokens, -D values) stay valid until the row is written.
-    s = (InputSource *)scratchalloc(sizeof *s);
+    s = (InputSource *)workalloc(sizeof *s);
     s->base = scratchalloc(len + 4);
     s->cap = len;
     memcpy(s->base, text, len);

@@ -258,7 +258,7 @@ uint32_t hideadd(uint32_t set, NameEntry *entry) {
 // Copies the members out before adding: hideadd may grow the node table.
 static NameEntry **hs_copy(uint32_t set, uint32_t *n) {
   NameEntry **m = hs_list(set, n);
-  NameEntry **c = (NameEntry **)scratchalloc((*n + 1) * sizeof *c);
+  NameEntry **c = (NameEntry **)workalloc((*n + 1) * sizeof *c);
   memcpy(c, m, (*n + 1) * sizeof *c);
   return c;
 }
@@ -509,10 +509,59 @@ static void mc_builtinvalue(PpTokenRow *row, int code) {
   row->cur++;
 }
 
+// ---- long rows: every replacement moves the tokens after it, so a line
+// of thousands of calls would take time in the square of its length.  The
+// main row is therefore expanded through a window: the tokens beyond it
+// wait in mc_pending and are moved to the row's end as the scan (or an
+// argument list) comes near it.
+
+enum { MC_WINDOW = 512 };
+static PpTokenRow mc_pending;
+static PpTokenRow *mc_windowed;  // the row whose tail waits in mc_pending
+
+// Moves the next tokens of the waiting tail to the row's end; false when
+// nothing waits.
+static bool mc_pull(PpTokenRow *row) {
+  if (row != mc_windowed || mc_pending.cur >= mc_pending.end)
+    return false;
+  size_t n = mc_pending.end - mc_pending.cur;
+  if (n > MC_WINDOW)
+    n = MC_WINDOW;
+  while (row->end + n > row->first + row->capacity)
+    enlargerow(row);
+  memcpy(row->end, mc_pending.cur, n * sizeof(PpToken));
+  row->end += n;
+  mc_pending.cur += n;
+  return true;
+}
+
+// Keeps only a window of a long main row; the rest waits.
+static bool mc_openwindow(PpTokenRow *row) {
+  size_t tail = row->end - row->cur;
+  if (mc_windowed || tail <= 2 * MC_WINDOW)
+    return false;
+  if (!mc_pending.first)
+    initrow(&mc_pending, MC_WINDOW);
+  emptyrow(&mc_pending);
+  size_t n = tail - MC_WINDOW;
+  while ((size_t)mc_pending.capacity < n)
+    enlargerow(&mc_pending);
+  memcpy(mc_pending.first, row->cur + MC_WINDOW, n * sizeof(PpToken));
+  mc_pending.end = mc_pending.first + n;
+  row->end = row->cur + MC_WINDOW;
+  mc_windowed = row;
+  return true;
+}
+
 void expandmacros(PpTokenRow *row, const char *sourcename) {
   if (sourcename)
     pushsource(sourcename, nullptr, "");
-  while (row->cur < row->end) {
+  bool windowed = !sourcename && mc_openwindow(row);
+  for (;;) {
+    if (windowed && row->end - row->cur < MC_WINDOW / 2)
+      mc_pull(row);
+    if (row->cur >= row->end)
+      break;
     PpToken *t = row->cur;
     NameEntry *np;
     if (t->kind != TK_NAME || !quicktest(t) || !(np = findname(t, false)) ||
@@ -528,6 +577,8 @@ void expandmacros(PpTokenRow *row, const char *sourcename) {
     else
       mc_expandcall(row, np);
   }
+  if (windowed)
+    mc_windowed = nullptr;
   if (sourcename)
     popsource();
 }
@@ -539,11 +590,13 @@ static void mc_droptoken(PpTokenRow *row, size_t i) {
   row->cur = row->first + i;
 }
 
-// Reads the next line into an exhausted row; a token that takes the place
-// of a removed newline gets its spacing fixed.
+// Reads the next waiting tokens, or else the next line, into an exhausted
+// row; a token that takes the place of a removed newline gets its spacing
+// fixed.
 static void mc_moreline(PpTokenRow *row, bool fix) {
   size_t at = row->end - row->first;
-  lexline(row, false);
+  if (!mc_pull(row))
+    lexline(row, false);
   if (fix) {
     row->cur = row->first + at;
     fixspacing(row);
@@ -669,7 +722,7 @@ static PpTokenRow *mc_stringize(PpTokenRow *arg) {
     }
   }
   buf[k++] = '"';
-  PpTokenRow *row = (PpTokenRow *)scratchalloc(sizeof *row);
+  PpTokenRow *row = (PpTokenRow *)workalloc(sizeof *row);
   scratchrow(row, 1);
   unsigned char *p = scratchalloc(k + 1);
   p[0] = ' ';
@@ -769,7 +822,7 @@ static void mc_pastetokens(PpTokenRow *body) {
       replacetokens(body, 3, &one);
       continue;
     }
-    char *joined = (char *)scratchalloc(l->len + r->len + 1);
+    char *joined = (char *)workalloc(l->len + r->len + 1);
     memcpy(joined, l->text, l->len);
     memcpy(joined + l->len, r->text, r->len);
     joined[l->len + r->len] = 0;
@@ -796,7 +849,30 @@ static void mc_pastetokens(PpTokenRow *body) {
   body->end = d;
 }
 
+// The replacement, moved out of work memory before that is given back.
+static PpTokenRow mc_result;
+
+static void mc_keepresult(PpTokenRow *copy) {
+  int n = (int)(copy->end - copy->first);
+  if (!mc_result.first)
+    initrow(&mc_result, 64);
+  emptyrow(&mc_result);
+  while (mc_result.capacity < n)
+    enlargerow(&mc_result);
+  if (n)
+    memcpy(mc_result.first, copy->first, n * sizeof(PpToken));
+  mc_result.end = mc_result.first + n;
+}
+
+// Builds the replacement of the call at cur in work memory (body copy,
+// arguments and their expansions), which is given back once the result
+// is kept; then the call is replaced.  Reading an argument list may add
+// one token to the row (the end of a text source): room for it is made
+// first, so that the row never grows into the memory given back.
 static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
+  if (row->inscratch && row->end >= row->first + row->capacity)
+    enlargerow(row);
+  WorkMark mark = workmark();
   PpTokenRow copy;
   duprow(&copy, np->body);
   int ntok = 1;
@@ -805,7 +881,7 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
     int nargs;
     ntok = mc_collectargs(row, np, args, &nargs);
     if (ntok == MC_NOTCALL) {
-      freerow(&copy);
+      workrelease(mark);
       return;
     }
     int nparams = (int)(np->params->end - np->params->first);
@@ -813,11 +889,15 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
       ppdiag(PP_ERROR, "Disagreement in number of macro arguments");
       row->cur->hideid = hideadd(row->cur->hideid, np);
       row->cur += ntok;
-      freerow(&copy);
+      workrelease(mark);
       return;
     }
     mc_substitute(np, &copy, args);
   }
+  // The token after the call is in the row, so that its spacing is fixed
+  // next to the replacement.
+  if (row->cur + ntok >= row->end)
+    mc_pull(row);
   mc_pastetokens(&copy);
   // The replacement hides the name and whatever hid both the name and the
   // call's closing parenthesis: names the call's own tokens brought in
@@ -828,11 +908,12 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
   h = hideadd(h, np);
   for (PpToken *t = copy.first; t < copy.end; t++)
     t->hideid = t->hideid == 0 ? h : hideunion(t->hideid, h);
+  mc_keepresult(&copy);
+  workrelease(mark);
   PpToken name = *row->cur;
   size_t at = row->cur - row->first;
-  replacetokens(row, ntok, &copy);
+  replacetokens(row, ntok, &mc_result);
   row->cur = row->first + at;
-  if (copy.end > copy.first)
+  if (mc_result.end > mc_result.first)
     mc_inheritwhite(row->cur, &name);
-  freerow(&copy);
 }

@@ -109,6 +109,13 @@ void ppdiag(int level, const char *fmt, ...);
 void *ppalloc(size_t size);
 void *ppgrow(void *p, size_t size);
 unsigned char *scratchalloc(size_t n);
+struct WorkMark {
+  int chunk;
+  size_t off;
+};
+void *workalloc(size_t n);
+WorkMark workmark();
+void workrelease(WorkMark m);
 void scratchreset();
 void writerow(PpTokenRow *row);
 void flushoutput();

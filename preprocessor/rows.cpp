@@ -13,13 +13,12 @@ void initrow(PpTokenRow *row, int n) {
 }
 
 // A row for work on the current input row only (body copies, arguments,
-// pasted and stringized tokens): its storage comes from scratch memory,
-// which is reused when the next input row starts, so nothing is freed one
-// by one.
+// pasted and stringized tokens): its storage is work memory, given back
+// when the expansion that made it is done, so nothing is freed one by one.
 void scratchrow(PpTokenRow *row, int n) {
   if (n < 1)
     n = 1;
-  row->first = (PpToken *)scratchalloc(n * sizeof(PpToken));
+  row->first = (PpToken *)workalloc(n * sizeof(PpToken));
   row->capacity = n;
   row->cur = row->end = row->first;
   row->owned = nullptr;
@@ -39,7 +38,7 @@ void enlargerow(PpTokenRow *row) {
   size_t cur = row->cur - row->first, end = row->end - row->first;
   int ncap = row->capacity * 3 / 2 + 1;
   if (row->inscratch) {
-    PpToken *p = (PpToken *)scratchalloc(ncap * sizeof(PpToken));
+    PpToken *p = (PpToken *)workalloc(ncap * sizeof(PpToken));
     memcpy(p, row->first, end * sizeof(PpToken));
     row->first = p;
   } else {
@@ -152,7 +151,7 @@ PpTokenRow *ownedcopy(PpTokenRow *src, bool persistent) {
     if (bytes)
       q = row->owned = (unsigned char *)ppalloc(bytes);
   } else {
-    row = (PpTokenRow *)scratchalloc(sizeof *row);
+    row = (PpTokenRow *)workalloc(sizeof *row);
     scratchrow(row, n);
     if (bytes)
       q = scratchalloc(bytes);

@@ -14,6 +14,7 @@ names and include directories:
   mixed    both together;
   args     SCALE*100 lines of nested calls of function-like macros (the
            time goes to argument collection, substitution and rescanning);
+  line     one line of SCALE*100 calls (every replacement in a long row);
   chain    #define A1 A0 ... #define AN AN-1 with N = SCALE*80, AN used
            once (hide sets grow with every step).
 Prints each program's best time of three runs and its peak resident
@@ -89,6 +90,11 @@ def write_input(path, title, nhead, nfunc):
                 f.write("#define A%d A%d\n" % (i, i - 1))
             f.write("int y = A%d;\n" % nfunc)
             return
+        if title == "line":
+            f.write(ARGS_MACROS)
+            f.write(" ".join("ADD(x%d, SQ(y))" % i for i in range(nfunc)))
+            f.write("\n")
+            return
         if title == "args":
             f.write(ARGS_MACROS)
             for i in range(nfunc):
@@ -116,7 +122,7 @@ def main():
                                         compare.INTENDED for u in rem]
     inputs = [("code", 1, repeats * 100), ("headers", repeats * 2, 0),
               ("mixed", repeats, repeats * 20), ("args", 0, repeats * 100),
-              ("chain", 0, repeats * 80)]
+              ("line", 0, repeats * 100), ("chain", 0, repeats * 80)]
     with tempfile.TemporaryDirectory() as d:
         for title, nhead, nfunc in inputs:
             write_input(os.path.join(d, "big.c"), title, nhead, nfunc)
@@ -127,8 +133,8 @@ def main():
             size = ("%5d header inclusions, %6d functions" %
                     (nhead * len(HEADERS), nfunc) if title in
                     ("code", "headers", "mixed") else
-                    "%6d %s" % (nfunc, "lines" if title == "args"
-                                else "macros"))
+                    "%6d %s" % (nfunc, {"args": "lines", "line": "calls"}
+                                .get(title, "macros")))
             print("%-8s %-40s preprocessor %.3f s %7d KB, gcc -E %.3f s "
                   "%7d KB, ratio gcc/ours: time %.2f, memory %.2f"
                   % (title, size, ours, ourmem, ref, refmem, ref / ours,

@@ -6,14 +6,16 @@ usage: sameoutput.py OLD NEW [--csmith N]
 
 Inputs: the preprocessor's case tests (with their arguments), the gcc
 oracle corpus, the compiler's case inputs, Lua and zlib from the shared
-corpus, every top-level header of /usr/include included on its own, and
-N csmith programs (default 20) when csmith is installed.  Files are
+corpus, every top-level header of /usr/include included on its own, N csmith
+programs (default 20) when csmith is installed, and generated lines of
+thousands of macro calls.  Files are
 preprocessed with the oracle test's predefined names and include
 directories.  Prints the counts and every difference; exit status 1 when
 any input differs.
 """
 import glob
 import os
+import random
 import shlex
 import shutil
 import subprocess
@@ -82,6 +84,41 @@ def file_jobs(flags, tmp, ncsmith):
             yield "csmith", flags + [src], tmp
 
 
+LONG_MACROS = """#define ADD(a, b) ((a)+(b))
+#define ID(x) x
+#define OBJ ID(
+#define PAIR(a, b) a b
+#define CAT(a, b) a ## b
+#define STR(x) #x
+#define SELF SELF + 1
+#define E
+#define F(x) [x] F
+"""
+LONG_PIECES = ["ADD(x, y)", "ID(ID(z))", "OBJ w)", "PAIR(p,q)", "CAT(u, v)",
+               "STR( a  b )", "SELF", "E", "F(1)(2)", "t", ",", "ID",
+               "/* c */", "n;", "STR(ID(x) E y)"]
+# Pieces that leave a call open or close one: rare, so that most lines
+# hold many calls rather than one long argument list.
+LONG_RARE = ["(", ")", "ADD(ID(1),", "3)", "ADD(\n1,\n2)", "ID\n(k)"]
+
+
+def long_jobs(tmp, count):
+    """Lines of thousands of macro calls, some spread over lines, so that
+    calls fall across every boundary of the expansion window."""
+    rnd = random.Random(1)
+    for k in range(count):
+        src = os.path.join(tmp, "long%d.c" % k)
+        with open(src, "w") as f:
+            f.write(LONG_MACROS)
+            for _ in range(3):
+                n = rnd.randrange(2000, 8000)
+                f.write(" ".join(rnd.choice(LONG_RARE if rnd.random() < 0.02
+                                            else LONG_PIECES)
+                                 for _ in range(n)))
+                f.write(")" * 20 + "\n")
+        yield "long-lines", [src], tmp
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
@@ -94,7 +131,8 @@ def main():
              + ["-I" + d for d in compare.INCLUDES])
     counts, differ = {}, []
     with tempfile.TemporaryDirectory() as tmp:
-        jobs = list(case_jobs()) + list(file_jobs(flags, tmp, ncsmith))
+        jobs = (list(case_jobs()) + list(file_jobs(flags, tmp, ncsmith)) +
+                list(long_jobs(tmp, 30)))
         for group, args, cwd in jobs:
             a, b = run(old, args, cwd), run(new, args, cwd)
             n = counts.setdefault(group, [0, 0])
