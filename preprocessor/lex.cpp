@@ -266,8 +266,9 @@ void popsource() {
   }
 }
 
-// The row being read by the tokenizer: its token texts point into the
-// current source's buffer and move with it when the buffer grows.
+// The row being read by the tokenizer: its token texts, and that of the
+// token being read in the slot at its end, point into the current
+// source's buffer and move with it when the buffer grows.
 static PpTokenRow *lx_row;
 
 // Gives the buffer room for one more read.  A logical line may be of any
@@ -415,7 +416,7 @@ static void lx_newtoken(PpToken *tp, unsigned char *p) {
 // its newline; the bytes between are read for their effects alone.
 static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
   InputSource *s = cursource;
-  lx_row = row;
+  lx_row = nullptr;  // a row begun here is empty until its first token
   if (startrow) {
     s->linesread = 0;
     if (s->pos < s->limit) {
@@ -432,6 +433,7 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
   size_t callstart = row->end - row->first;
   PpToken *tp = newslot(row);
   lx_newtoken(tp, p);
+  lx_row = row;
   for (;;) {
     int e = lextable[*p][state];
     // Bytes 253 and 254 inside the data are ordinary bytes; only the
