@@ -270,6 +270,7 @@ void popsource() {
 // token being read in the slot at its end, point into the current
 // source's buffer and move with it when the buffer grows.
 static PpTokenRow *lx_row;
+static bool lx_reading;  // a token is being read in the slot at its end
 
 // Gives the buffer room for one more read.  A logical line may be of any
 // length, so the buffer grows instead of failing; the texts of the row's
@@ -284,14 +285,14 @@ static void lx_grow(InputSource *s) {
   unsigned char *old = s->base;
   unsigned char *base = (unsigned char *)ppgrow(old, cap + LX_SLACK);
   uintptr_t lo = (uintptr_t)old, hi = lo + used + 4;
-  if (lx_row)
-    for (PpToken *tp = lx_row->first; tp <= lx_row->end; tp++) {
-      if (tp == lx_row->first + lx_row->capacity)
-        break;
+  if (lx_row) {
+    PpToken *last = lx_row->end + (lx_reading ? 1 : 0);
+    for (PpToken *tp = lx_row->first; tp < last; tp++) {
       uintptr_t t = (uintptr_t)tp->text;
       if (t >= lo && t <= hi)
         tp->text = base + (t - lo);
     }
+  }
   s->pos = base + (s->pos - old);
   s->limit = base + used;
   s->base = base;
@@ -417,6 +418,7 @@ static void lx_newtoken(PpToken *tp, unsigned char *p) {
 static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
   InputSource *s = cursource;
   lx_row = nullptr;  // a row begun here is empty until its first token
+  lx_reading = false;
   if (startrow) {
     s->linesread = 0;
     if (s->pos < s->limit) {
@@ -434,6 +436,7 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
   PpToken *tp = newslot(row);
   lx_newtoken(tp, p);
   lx_row = row;
+  lx_reading = true;
   for (;;) {
     int e = lextable[*p][state];
     // Bytes 253 and 254 inside the data are ordinary bytes; only the
@@ -484,6 +487,7 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
     case 34:
       s->pos = p;
       lx_row = nullptr;
+      lx_reading = false;
       if (s->file && s->lastbyte != '\n') {
         s->lastbyte = '\n';  // warned once
         ppdiag(PP_WARNING, "No newline at end of file");
@@ -516,6 +520,7 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
       s->pos = p + 1;
       row->end++;
       lx_row = nullptr;
+      lx_reading = false;
       return quick;
     case 38:
       s->linesread++;
@@ -563,6 +568,33 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
     tp = newslot(row);
     lx_newtoken(tp, p);
   }
+}
+
+// Whether the next line of the current file begins with # after blanks:
+// a directive, which no macro call reaches into.  The row's tokens move
+// with the buffer if reading ahead makes it grow.
+bool lexdirectivenext(PpTokenRow *row) {
+  InputSource *s = cursource;
+  if (!s->file)
+    return false;
+  lx_row = row;
+  size_t off = 0;
+  for (;;) {
+    if (s->pos + off >= s->limit) {
+      if (s->ended)
+        break;
+      refill(s);
+      continue;
+    }
+    unsigned char c = s->pos[off];
+    if (c != ' ' && c != '\t' && c != '\v' && c != '\f') {
+      lx_row = nullptr;
+      return c == '#';
+    }
+    off++;
+  }
+  lx_row = nullptr;
+  return false;
 }
 
 int lexline(PpTokenRow *row, bool startrow) {

@@ -614,7 +614,14 @@ static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
   *nargs = 0;
   for (;;) {
     if (row->first + i >= row->end) {
-      mc_moreline(row, false);
+      // A directive on the next line ends the search for the parenthesis.
+      if (!mc_pull(row)) {
+        if (lexdirectivenext(row)) {
+          row->cur = row->first + name + 1;
+          return MC_NOTCALL;
+        }
+        lexline(row, false);
+      }
       continue;
     }
     PpToken *t = row->first + i;
@@ -635,7 +642,7 @@ static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
   }
   size_t lp = i;
   int depth = 0;
-  bool fix = false;
+  bool fix = false, white = false;
   for (;;) {
     if (row->first + i >= row->end) {
       mc_moreline(row, fix);
@@ -644,10 +651,14 @@ static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
     }
     PpToken *t = row->first + i;
     fix = false;
+    if (white) {
+      t->flags |= TF_WHITE;  // a line break separated it: whitespace
+      white = false;
+    }
     if (t->kind == TK_NEWLINE) {
       mc_droptoken(row, i);
       fixspacing(row);
-      fix = true;
+      fix = white = true;
       continue;
     }
     if (t->kind == TK_END) {

@@ -132,6 +132,7 @@ void popsource();
 int refill(InputSource *s);
 int lexline(PpTokenRow *row, bool startrow);
 int lexskipped(PpTokenRow *row);
+bool lexdirectivenext(PpTokenRow *row);
 void quickset(const unsigned char *name, int len);
 bool quicktest(const PpToken *t);
 
