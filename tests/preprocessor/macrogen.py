@@ -24,7 +24,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "lib"))
 import pptokens  # noqa: E402
 
 PLAIN = ["x", "y", "1", "2", "+", "-", "*", "(", ")", ",", "[", "]", ";",
-         "->", ".", "'c'", '"s"', '"a\\"b"', "'\\\\'", "L", "<", ">"]
+         "->", ".", "'c'", '"s"', '"a\\"b"', "'\\\\'", 'L"w"', "<", ">"]
+# (a lone L is left out: gcc writes it next to a following character
+# constant without the space that would keep the two tokens apart)
 
 
 class Gen:
