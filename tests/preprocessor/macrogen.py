@@ -24,9 +24,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "lib"))
 import pptokens  # noqa: E402
 
 PLAIN = ["x", "y", "1", "2", "+", "-", "*", "(", ")", ",", "[", "]", ";",
-         "->", ".", "'c'", '"s"', '"a\\"b"', "'\\\\'", 'L"w"', "<", ">"]
-# (a lone L is left out: gcc writes it next to a following character
-# constant without the space that would keep the two tokens apart)
+         "->", ".", "'c'", '"s"', '"a\\"b"', "'\\\\'", "<", ">"]
+# (no L or L-prefixed literals: gcc writes a name right before an L'c' or
+# L"s" without the space that keeps the two tokens apart)
 
 
 class Gen:
