@@ -392,8 +392,9 @@ void usage() {
       "  -NAMEmetric=S,A,O  -FLAG=0|1      compiler options\n"
       "  -Wl,ARGS -Wa,ARGS -Wp,ARGS        to the linker, assembler, preprocessor\n"
       "  -funsigned-char -fsigned-char     plain char's signedness\n"
-      "  -O -O0..-O3 -Os -std=c89 -ansi -pedantic -pipe, -W and -f options\n"
-      "                -m32 on x86        accepted and ignored\n"
+      "  -O -O0..-O3 -Os -std=c89 -ansi -pedantic -pipe, -W options, the\n"
+      "  code-generation -f options (-fPIC, -fno-common, ...), -m32 on x86\n"
+      "                                    accepted and ignored\n"
       "  -v            show each command as it runs\n"
       "  -###          show the commands without running them\n"
       "  --help        this text\n"
@@ -448,7 +449,21 @@ bool ignoredoption(const std::string &a, const TargetConfig *t) {
   if (startswith(a, "-W") && !startswith(a, "-Wl,") && !startswith(a, "-Wa,") &&
       !startswith(a, "-Wp,"))
     return true;
-  if (startswith(a, "-f") && a != "-funsigned-char" && a != "-fsigned-char")
+  // -f options that only tune code generation or diagnostics; others
+  // (and misspellings) are errors.
+  static const char *const tuning[] = {
+      "-fPIC", "-fpic", "-fPIE", "-fpie", "-fno-pic", "-fno-PIC", "-fcommon",
+      "-fno-common", "-fomit-frame-pointer", "-fno-omit-frame-pointer",
+      "-fstrict-aliasing", "-fno-strict-aliasing", "-fno-strict-overflow",
+      "-fwrapv", "-fno-builtin", "-fno-stack-protector", "-fstack-protector",
+      "-fstack-protector-strong", "-ffunction-sections", "-fdata-sections",
+      "-fno-inline", "-finline-functions", "-funroll-loops",
+      "-fno-exceptions", "-fno-asynchronous-unwind-tables", nullptr};
+  for (const char *const *f = tuning; *f; f++)
+    if (a == *f)
+      return true;
+  if (startswith(a, "-fvisibility=") || startswith(a, "-fdiagnostics-") ||
+      startswith(a, "-fmessage-length="))
     return true;
   return a == "-m32" && t && startswith(t->name, "x86/");
 }
