@@ -9,6 +9,17 @@ command line.
   projects.py BUILDDIR zlib TARGET   zlib 1.2.3: example passes; minigzip
                                      round-trips text, binary, empty and
                                      multi-megabyte files with gzip
+  projects.py BUILDDIR ccache x86/linux
+                                     make CC="ccache tov" builds Lua to the
+                                     objects of make CC=tov; a second
+                                     build is all cache hits
+  projects.py BUILDDIR distcc x86/linux
+                                     make CC="distcc tov", with a distccd
+                                     this test starts on 127.0.0.1, builds
+                                     Lua to the objects of make CC=tov
+  projects.py BUILDDIR cmake x86/linux
+                                     a CMake project with tov as its C
+                                     compiler configures, builds and runs
 
 TARGET is a tov target (x86/linux, mips/irix, ...).  The sources are read
 from the corpus beside the checkout (../shared/corpus) and built in a
@@ -146,20 +157,149 @@ def zlib(build, target, tov, tmp):
     return 1 if failed else 0
 
 
+LUA_PLAIN = [("MYCFLAGS", ""), ("MYLDFLAGS", ""), ("MYLIBS", "")]
+
+
+def objects(work):
+    return {f: open(os.path.join(work, f), "rb").read()
+            for f in sorted(os.listdir(work)) if f.endswith(".o")}
+
+
+def sameobjects(what, want, got):
+    bad = [f for f in want if want[f] != got.get(f)]
+    print(("ok   " if not bad and want else "FAIL ") + what +
+          (": differ: " + " ".join(bad) if bad else ""))
+    return 0 if not bad and want else 1
+
+
+def ccache(build, target, tov, tmp):
+    src = os.path.join(CORPUS, "lua-5.1.1")
+    plain = objects(make(src, toolvars(target, tov) + LUA_PLAIN, "lua", tmp))
+    env = dict(os.environ, CCACHE_DIR=os.path.join(tmp, "cache"),
+               CCACHE_NOHASHDIR="1")
+    os.environ.update(env)
+    cc = [("CC", "ccache %s -target=%s" % (tov, target))]
+    failed = sameobjects("ccache, first build",
+                         plain, objects(make(src, cc + LUA_PLAIN, "lua", tmp)))
+    run(["ccache", "-z"])
+    failed += sameobjects("ccache, second build",
+                          plain, objects(make(src, cc + LUA_PLAIN, "lua", tmp)))
+    stats = run(["ccache", "--print-stats"]).stdout.decode()
+    counts = dict(line.split("\t", 1) for line in stats.splitlines() if "\t" in line)
+    hits = int(counts.get("direct_cache_hit", 0)) + int(counts.get("preprocessed_cache_hit", 0))
+    misses = int(counts.get("cache_miss", 0))
+    ok = hits == len(plain) and misses == 0
+    print(("ok   " if ok else "FAIL ") + "second build: %d hits, %d misses for %d objects"
+          % (hits, misses, len(plain)))
+    return 1 if failed or not ok else 0
+
+
+def freeport():
+    import socket
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def distcc(build, target, tov, tmp):
+    src = os.path.join(CORPUS, "lua-5.1.1")
+    plain = objects(make(src, toolvars(target, tov) + LUA_PLAIN, "lua", tmp))
+    port = freeport()
+    log = os.path.join(tmp, "distccd.log")
+    # Loopback only; the daemon runs tov by its path, which distccd allows
+    # only with --enable-tcp-insecure (it is not in distcc's masquerade
+    # directory).
+    cmd = ["distccd", "--daemon", "--no-detach", "--listen", "127.0.0.1",
+           "--port", str(port), "--allow", "127.0.0.1", "--jobs", "4",
+           "--enable-tcp-insecure", "--log-file", log, "--log-level", "info"]
+    if os.getuid() == 0:
+        cmd += ["--user", "nobody"]
+    open(log, "w").close()
+    os.chmod(log, 0o666)
+    os.makedirs(os.path.join(tmp, "distcc"))
+    daemon = subprocess.Popen(cmd, stdin=subprocess.DEVNULL)
+    try:
+        import time
+        for _ in range(50):
+            try:
+                import socket
+                socket.create_connection(("127.0.0.1", port), 0.2).close()
+                break
+            except OSError:
+                time.sleep(0.1)
+        os.environ.update(DISTCC_HOSTS="127.0.0.1:%d/4" % port,
+                          DISTCC_FALLBACK="0", DISTCC_DIR=os.path.join(tmp, "distcc"))
+        cc = [("CC", "distcc %s -target=%s" % (tov, target))]
+        failed = sameobjects("distcc build",
+                             plain, objects(make(src, cc + LUA_PLAIN, "lua", tmp)))
+    finally:
+        daemon.terminate()
+        daemon.wait(timeout=10)
+    remote = open(log, errors="replace").read().count("COMPILE_OK") if os.path.exists(log) else 0
+    ok = remote >= len(plain)
+    print(("ok   " if ok else "FAIL ") + "%d of %d objects compiled by distccd"
+          % (remote, len(plain)))
+    return 1 if failed or not ok else 0
+
+
+CMAKELISTS = """cmake_minimum_required(VERSION 3.13)
+project(tiny C)
+add_library(sq STATIC sq.c)
+add_executable(tiny main.c)
+target_link_libraries(tiny sq m)
+"""
+MAIN = """#include <stdio.h>
+#include <math.h>
+int sq(int);
+int main(void) { printf("%d %.3f\\n", sq(7), sqrt(2.0)); return 0; }
+"""
+
+
+def cmake(build, target, tov, tmp):
+    src = os.path.join(tmp, "src")
+    os.makedirs(src)
+    for name, text in (("CMakeLists.txt", CMAKELISTS), ("main.c", MAIN),
+                       ("sq.c", "int sq(int x) { return x * x; }\n")):
+        with open(os.path.join(src, name), "w") as f:
+            f.write(text)
+    b = os.path.join(tmp, "b")
+    for cmd in (["cmake", "-S", src, "-B", b, "-DCMAKE_C_COMPILER=" + tov],
+                ["cmake", "--build", b]):
+        r = run(cmd)
+        if r.returncode != 0:
+            print("FAIL %s:\n%s" % (" ".join(cmd), r.stdout.decode(errors="replace")))
+            return 1
+    r = run([os.path.join(b, "tiny")])
+    ok = r.stdout == b"49 1.414\n" and r.returncode == 0
+    print(("ok   " if ok else "FAIL ") + "CMake project with tov: %r" % r.stdout)
+    return 0 if ok else 1
+
+
+MODES = {"lua": None, "zlib": None, "ccache": ccache, "distcc": distcc,
+         "cmake": cmake}
+
+
 def main():
-    if len(sys.argv) != 4 or sys.argv[2] not in ("lua", "zlib"):
+    if len(sys.argv) != 4 or sys.argv[2] not in MODES:
         sys.exit(__doc__)
     build, project, target = sys.argv[1:]
     tov = os.path.join(os.path.abspath(build), "driver", "tov")
     if not os.path.isdir(CORPUS):
         missing("the corpus at " + CORPUS)
     need = ["make", "gcc", "gzip"] + list(TOOLS[target][:2])
+    if project == "cmake":
+        need.append("cmake")
+    if project in ("ccache", "distcc"):
+        need += [project, "distccd"] if project == "distcc" else [project]
     need += TOOLS[target][2][:1]
     for tool in need:
         if not shutil.which(tool):
             missing(tool)
     with tempfile.TemporaryDirectory() as tmp:
-        return (lua if project == "lua" else zlib)(build, target, tov, tmp)
+        work = MODES[project] or (lua if project == "lua" else zlib)
+        # distccd runs as nobody when started by root: let it read the build.
+        os.chmod(tmp, 0o755)
+        return work(build, target, tov, tmp)
 
 
 if __name__ == "__main__":
