@@ -12,6 +12,7 @@
 #include "decl.h"
 #include "gen.h"
 #include "lex.h"
+#include "main.h"
 #include "output.h"
 #include "target.h"
 #include "types.h"
@@ -96,6 +97,14 @@ void stabline(SourceLocation *loc) {
   stabmark(STAB_SLINE, loc->y);
 }
 
+// A debugger maps a function's entry through this record and skips the
+// prologue from it to the next line record, the first statement.  It goes
+// through the bound hook, so the source echo sees it too.
+void stabentry(Symbol *f) {
+  if (debuglevel > 0 && IR->dbgline)
+    IR->dbgline(&f->src);
+}
+
 void stabblock(int brace, int level, Symbol *locals[]) {
   if (brace == '{' && locals)
     for (int i = 0; locals[i]; i++)
@@ -124,8 +133,10 @@ void stabsym(Symbol *p) {
     return;
   }
   Type *t = p->type;
-  if (p->scope == PARAM && p->structarg && !IR->wants_argb) {
-    // The struct was passed by address.
+  bool byref = p->scope == PARAM && p->structarg && !IR->wants_argb;
+  if (byref) {
+    // The struct was passed by address: the parameter's slot or register
+    // holds that address, so it is described as a reference to the struct.
     assert(isptr(p->type) && isstruct(p->type->type));
     t = p->type->type;
   }
@@ -140,7 +151,7 @@ void stabsym(Symbol *p) {
   } else if (p->sclass == REGISTER) {
     if (p->x.regnode) {
       printout(".stabs \"%s:%c%d\",%d,0,", p->name,
-               p->scope == PARAM ? 'P' : 'r', n, STAB_RSYM);
+               byref ? 'a' : p->scope == PARAM ? 'P' : 'r', n, STAB_RSYM);
       // The floating-point set is numbered after the 32 integer registers.
       printout("%d,%d\n", size,
                p->x.regnode->number + (p->x.regnode->set == FREG ? 32 : 0));
@@ -148,7 +159,7 @@ void stabsym(Symbol *p) {
   } else {
     int code;
     if (p->scope == PARAM) {
-      printout(".stabs \"%s:p", p->name);
+      printout(".stabs \"%s:%c", p->name, byref ? 'v' : 'p');
       code = STAB_PSYM;
     } else if (p->scope >= LOCAL) {
       printout(".stabs \"%s:", p->name);

@@ -15,6 +15,9 @@ void stabinit(const char *file, int argc, char *argv[]);
 void stabend(SourceLocation *end, Symbol *first, SourceLocation *uses[],
              Symbol *used[], void *unused);
 void stabline(SourceLocation *loc);
+// A line record at function f's first address; a target's function
+// operation calls it right after f's label.
+void stabentry(Symbol *f);
 void stabblock(int brace, int level, Symbol *locals[]);
 void stabsym(Symbol *p);
 void stabtype(Symbol *p);
