@@ -18,6 +18,7 @@
 #include "types.h"
 
 const char *stabprefix = "L";
+int stabfregbase = 32;
 static const char *stabfile;  // the source file last announced
 static int stabntypes;        // stab type numbers given out so far
 
@@ -152,9 +153,9 @@ void stabsym(Symbol *p) {
     if (p->x.regnode) {
       printout(".stabs \"%s:%c%d\",%d,0,", p->name,
                byref ? 'a' : p->scope == PARAM ? 'P' : 'r', n, STAB_RSYM);
-      // The floating-point set is numbered after the 32 integer registers.
       printout("%d,%d\n", size,
-               p->x.regnode->number + (p->x.regnode->set == FREG ? 32 : 0));
+               p->x.regnode->number +
+                   (p->x.regnode->set == FREG ? stabfregbase : 0));
     }
   } else {
     int code;

@@ -10,6 +10,9 @@ struct Type;
 // Prefix of the labels the directives refer to ("L"; ELF targets set
 // ".LL" in their progbeg).
 extern const char *stabprefix;
+// The number a debugger gives the first floating-point register (32 unless
+// a target sets another).
+extern int stabfregbase;
 
 void stabinit(const char *file, int argc, char *argv[]);
 void stabend(SourceLocation *end, Symbol *first, SourceLocation *uses[],

@@ -7,8 +7,8 @@ long long) and by this project (scripts/cc -target=mips/irix).  Our
 assembly goes through GNU as for o32 with position-independent code
 (-KPIC, as the target's default calls through $25 and ".cpload" assume),
 is linked statically against the cross C library by mips-linux-gnu-ld and runs under qemu-mips.  Standard output and
-exit status must agree.  With --g the compiler also gets -g (".file" and
-".loc" line records); with --nopic it gets -pic=0 (direct calls, absolute
+exit status must agree.  With --g the compiler also gets -g (stabs, which
+GNU as reads); with --nopic it gets -pic=0 (direct calls, absolute
 jump tables) and the assembler no -KPIC.
 
 The IRIX assembler accepts a few spellings GNU as does not; `gnuas`

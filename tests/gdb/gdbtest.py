@@ -1,0 +1,310 @@
+#!/usr/bin/env python3
+"""Debugger sessions on a program built with -g.
+
+prog.c is built twice: by this project with -g and by a reference compiler
+with -g (gcc -m32 for x86/linux, clang for the cross targets, linked the
+same way as ours).  gdb drives both through the same commands: breakpoints
+on functions and on lines, run, step into a call, print of parameters,
+locals of several types, a static local and globals, bt, up and down, and
+finish with the value returned.  The cross targets run under qemu-user's
+gdb stub, which listens on a Unix socket in the test's own directory, so
+nothing is reachable from the network.
+
+The two transcripts, with addresses, paths and process numbers blanked,
+must be equal, command by command, and ours must show the values the
+program computes (EXPECT).  Where the reference build prints "<optimized
+out>" (clang does for a struct that sparc passes by address) only ours is
+checked.
+Under qemu gdb cannot unwind sparc's register windows, even for clang's
+build, so there the session checks frame 0 only.
+
+usage: gdbtest.py BUILDDIR TARGET     (TARGET: one of TARGETS below)
+
+A missing tool skips the test (status 77), except under CI=true, where it
+fails.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOP = os.path.dirname(os.path.dirname(HERE))
+for sub in ("scripts", os.path.join("tests", "run")):
+    sys.path.insert(0, os.path.join(TOP, sub))
+import hostc  # noqa: E402
+import runlib  # noqa: E402
+from runlib import missing  # noqa: E402
+
+
+def load(name, *path):
+    """The module of another test folder (several are named runtest)."""
+    import importlib.util
+    spec = importlib.util.spec_from_file_location(
+        name, os.path.join(TOP, *path))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+SOURCE = os.path.join(HERE, "prog.c")
+TIMEOUT = 60
+
+
+def marked(word):
+    """The line of prog.c whose comment holds word."""
+    with open(SOURCE) as f:
+        return next(i for i, text in enumerate(f, 1) if "/* %s */" % word in text)
+
+
+CALL, LOOK = marked("CALL"), marked("LOOK")
+
+# What prog.c holds at the line marked LOOK, printed by gdb.
+VALUES = [
+    ("n", "11"), ("d", "2.5"), ("p", "{x = 40, y = 0.25, tag = 109 'm'}"),
+    ("k", "33"), ("half", "1.25"), ("c", "113 'q'"), ("*ptr", "33"),
+    ("ptr == &k", "1"), ("arr", "{1, 11, 33, 40}"),
+    ("fl", "{lo = 5, hi = 17, sign = -3}"), ("fl.sign", "-3"),
+    ("calls", "6"), ("inited", "7"), ("uninit", "11"),
+    ("gpt", "{x = 4, y = -1.5, tag = 103 'g'}"), ("gname", '"tov"'),
+    ("p.tag", "109 'm'"),
+]
+
+
+def prints():
+    return ["print " + what for what, _ in VALUES]
+
+
+def printed():
+    return ["$%d = %s" % (i, value) for i, (_, value) in enumerate(VALUES, 1)]
+
+
+# The whole session: every frame can be unwound.
+FULL = (["break top", "break prog.c:%d" % CALL, "RUN", "continue", "step",
+         "break leaf", "break prog.c:%d" % LOOK, "continue"] + prints() +
+        ["bt", "up", "print a", "down", "finish", "finish", "continue"])
+FULL_EXPECT = [
+    "Breakpoint 1 at 0x?: file prog.c, line 52.",
+    "Breakpoint 1, top (v=5) at prog.c:52",
+    "Breakpoint 2, middle (a=10) at prog.c:%d" % CALL,
+    "leaf (n=11, d=2.5, p=...) at prog.c:23\n23\t  int k = n * 3;",
+    "Breakpoint 3 at 0x?: file prog.c, line 23.",
+    "Breakpoint 4, leaf (n=11, d=2.5, p=...) at prog.c:%d" % LOOK,
+] + printed() + [
+    "#0  leaf (n=11, d=2.5, p=...) at prog.c:%d\n"
+    "#1  0x? in middle (a=10) at prog.c:%d\n"
+    "#2  0x? in top (v=5) at prog.c:52\n"
+    "#3  0x? in main () at prog.c:61\n" % (LOOK, CALL),
+    "#1  0x? in middle (a=10) at prog.c:%d" % CALL,
+    "$%d = 10" % (len(VALUES) + 1),
+    "0x? in middle (a=10) at prog.c:%d\n%d\t  r = leaf(a + 1, 2.5, p); "
+    "/* CALL */\nValue returned is $%d = 105" % (CALL, CALL, len(VALUES) + 2),
+    "Value returned is $%d = 106" % (len(VALUES) + 3),
+    "exited normally",
+]
+
+# Frame 0 only: break on functions and lines, values, the innermost frame.
+FRAME0 = (["break top", "break leaf", "break prog.c:%d" % LOOK, "RUN",
+           "print v", "continue", "continue"] + prints() + ["bt 1"])
+FRAME0_EXPECT = [
+    "Breakpoint 1 at 0x?: file prog.c, line 52.",
+    "Breakpoint 2 at 0x?: file prog.c, line 23.",
+    "Breakpoint 1, top (v=5) at prog.c:52",
+    "$1 = 5",
+    "Breakpoint 2, leaf (n=11, d=2.5, p=...) at prog.c:23",
+    "Breakpoint 3, leaf (n=11, d=2.5, p=...) at prog.c:%d" % LOOK,
+    "#0  leaf (n=11, d=2.5, p=...) at prog.c:%d" % LOOK,
+] + ["$%d = %s" % (i, value) for i, (_, value) in enumerate(VALUES, 2)]
+
+
+def check_tools(*tools):
+    for tool in tools:
+        if not shutil.which(tool):
+            missing(tool)
+
+
+# ----- building -----
+
+def build_x86(build, tmp):
+    check_tools("gcc", "as", "gdb")
+    runtest = load("x86run", "tests", "run", "runtest.py")
+    ref, ours = os.path.join(tmp, "ref"), os.path.join(tmp, "ours")
+    err = runlib.steps(("gcc", ["gcc", "-m32", "-g", "-O0", "-no-pie", SOURCE,
+                                "-o", ref]))
+    if err:
+        missing("gcc -m32 (package gcc-multilib): " + err)
+    return err or runtest.ours(build, SOURCE, ours, tmp, ["-g"]), ref, ours
+
+
+def build_mips(build, tmp):
+    check_tools("clang", "mips-linux-gnu-as", "mips-linux-gnu-ld", "qemu-mips",
+                "gdb-multiarch")
+    mipsrun = load("mipsrun", "tests", "run", "mips", "runtest.py")
+    mipsrun.have_tools(tmp)
+    ref, ours = os.path.join(tmp, "ref"), os.path.join(tmp, "ours")
+    err = runlib.steps(
+        ("clang", ["clang", "--target=mips-linux-gnu", "-integrated-as", "-g",
+                   "-O0", "-c", SOURCE, "-o", ref + ".o"]),
+        ("link", hostc.cross_link("mips", [ref + ".o"], ref)))
+    return err or mipsrun.ours(build, SOURCE, ours, tmp, ["-g"]), ref, ours
+
+
+def build_sparc(row):
+    def build(build, tmp):
+        sparctest = load("sparctest", "tests", "sparc", "sparctest.py")
+        check_tools("clang", sparctest.AS, sparctest.LD, "gdb-multiarch")
+        ref, ours = os.path.join(tmp, "ref"), os.path.join(tmp, "ours")
+        prefix = "_" if row == "sparc/sun" else ""
+        start = os.path.join(tmp, "start.s")
+        with open(start, "w") as f:
+            f.write(sparctest.START.format(p=prefix))
+        asm, err = sparctest.compile_sparc(
+            build, ["-I" + hostc.OWN_INCLUDE], SOURCE, row, ["-g"], tmp)
+        link = [sparctest.LD, "-m", "elf32_sparc", start[:-2] + ".o"]
+        # clang names main without the underscore that sparc/sun's start
+        # file calls.
+        alias = ["--defsym", "_main=main"] if prefix else []
+        err = (err or sparctest.assemble(start) or sparctest.assemble(asm) or
+               runlib.steps(
+                   ("link", link + [asm[:-2] + ".o", "-o", ours]),
+                   ("clang", ["clang", "--target=sparc-linux-gnu",
+                              "-integrated-as", "-g", "-O0", "-c", SOURCE,
+                              "-o", ref + ".o"]),
+                   ("link", link + alias + [ref + ".o", "-o", ref])))
+        return err, ref, ours
+    return build
+
+
+def qemu_sparc():
+    sparctest = load("sparctest", "tests", "sparc", "sparctest.py")
+    return next((q for q in sparctest.QEMU if shutil.which(q)), None)
+
+
+TARGETS = {
+    "x86linux": dict(build=build_x86, qemu=None, plan=FULL, expect=FULL_EXPECT),
+    "mips": dict(build=build_mips, qemu=lambda: "qemu-mips", plan=FULL,
+                 expect=FULL_EXPECT),
+    "sparcsun": dict(build=build_sparc("sparc/sun"), qemu=qemu_sparc,
+                     plan=FRAME0, expect=FRAME0_EXPECT),
+    "sparcsolaris": dict(build=build_sparc("sparc/solaris"), qemu=qemu_sparc,
+                         plan=FRAME0, expect=FRAME0_EXPECT),
+}
+
+
+# ----- the session -----
+
+def gdb_command(prog, plan, remote):
+    """gdb -batch with one -ex per command, each announced by an echo so a
+    difference shows which command gave it.  A failing command does not
+    stop the later ones."""
+    gdb = "gdb-multiarch" if remote else "gdb"
+    cmd = [gdb, "-batch", "-nx", "-ex", "set confirm off",
+           "-ex", "set pagination off", "-ex", "set width 0"]
+    if remote:
+        cmd += ["-ex", "target remote " + remote]
+    for step in plan:
+        step = ("continue" if remote else "run") if step == "RUN" else step
+        cmd += ["-ex", "echo >>> %s\\n" % step, "-ex", step]
+    return cmd + [prog]
+
+
+def session(prog, plan, qemu, tmp):
+    """Runs gdb on prog (under qemu's stub when qemu is given) and returns
+    its transcript."""
+    if qemu is None:
+        r = subprocess.run(gdb_command(prog, plan, None),
+                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, timeout=TIMEOUT,
+                           universal_newlines=True, cwd=tmp)
+        return r.stdout
+    sock = os.path.join(tmp, os.path.basename(prog) + ".sock")
+    stub = subprocess.Popen([qemu, "-g", sock, prog], stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        deadline = time.time() + 10
+        while not os.path.exists(sock) and time.time() < deadline:
+            time.sleep(0.05)
+        r = subprocess.run(gdb_command(prog, plan, sock),
+                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, timeout=TIMEOUT,
+                           universal_newlines=True, cwd=tmp)
+        return r.stdout
+    finally:
+        if stub.poll() is None:
+            stub.kill()
+        stub.wait(timeout=10)
+
+
+NOISE = re.compile(r"\[Thread debugging|Using host libthread_db|"
+                   r"^warning: |^Remote debugging using|^\[Inferior 1 \(process"
+                   r" \d+\) killed\]")
+
+
+def normalize(text):
+    """Blanks what differs between two correct builds: addresses, source
+    paths, process numbers; drops gdb's notes about threads."""
+    out = []
+    for line in text.splitlines():
+        if not line.strip() or NOISE.search(line):
+            continue
+        line = re.sub(r"0x[0-9a-f]+", "0x?", line)
+        line = re.sub(r"\S*/prog\.c", "prog.c", line)
+        line = re.sub(r"process \d+", "process N", line)
+        out.append(line)
+    return "\n".join(out) + "\n"
+
+
+# What a reference build may print where it fails to describe a variable
+# (clang at -O0 for a struct that sparc passes by address); ours must still
+# print the value, which EXPECT checks.
+GAP = re.compile(r"= <optimized out>$", re.M)
+
+
+def blocks(transcript):
+    """The transcript cut at the echo of each command."""
+    return re.split(r"(?m)^(?=>>> )", transcript)
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in TARGETS:
+        sys.exit(__doc__)
+    build, target = os.path.abspath(sys.argv[1]), TARGETS[sys.argv[2]]
+    with tempfile.TemporaryDirectory() as tmp:
+        err, ref, ours = target["build"](build, tmp)
+        if err:
+            print(err)
+            return 1
+        qemu = target["qemu"]() if target["qemu"] else None
+        if target["qemu"] and not (qemu and shutil.which(qemu)):
+            missing("qemu-user")
+        want = normalize(session(ref, target["plan"], qemu, tmp))
+        got = normalize(session(ours, target["plan"], qemu, tmp))
+    failed = 0
+    for text in target["expect"]:
+        if text not in got:
+            print("ours lacks %r" % text)
+            failed += 1
+    want, got = blocks(want), blocks(got)
+    for i, (w, g) in enumerate(zip(want, got)):
+        if w != g and not GAP.search(w):
+            print("after %d commands:\n--- reference\n%s--- ours\n%s" %
+                  (i, w, g))
+            failed += 1
+    if len(want) != len(got):
+        print("%d commands ran, the reference %d" % (len(got), len(want)))
+        failed += 1
+    ncommands, got = len(got) - 1, "".join(got)
+    if failed:
+        print("--- ours\n" + got)
+        return 1
+    print(got)
+    print("%d expectations met, %d commands agree with the reference" %
+          (len(target["expect"]), ncommands))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
