@@ -16,7 +16,12 @@ program computes (EXPECT).  Where the reference build prints "<optimized
 out>" (clang does for a struct that sparc passes by address) only ours is
 checked.
 Under qemu gdb cannot unwind sparc's register windows, even for clang's
-build, so there the session checks frame 0 only.
+build, so there the session checks frame 0 only.  alpha/osf's -g writes
+line records only and no compiler here builds a reference for the alpha
+(clang has no such target; Debian's alpha cross gcc conflicts with
+gcc-multilib), so its session checks lines, bt, step and finish against
+EXPECT alone.  sparc/sun output is meant for SunOS's a.out tools (names
+with an underscore, absolute line addresses) and has no session here.
 
 usage: gdbtest.py BUILDDIR TARGET     (TARGET: one of TARGETS below)
 
@@ -120,6 +125,24 @@ FRAME0_EXPECT = [
 ] + ["$%d = %s" % (i, value) for i, (_, value) in enumerate(VALUES, 2)]
 
 
+# Line records only (alpha/osf's -g): breakpoints on lines, bt with
+# function names and lines, step into a call and over a line, finish.
+LINES = ["break prog.c:%d" % CALL, "RUN", "bt", "step", "next", "bt",
+         "finish", "continue"]
+LINES_EXPECT = [
+    "Breakpoint 1, middle () at prog.c:%d" % CALL,
+    "#0  middle () at prog.c:%d\n#1  0x? in top () at prog.c:52\n"
+    "#2  0x? in main () at prog.c:61\n" % CALL,
+    ">>> step\nleaf () at prog.c:21\n",
+    ">>> next\n23\t  int k = n * 3;\n",
+    "#0  leaf () at prog.c:23\n#1  0x? in middle () at prog.c:%d\n"
+    "#2  0x? in top () at prog.c:52\n#3  0x? in main () at prog.c:61\n" % CALL,
+    "0x? in middle () at prog.c:%d\n%d\t  r = leaf(a + 1, 2.5, p); "
+    "/* CALL */" % (CALL, CALL),
+    "exited normally",
+]
+
+
 def check_tools(*tools):
     for tool in tools:
         if not shutil.which(tool):
@@ -178,31 +201,48 @@ def build_sparc(row):
     return build
 
 
+def build_alpha(build, tmp):
+    alpharun = load("alpharun", "tests", "run", "alpha", "runtest.py")
+    check_tools("gdb-multiarch")
+    alpharun.have_tools(tmp)
+    ours = os.path.join(tmp, "ours")
+    return alpharun.ours(build, SOURCE, ours, tmp, ["-g"]), None, ours
+
+
 def qemu_sparc():
     sparctest = load("sparctest", "tests", "sparc", "sparctest.py")
-    return next((q for q in sparctest.QEMU if shutil.which(q)), None)
+    qemu = next((q for q in sparctest.QEMU if shutil.which(q)), None)
+    return [qemu] if qemu else None
 
 
+# build(BUILDDIR, tmp) gives (error, reference program or None, ours);
+# qemu() the emulator's command line, or None for a native program.
 TARGETS = {
     "x86linux": dict(build=build_x86, qemu=None, plan=FULL, expect=FULL_EXPECT),
-    "mips": dict(build=build_mips, qemu=lambda: "qemu-mips", plan=FULL,
+    "mips": dict(build=build_mips, qemu=lambda: ["qemu-mips"], plan=FULL,
                  expect=FULL_EXPECT),
-    "sparcsun": dict(build=build_sparc("sparc/sun"), qemu=qemu_sparc,
-                     plan=FRAME0, expect=FRAME0_EXPECT),
     "sparcsolaris": dict(build=build_sparc("sparc/solaris"), qemu=qemu_sparc,
                          plan=FRAME0, expect=FRAME0_EXPECT),
+    "alpha": dict(build=build_alpha,
+                  qemu=lambda: ["qemu-alpha", "-L",
+                                hostc.cross_root("alpha")],
+                  # the program is linked against the cross C library
+                  setup=["set sysroot " + hostc.cross_root("alpha")],
+                  plan=LINES, expect=LINES_EXPECT),
 }
 
 
 # ----- the session -----
 
-def gdb_command(prog, plan, remote):
+def gdb_command(prog, plan, remote, setup):
     """gdb -batch with one -ex per command, each announced by an echo so a
     difference shows which command gave it.  A failing command does not
     stop the later ones."""
     gdb = "gdb-multiarch" if remote else "gdb"
     cmd = [gdb, "-batch", "-nx", "-ex", "set confirm off",
            "-ex", "set pagination off", "-ex", "set width 0"]
+    for step in setup:
+        cmd += ["-ex", step]
     if remote:
         cmd += ["-ex", "target remote " + remote]
     for step in plan:
@@ -211,23 +251,23 @@ def gdb_command(prog, plan, remote):
     return cmd + [prog]
 
 
-def session(prog, plan, qemu, tmp):
+def session(prog, plan, qemu, tmp, setup=()):
     """Runs gdb on prog (under qemu's stub when qemu is given) and returns
     its transcript."""
     if qemu is None:
-        r = subprocess.run(gdb_command(prog, plan, None),
+        r = subprocess.run(gdb_command(prog, plan, None, setup),
                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                            stderr=subprocess.STDOUT, timeout=TIMEOUT,
                            universal_newlines=True, cwd=tmp)
         return r.stdout
     sock = os.path.join(tmp, os.path.basename(prog) + ".sock")
-    stub = subprocess.Popen([qemu, "-g", sock, prog], stdin=subprocess.DEVNULL,
+    stub = subprocess.Popen(qemu + ["-g", sock, prog], stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         deadline = time.time() + 10
         while not os.path.exists(sock) and time.time() < deadline:
             time.sleep(0.05)
-        r = subprocess.run(gdb_command(prog, plan, sock),
+        r = subprocess.run(gdb_command(prog, plan, sock, setup),
                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                            stderr=subprocess.STDOUT, timeout=TIMEOUT,
                            universal_newlines=True, cwd=tmp)
@@ -268,6 +308,20 @@ def blocks(transcript):
     return re.split(r"(?m)^(?=>>> )", transcript)
 
 
+def compare(want, got):
+    """The number of commands whose output differs from the reference's."""
+    failed = 0
+    for i, (w, g) in enumerate(zip(want, got)):
+        if w != g and not GAP.search(w):
+            print("after %d commands:\n--- reference\n%s--- ours\n%s" %
+                  (i, w, g))
+            failed += 1
+    if len(want) != len(got):
+        print("%d commands ran, the reference %d" % (len(got), len(want)))
+        failed += 1
+    return failed
+
+
 def main():
     if len(sys.argv) != 3 or sys.argv[2] not in TARGETS:
         sys.exit(__doc__)
@@ -278,31 +332,27 @@ def main():
             print(err)
             return 1
         qemu = target["qemu"]() if target["qemu"] else None
-        if target["qemu"] and not (qemu and shutil.which(qemu)):
+        if target["qemu"] and not (qemu and shutil.which(qemu[0])):
             missing("qemu-user")
-        want = normalize(session(ref, target["plan"], qemu, tmp))
-        got = normalize(session(ours, target["plan"], qemu, tmp))
+        setup = target.get("setup", [])
+        got = normalize(session(ours, target["plan"], qemu, tmp, setup))
+        want = ref and normalize(session(ref, target["plan"], qemu, tmp,
+                                         setup))
     failed = 0
     for text in target["expect"]:
         if text not in got:
             print("ours lacks %r" % text)
             failed += 1
-    want, got = blocks(want), blocks(got)
-    for i, (w, g) in enumerate(zip(want, got)):
-        if w != g and not GAP.search(w):
-            print("after %d commands:\n--- reference\n%s--- ours\n%s" %
-                  (i, w, g))
-            failed += 1
-    if len(want) != len(got):
-        print("%d commands ran, the reference %d" % (len(got), len(want)))
-        failed += 1
-    ncommands, got = len(got) - 1, "".join(got)
+    ncommands = len(blocks(got)) - 1
+    if want is not None:
+        failed += compare(blocks(want), blocks(got))
     if failed:
         print("--- ours\n" + got)
         return 1
     print(got)
-    print("%d expectations met, %d commands agree with the reference" %
-          (len(target["expect"]), ncommands))
+    print("%d expectations met, %d commands%s" % (
+        len(target["expect"]), ncommands,
+        " agree with the reference" if want is not None else ""))
     return 0
 
 
