@@ -826,11 +826,11 @@ void lowercodelist(Symbol *caller[], Symbol *callee[]) {
   SourceLocation saved = tokenloc;
   copyparams(caller, callee);
   if (debuglevel && IR->dbgsym) {
-    for (int i = 0; caller[i] && callee[i]; i++) {
+    // Each parameter is described once, by the symbol the body reads; a
+    // second description of the caller's form (a promoted char, a copy
+    // in a register) would list the parameter twice in a debugger.
+    for (int i = 0; caller[i] && callee[i]; i++)
       IR->dbgsym(callee[i]);
-      if (!sameparam(caller[i], callee[i]))
-        IR->dbgsym(caller[i]);
-    }
     selectsegment(CODESEG);
   }
   for (CodeEntry *cp = codestart.next; errcnt <= 0 && cp; cp = cp->next)

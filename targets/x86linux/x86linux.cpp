@@ -223,6 +223,11 @@ static void lxfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
   if (framebytes > 0)
     printout("subl $%d,%%esp\n", framebytes);
   emitcode();
+  // A function returning a struct leaves the hidden result address, its
+  // first parameter, in eax, as the ABI has it: a debugger's finish and
+  // gcc's callers read the result through it.
+  if (isstruct(returntype(f->type)))
+    printout("movl 8(%%ebp),%%eax\n");
   printout("leal -%d(%%ebp),%%esp\npopl %%edi\npopl %%esi\npopl %%ebx\n"
            "popl %%ebp\n", LXSAVED);
   printout(isstruct(returntype(f->type)) ? "ret $4\n" : "ret\n");

@@ -10,7 +10,7 @@ finish with the value returned.  The cross targets run under qemu-user's
 gdb stub, which listens on a Unix socket in the test's own directory, so
 nothing is reachable from the network.
 
-The two transcripts, with addresses, paths and process numbers blanked,
+The two transcripts, with addresses, paths and numbers blanked,
 must be equal, command by command, and ours must show the values the
 program computes (EXPECT).  Where the reference build prints "<optimized
 out>" (clang does for a struct that sparc passes by address) only ours is
@@ -65,7 +65,10 @@ def marked(word):
         return next(i for i, text in enumerate(f, 1) if "/* %s */" % word in text)
 
 
-CALL, LOOK = marked("CALL"), marked("LOOK")
+CALL, LOOK, FIRST, INTOP, MAIN, CORNER = (marked(w) for w in (
+    "CALL", "LOOK", "FIRST", "TOP", "MAIN", "CORNER"))
+LEAF = FIRST - 2  # the line that names leaf
+CALLTEXT = "%d\t  r = leaf(a + 1, 2.5, p); /* CALL */" % CALL
 
 # What prog.c holds at the line marked LOOK, printed by gdb.
 VALUES = [
@@ -84,45 +87,54 @@ def prints():
 
 
 def printed():
-    return ["$%d = %s" % (i, value) for i, (_, value) in enumerate(VALUES, 1)]
+    """Each print command with the value it shows (value numbers are
+    blanked)."""
+    return [">>> print %s\n$? = %s\n" % pair for pair in VALUES]
 
 
 # The whole session: every frame can be unwound.
-FULL = (["break top", "break prog.c:%d" % CALL, "RUN", "continue", "step",
-         "break leaf", "break prog.c:%d" % LOOK, "continue"] + prints() +
+FULL = (["break corner", "break top", "break prog.c:%d" % CALL, "RUN",
+         "finish", "continue", "continue", "step", "break leaf",
+         "break prog.c:%d" % LOOK, "continue"] + prints() +
         ["bt", "up", "print a", "down", "finish", "finish", "continue"])
 FULL_EXPECT = [
-    "Breakpoint 1 at 0x?: file prog.c, line 52.",
-    "Breakpoint 1, top (v=5) at prog.c:52",
-    "Breakpoint 2, middle (a=10) at prog.c:%d" % CALL,
-    "leaf (n=11, d=2.5, p=...) at prog.c:23\n23\t  int k = n * 3;",
-    "Breakpoint 3 at 0x?: file prog.c, line 23.",
-    "Breakpoint 4, leaf (n=11, d=2.5, p=...) at prog.c:%d" % LOOK,
+    "Breakpoint 1 at 0x?: file prog.c, line %d." % CORNER,
+    "Breakpoint 2 at 0x?: file prog.c, line %d." % INTOP,
+    "Breakpoint 1, corner (x=4) at prog.c:%d" % CORNER,
+    "Breakpoint 2, top (v=5) at prog.c:%d" % INTOP,
+    "Breakpoint 3, middle (a=10) at prog.c:%d" % CALL,
+    ">>> step\nleaf (n=11, d=2.5, p=...) at prog.c:%d\n"
+    "%d\t  int k = n * 3; /* FIRST */" % (FIRST, FIRST),
+    "Breakpoint 4 at 0x?: file prog.c, line %d." % FIRST,
+    "Breakpoint 5, leaf (n=11, d=2.5, p=...) at prog.c:%d" % LOOK,
 ] + printed() + [
     "#0  leaf (n=11, d=2.5, p=...) at prog.c:%d\n"
     "#1  0x? in middle (a=10) at prog.c:%d\n"
-    "#2  0x? in top (v=5) at prog.c:52\n"
-    "#3  0x? in main () at prog.c:61\n" % (LOOK, CALL),
+    "#2  0x? in top (v=5) at prog.c:%d\n"
+    "#3  0x? in main () at prog.c:%d\n" % (LOOK, CALL, INTOP, MAIN),
     "#1  0x? in middle (a=10) at prog.c:%d" % CALL,
-    "$%d = 10" % (len(VALUES) + 1),
-    "0x? in middle (a=10) at prog.c:%d\n%d\t  r = leaf(a + 1, 2.5, p); "
-    "/* CALL */\nValue returned is $%d = 105" % (CALL, CALL, len(VALUES) + 2),
-    "Value returned is $%d = 106" % (len(VALUES) + 3),
+    ">>> print a\n$? = 10\n",
+    "0x? in middle (a=10) at prog.c:%d\n%s\nValue returned is $? = 105" %
+    (CALL, CALLTEXT),
+    "Value returned is $? = 106",
     "exited normally",
 ]
+# finish from a function returning a struct, where the calling convention
+# lets gdb find the value.
+STRUCT_EXPECT = ["Value returned is $? = {x = 4, y = -1.5, tag = 103 'g'}"]
 
 # Frame 0 only: break on functions and lines, values, the innermost frame.
 FRAME0 = (["break top", "break leaf", "break prog.c:%d" % LOOK, "RUN",
            "print v", "continue", "continue"] + prints() + ["bt 1"])
 FRAME0_EXPECT = [
-    "Breakpoint 1 at 0x?: file prog.c, line 52.",
-    "Breakpoint 2 at 0x?: file prog.c, line 23.",
-    "Breakpoint 1, top (v=5) at prog.c:52",
-    "$1 = 5",
-    "Breakpoint 2, leaf (n=11, d=2.5, p=...) at prog.c:23",
+    "Breakpoint 1 at 0x?: file prog.c, line %d." % INTOP,
+    "Breakpoint 2 at 0x?: file prog.c, line %d." % FIRST,
+    "Breakpoint 1, top (v=5) at prog.c:%d" % INTOP,
+    ">>> print v\n$? = 5\n",
+    "Breakpoint 2, leaf (n=11, d=2.5, p=...) at prog.c:%d" % FIRST,
     "Breakpoint 3, leaf (n=11, d=2.5, p=...) at prog.c:%d" % LOOK,
     "#0  leaf (n=11, d=2.5, p=...) at prog.c:%d" % LOOK,
-] + ["$%d = %s" % (i, value) for i, (_, value) in enumerate(VALUES, 2)]
+] + printed()
 
 
 # Line records only (alpha/osf's -g): breakpoints on lines, bt with
@@ -131,14 +143,14 @@ LINES = ["break prog.c:%d" % CALL, "RUN", "bt", "step", "next", "bt",
          "finish", "continue"]
 LINES_EXPECT = [
     "Breakpoint 1, middle () at prog.c:%d" % CALL,
-    "#0  middle () at prog.c:%d\n#1  0x? in top () at prog.c:52\n"
-    "#2  0x? in main () at prog.c:61\n" % CALL,
-    ">>> step\nleaf () at prog.c:21\n",
-    ">>> next\n23\t  int k = n * 3;\n",
-    "#0  leaf () at prog.c:23\n#1  0x? in middle () at prog.c:%d\n"
-    "#2  0x? in top () at prog.c:52\n#3  0x? in main () at prog.c:61\n" % CALL,
-    "0x? in middle () at prog.c:%d\n%d\t  r = leaf(a + 1, 2.5, p); "
-    "/* CALL */" % (CALL, CALL),
+    "#0  middle () at prog.c:%d\n#1  0x? in top () at prog.c:%d\n"
+    "#2  0x? in main () at prog.c:%d\n" % (CALL, INTOP, MAIN),
+    ">>> step\nleaf () at prog.c:%d\n" % LEAF,
+    ">>> next\n%d\t  int k = n * 3; /* FIRST */\n" % FIRST,
+    "#0  leaf () at prog.c:%d\n#1  0x? in middle () at prog.c:%d\n"
+    "#2  0x? in top () at prog.c:%d\n#3  0x? in main () at prog.c:%d\n" %
+    (FIRST, CALL, INTOP, MAIN),
+    "0x? in middle () at prog.c:%d\n%s" % (CALL, CALLTEXT),
     "exited normally",
 ]
 
@@ -218,7 +230,8 @@ def qemu_sparc():
 # build(BUILDDIR, tmp) gives (error, reference program or None, ours);
 # qemu() the emulator's command line, or None for a native program.
 TARGETS = {
-    "x86linux": dict(build=build_x86, qemu=None, plan=FULL, expect=FULL_EXPECT),
+    "x86linux": dict(build=build_x86, qemu=None, plan=FULL,
+                     expect=FULL_EXPECT + STRUCT_EXPECT),
     "mips": dict(build=build_mips, qemu=lambda: ["qemu-mips"], plan=FULL,
                  expect=FULL_EXPECT),
     "sparcsolaris": dict(build=build_sparc("sparc/solaris"), qemu=qemu_sparc,
@@ -285,7 +298,7 @@ NOISE = re.compile(r"\[Thread debugging|Using host libthread_db|"
 
 def normalize(text):
     """Blanks what differs between two correct builds: addresses, source
-    paths, process numbers; drops gdb's notes about threads."""
+    paths, process numbers, value numbers; drops gdb's notes about threads."""
     out = []
     for line in text.splitlines():
         if not line.strip() or NOISE.search(line):
@@ -293,6 +306,7 @@ def normalize(text):
         line = re.sub(r"0x[0-9a-f]+", "0x?", line)
         line = re.sub(r"\S*/prog\.c", "prog.c", line)
         line = re.sub(r"process \d+", "process N", line)
+        line = re.sub(r"\$\d+ = ", "$? = ", line)
         out.append(line)
     return "\n".join(out) + "\n"
 

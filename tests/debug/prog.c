@@ -1,6 +1,7 @@
 /* The program the debugger tests drive: parameters, locals of several
-   types, a static local, globals with and without an initializer, and
-   calls three deep (top -> middle -> leaf).  It needs no C library. */
+   types, a static local, globals with and without an initializer, calls
+   three deep (top -> middle -> leaf) and a function returning a struct.
+   It needs no C library. */
 struct point {
   int x;
   double y;
@@ -20,7 +21,7 @@ char gname[] = "tov";
 
 static int leaf(int n, double d, struct point p) {
   static int calls = 5;
-  int k = n * 3;
+  int k = n * 3; /* FIRST */
   double half = d / 2;
   char c = 'q';
   int *ptr = &k;
@@ -49,14 +50,20 @@ static int middle(int a) {
 }
 
 int top(int v) {
-  int t = middle(v * 2);
+  int t = middle(v * 2); /* TOP */
   return t - 3;
+}
+
+static struct point corner(int x) {
+  struct point q;
+  q.x = x; /* CORNER */
+  q.y = -1.5;
+  q.tag = 'g';
+  return q;
 }
 
 int main(void) {
   uninit = 11;
-  gpt.x = 4;
-  gpt.y = -1.5;
-  gpt.tag = 'g';
-  return top(5) == 103 ? 0 : 1;
+  gpt = corner(4);
+  return top(5) == 103 ? 0 : 1; /* MAIN */
 }
