@@ -4,10 +4,12 @@
 // on sparc/sun, whose assembler takes ".stabd" directives.
 #include "stab.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cctype>
 #include <cstring>
 #include <unistd.h>
+#include <vector>
 
 #include "decl.h"
 #include "gen.h"
@@ -106,10 +108,23 @@ void stabentry(Symbol *f) {
     IR->dbgline(&f->src);
 }
 
+// Whether a was declared before b.
+static bool stabdeclaredfirst(const Symbol *a, const Symbol *b) {
+  return a->src.y != b->src.y ? a->src.y < b->src.y : a->src.x < b->src.x;
+}
+
+// A block's locals are described in the order of their declarations (the
+// locals array is in frame-layout order), which is the order a debugger
+// lists them in.
 void stabblock(int brace, int level, Symbol *locals[]) {
-  if (brace == '{' && locals)
+  if (brace == '{' && locals) {
+    std::vector<Symbol *> declared;
     for (int i = 0; locals[i]; i++)
-      stabsym(locals[i]);
+      declared.push_back(locals[i]);
+    std::stable_sort(declared.begin(), declared.end(), stabdeclaredfirst);
+    for (Symbol *p : declared)
+      stabsym(p);
+  }
   stabmark(brace == '{' ? STAB_LBRAC : STAB_RBRAC, level);
 }
 

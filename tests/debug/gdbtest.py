@@ -96,7 +96,8 @@ def printed():
 FULL = (["break corner", "break top", "break prog.c:%d" % CALL, "RUN",
          "finish", "continue", "continue", "step", "break leaf",
          "break prog.c:%d" % LOOK, "continue"] + prints() +
-        ["bt", "up", "print a", "down", "finish", "finish", "continue"])
+        ["info args", "info locals", "bt", "up", "print a", "down", "finish",
+         "finish", "continue"])
 FULL_EXPECT = [
     "Breakpoint 1 at 0x?: file prog.c, line %d." % CORNER,
     "Breakpoint 2 at 0x?: file prog.c, line %d." % INTOP,
@@ -119,13 +120,22 @@ FULL_EXPECT = [
     "Value returned is $? = 106",
     "exited normally",
 ]
+# info args and info locals in leaf, in the order of the declarations.
+INFO_EXPECT = [
+    ">>> info args\nn = 11\nd = 2.5\np = {x = 40, y = 0.25, tag = 109 'm'}\n",
+    ">>> info locals\ncalls = 6\nk = 33\nhalf = 1.25\nc = 113 'q'\n"
+    "ptr = 0x?\narr = {1, 11, 33, 40}\nfl = {lo = 5, hi = 17, sign = -3}\n",
+]
+FULL_EXPECT += INFO_EXPECT
+
 # finish from a function returning a struct, where the calling convention
 # lets gdb find the value.
 STRUCT_EXPECT = ["Value returned is $? = {x = 4, y = -1.5, tag = 103 'g'}"]
 
 # Frame 0 only: break on functions and lines, values, the innermost frame.
 FRAME0 = (["break top", "break leaf", "break prog.c:%d" % LOOK, "RUN",
-           "print v", "continue", "continue"] + prints() + ["bt 1"])
+           "print v", "continue", "continue"] + prints() +
+          ["info args", "info locals", "bt 1"])
 FRAME0_EXPECT = [
     "Breakpoint 1 at 0x?: file prog.c, line %d." % INTOP,
     "Breakpoint 2 at 0x?: file prog.c, line %d." % FIRST,
@@ -134,7 +144,7 @@ FRAME0_EXPECT = [
     "Breakpoint 2, leaf (n=11, d=2.5, p=...) at prog.c:%d" % FIRST,
     "Breakpoint 3, leaf (n=11, d=2.5, p=...) at prog.c:%d" % LOOK,
     "#0  leaf (n=11, d=2.5, p=...) at prog.c:%d" % LOOK,
-] + printed()
+] + printed() + INFO_EXPECT
 
 
 # Line records only (alpha/osf's -g): breakpoints on lines, bt with
