@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Debugger sessions on a program built with -g.
 
-prog.c is built twice: by this project with -g and by a reference compiler
-with -g (gcc -m32 for x86/linux, clang for the cross targets, linked the
-same way as ours).  gdb drives both through the same commands: breakpoints
-on functions and on lines, run, step into a call, print of parameters,
-locals of several types, a static local and globals, bt, up and down, and
-finish with the value returned.  The cross targets run under qemu-user's
+prog.c is built twice, with -g: by this project (tov) and by the reference
+compiler of the target's run tests (gcc -m32 for x86/linux, clang for
+mips and sparc, linked by tov as ours is).  gdb drives both through the
+same commands: breakpoints on functions and on lines, run, step into a
+call, print of parameters, locals of several types, a static local and
+globals, info args and locals, bt, up and down, and finish with the value
+returned.  The cross targets run under qemu-user's
 gdb stub, which listens on a Unix socket in the test's own directory, so
 nothing is reachable from the network.
 
@@ -20,8 +21,9 @@ build, so there the session checks frame 0 only.  alpha/osf's -g writes
 line records only and no compiler here builds a reference for the alpha
 (clang has no such target; Debian's alpha cross gcc conflicts with
 gcc-multilib), so its session checks lines, bt, step and finish against
-EXPECT alone.  sparc/sun output is meant for SunOS's a.out tools (names
-with an underscore, absolute line addresses) and has no session here.
+EXPECT alone.  sparc/sun writes its line records as ".stabd", whose
+absolute addresses gdb misreads in an ELF program (it takes them as
+relative to the function), so it has no session here.
 
 usage: gdbtest.py BUILDDIR TARGET     (TARGET: one of TARGETS below)
 
@@ -39,21 +41,9 @@ import time
 sys.dont_write_bytecode = True  # keep the source tree clean
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
-for sub in ("scripts", os.path.join("tests", "run")):
-    sys.path.insert(0, os.path.join(TOP, sub))
-import hostc  # noqa: E402
+sys.path.insert(0, os.path.join(TOP, "tests", "run"))
 import runlib  # noqa: E402
 from runlib import missing  # noqa: E402
-
-
-def load(name, *path):
-    """The module of another test folder (several are named runtest)."""
-    import importlib.util
-    spec = importlib.util.spec_from_file_location(
-        name, os.path.join(TOP, *path))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
 
 SOURCE = os.path.join(HERE, "prog.c")
 TIMEOUT = 60
@@ -173,85 +163,52 @@ def check_tools(*tools):
 
 # ----- building -----
 
-def build_x86(build, tmp):
-    check_tools("gcc", "as", "gdb")
-    runtest = load("x86run", "tests", "run", "runtest.py")
-    ref, ours = os.path.join(tmp, "ref"), os.path.join(tmp, "ours")
-    err = runlib.steps(("gcc", ["gcc", "-m32", "-g", "-O0", "-no-pie", SOURCE,
-                                "-o", ref]))
-    if err:
-        missing("gcc -m32 (package gcc-multilib): " + err)
-    return err or runtest.ours(build, SOURCE, ours, tmp, ["-g"]), ref, ours
+def reference(build, key, out):
+    """Builds prog.c with -g by the target's reference compiler: gcc -m32,
+    or clang compiling for the target with tov linking as for ours."""
+    cc = runlib.TARGETS[key][2]
+    if cc[0] != "clang":
+        return runlib.steps(("gcc", cc + ["-g", "-O0", SOURCE, "-o", out]))
+    return runlib.steps(
+        ("clang", cc + ["-g", "-O0", "-c", SOURCE, "-o", out + ".o"]),
+        ("link", [runlib.tov(build), "-target=" + runlib.TARGETS[key][0],
+                  out + ".o", "-o", out]))
 
 
-def build_mips(build, tmp):
-    check_tools("clang", "mips-linux-gnu-as", "mips-linux-gnu-ld", "qemu-mips",
-                "gdb-multiarch")
-    mipsrun = load("mipsrun", "tests", "run", "mips", "runtest.py")
-    mipsrun.have_tools(tmp)
-    ref, ours = os.path.join(tmp, "ref"), os.path.join(tmp, "ours")
-    err = runlib.steps(
-        ("clang", ["clang", "--target=mips-linux-gnu", "-integrated-as", "-g",
-                   "-O0", "-c", SOURCE, "-o", ref + ".o"]),
-        ("link", hostc.cross_link("mips", [ref + ".o"], ref)))
-    return err or mipsrun.ours(build, SOURCE, ours, tmp, ["-g"]), ref, ours
-
-
-def build_sparc(row):
+def builder(key, gdb, with_reference=True):
+    """build(BUILDDIR, tmp) for the run tests' target key: (error text or
+    None, the reference program or None, ours)."""
     def build(build, tmp):
-        sparctest = load("sparctest", "tests", "sparc", "sparctest.py")
-        check_tools("clang", sparctest.AS, sparctest.LD, "gdb-multiarch")
+        runlib.have_tools(key, tmp, build)
+        check_tools(gdb)
         ref, ours = os.path.join(tmp, "ref"), os.path.join(tmp, "ours")
-        prefix = "_" if row == "sparc/sun" else ""
-        start = os.path.join(tmp, "start.s")
-        with open(start, "w") as f:
-            f.write(sparctest.START.format(p=prefix))
-        asm, err = sparctest.compile_sparc(
-            build, ["-I" + hostc.OWN_INCLUDE], SOURCE, row, ["-g"], tmp)
-        link = [sparctest.LD, "-m", "elf32_sparc", start[:-2] + ".o"]
-        # clang names main without the underscore that sparc/sun's start
-        # file calls.
-        alias = ["--defsym", "_main=main"] if prefix else []
-        err = (err or sparctest.assemble(start) or sparctest.assemble(asm) or
-               runlib.steps(
-                   ("link", link + [asm[:-2] + ".o", "-o", ours]),
-                   ("clang", ["clang", "--target=sparc-linux-gnu",
-                              "-integrated-as", "-g", "-O0", "-c", SOURCE,
-                              "-o", ref + ".o"]),
-                   ("link", link + alias + [ref + ".o", "-o", ref])))
-        return err, ref, ours
+        err = runlib.build_ours(build, key, SOURCE, ours, ["-g"])
+        if with_reference:
+            err = err or reference(build, key, ref)
+        return err, ref if with_reference else None, ours
     return build
 
 
-def build_alpha(build, tmp):
-    alpharun = load("alpharun", "tests", "run", "alpha", "runtest.py")
-    check_tools("gdb-multiarch")
-    alpharun.have_tools(tmp)
-    ours = os.path.join(tmp, "ours")
-    return alpharun.ours(build, SOURCE, ours, tmp, ["-g"]), None, ours
-
-
-def qemu_sparc():
-    sparctest = load("sparctest", "tests", "sparc", "sparctest.py")
-    qemu = next((q for q in sparctest.QEMU if shutil.which(q)), None)
-    return [qemu] if qemu else None
+def emulator(key):
+    """The emulator's command line (qemu-user with -L ROOT) and the gdb
+    command that points gdb at the same C library."""
+    qemu = runlib.TARGETS[key][3]
+    root = qemu[qemu.index("-L") + 1] if "-L" in qemu else None
+    return dict(qemu=qemu, setup=["set sysroot " + root] if root else [])
 
 
 # build(BUILDDIR, tmp) gives (error, reference program or None, ours);
-# qemu() the emulator's command line, or None for a native program.
+# qemu is the emulator's command line, or None for a native program.
 TARGETS = {
-    "x86linux": dict(build=build_x86, qemu=None, plan=FULL,
+    "x86linux": dict(build=builder("x86linux", "gdb"), qemu=None, plan=FULL,
                      expect=FULL_EXPECT + STRUCT_EXPECT),
-    "mips": dict(build=build_mips, qemu=lambda: ["qemu-mips"], plan=FULL,
-                 expect=FULL_EXPECT),
-    "sparcsolaris": dict(build=build_sparc("sparc/solaris"), qemu=qemu_sparc,
-                         plan=FRAME0, expect=FRAME0_EXPECT),
-    "alpha": dict(build=build_alpha,
-                  qemu=lambda: ["qemu-alpha", "-L",
-                                hostc.cross_root("alpha")],
-                  # the program is linked against the cross C library
-                  setup=["set sysroot " + hostc.cross_root("alpha")],
-                  plan=LINES, expect=LINES_EXPECT),
+    "mips": dict(build=builder("mips", "gdb-multiarch"), plan=FULL,
+                 expect=FULL_EXPECT, **emulator("mips")),
+    "sparcsolaris": dict(build=builder("sparcsolaris", "gdb-multiarch"),
+                         plan=FRAME0, expect=FRAME0_EXPECT,
+                         **emulator("sparcsolaris")),
+    "alpha": dict(build=builder("alpha", "gdb-multiarch", False), plan=LINES,
+                  expect=LINES_EXPECT, **emulator("alpha")),
 }
 
 
@@ -355,9 +312,7 @@ def main():
         if err:
             print(err)
             return 1
-        qemu = target["qemu"]() if target["qemu"] else None
-        if target["qemu"] and not (qemu and shutil.which(qemu[0])):
-            missing("qemu-user")
+        qemu = target["qemu"]
         setup = target.get("setup", [])
         got = normalize(session(ours, target["plan"], qemu, tmp, setup))
         want = ref and normalize(session(ref, target["plan"], qemu, tmp,

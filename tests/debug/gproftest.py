@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The call graph gprof reports for a program built with -p on x86/linux.
 
-prog.c is compiled by this project with -p and by gcc -m32 -pg; both are
-linked with gcc's -pg, run, and read back with gprof.  Every function's
+prog.c is built by this project (tov -p, which links with gcc's -pg) and by
+gcc -m32 -pg; both run and are read back with gprof.  Every function's
 callers with their call counts ("1/1  middle") must be the same in both
 reports: the counts come from mcount, which finds the caller through the
 frame the prologue sets up.
@@ -68,14 +68,13 @@ def main():
     for tool in ("gcc", "as", "gprof"):
         if not shutil.which(tool):
             missing(tool)
-    runtest = x86runtest()
     with tempfile.TemporaryDirectory() as tmp:
         ref, ours = os.path.join(tmp, "ref"), os.path.join(tmp, "ours")
         err = runlib.steps(("gcc", ["gcc", "-m32", "-pg", "-O0", "-no-pie",
                                     SOURCE, "-o", ref]))
         if err:
             missing("gcc -m32 (package gcc-multilib): " + err)
-        err = runtest.ours(build, SOURCE, ours, tmp, ["-p"])
+        err = runlib.build_ours(build, "x86linux", SOURCE, ours, ["-p"])
         want, err = (None, err) if err else profile(ref, tmp)
         got, err = (None, err) if err else profile(ours, tmp)
     if err:
@@ -90,16 +89,6 @@ def main():
                 failed += 1
     print("%d of %d call graph entries wrong" % (failed, 2 * len(WANT)))
     return 1 if failed else 0
-
-
-def x86runtest():
-    """The x86/linux run tests' module, which builds our program."""
-    import importlib.util
-    spec = importlib.util.spec_from_file_location(
-        "x86run", os.path.join(TOP, "tests", "run", "runtest.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
 
 
 if __name__ == "__main__":
