@@ -1,4 +1,4 @@
-// Stabs debugging output: the debugging hooks of the sparc and x86/linux
+// Stabs debugging output: the debugging hooks of the sparc, mips and x86/linux
 // targets, written as ".stabs", ".stabn" and ".stabd" directives.
 #ifndef CC_STAB_H
 #define CC_STAB_H

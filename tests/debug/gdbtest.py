@@ -91,7 +91,7 @@ FULL = (["break corner", "break top", "break prog.c:%d" % CALL, "RUN",
 FULL_EXPECT = [
     "Breakpoint 1 at 0x?: file prog.c, line %d." % CORNER,
     "Breakpoint 2 at 0x?: file prog.c, line %d." % INTOP,
-    "Breakpoint 1, corner (x=4) at prog.c:%d" % CORNER,
+    "Breakpoint 1, corner (x=4, tag=103 'g') at prog.c:%d" % CORNER,
     "Breakpoint 2, top (v=5) at prog.c:%d" % INTOP,
     "Breakpoint 3, middle (a=10) at prog.c:%d" % CALL,
     ">>> step\nleaf (n=11, d=2.5, p=...) at prog.c:%d\n"

@@ -54,16 +54,16 @@ int top(int v) {
   return t - 3;
 }
 
-static struct point corner(int x) {
+static struct point corner(int x, char tag) {
   struct point q;
   q.x = x; /* CORNER */
   q.y = -1.5;
-  q.tag = 'g';
+  q.tag = tag;
   return q;
 }
 
 int main(void) {
   uninit = 11;
-  gpt = corner(4);
+  gpt = corner(4, 'g');
   return top(5) == 103 ? 0 : 1; /* MAIN */
 }
