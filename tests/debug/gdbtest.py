@@ -247,6 +247,7 @@ def session(prog, plan, qemu, tmp, setup=()):
         deadline = time.time() + 10
         while not os.path.exists(sock) and time.time() < deadline:
             time.sleep(0.05)
+        time.sleep(0.1)  # the stub binds the socket, then listens on it
         r = subprocess.run(gdb_command(prog, plan, sock, setup),
                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                            stderr=subprocess.STDOUT, timeout=TIMEOUT,
