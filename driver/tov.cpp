@@ -42,6 +42,8 @@ struct Options {
   bool deps_as_side_effect = false;
   std::string deps_file, deps_target;  // -MF, -MT
   bool is_static = false, nopic = false;
+  // The run-time objects the compiler options ask for (-b, -C, -n).
+  bool prof_runtime = false, null_runtime = false;
   const TargetConfig *target = nullptr;
   Args pp, cc, link;     // options for the preprocessor, compiler, linker
   std::vector<Input> inputs;
@@ -105,6 +107,25 @@ std::string selfdir() {
 }
 
 bool exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
+
+// Where the headers, the rewritten <sys/cdefs.h> files and the run-time
+// objects are: under lib/tov beside the bin folder of an installed tov,
+// else in the checkout and the build tree it was built from.
+struct Layout {
+  std::string include, shadow, runtime;
+};
+
+const Layout &layout() {
+  static Layout l;
+  if (l.include.empty()) {
+    std::string lib = selfdir() + "/../lib/tov";
+    if (exists(lib + "/include"))
+      l = {lib + "/include", lib + "/shadow", lib + "/runtime"};
+    else
+      l = {TOV_INCLUDE_DIR, TOV_SHADOW_DIR, TOV_RUNTIME_DIR};
+  }
+  return l;
+}
 
 // A program of this project: beside tov when installed, else where the
 // build put it.
@@ -249,9 +270,9 @@ Args preprocessor_command(const std::string &src) {
   predefines(t, cmd);
   cmd.insert(cmd.end(), opt.pp.begin(), opt.pp.end());
   for (const char *const *d = t->own_include; *d; d++)
-    cmd.push_back("-I" + std::string(TOV_INCLUDE_DIR) + (**d ? "/" : "") + *d);
+    cmd.push_back("-I" + layout().include + (**d ? "/" : "") + *d);
   if (t->shadow_cdefs)
-    cmd.push_back("-I" + std::string(TOV_SHADOW_DIR) + "/" + t->triple);
+    cmd.push_back("-I" + layout().shadow + "/" + t->triple);
   for (const char *const *d = t->libc_include; *d; d++)
     cmd.push_back(std::string("-I") + *d);
   cmd.push_back("-I" + gccinclude(t));
@@ -510,6 +531,8 @@ void parse(int argc, char **argv) {
       opt.cc.push_back(a);
       opt.profiled |= a == "-p" || a == "-pg";
       opt.nopic |= a == "-pic=0";
+      opt.prof_runtime |= a == "-b" || a == "-C";
+      opt.null_runtime |= a == "-n";
     } else {
       fatal("unrecognized command-line option '" + a + "'");
     }
@@ -541,6 +564,17 @@ void check() {
           " writes listings only: use -S");
 }
 
+// The target's copy of a run-time object, linked after the program's own.
+void addruntime(const char *unit) {
+  std::string folder = opt.target->name;
+  std::replace(folder.begin(), folder.end(), '/', '-');
+  std::string obj = layout().runtime + "/" + folder + "/" + unit + ".o";
+  if (!exists(obj))
+    fatal(std::string("no ") + unit + " run-time for target " +
+          opt.target->name + ": " + obj + " is missing");
+  opt.linkitems.push_back(obj);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -562,6 +596,10 @@ int main(int argc, char **argv) {
   }
   if (ok && opt.last == LINK) {
     std::string out = opt.output.empty() ? opt.target->default_exe : opt.output;
+    if (opt.prof_runtime)
+      addruntime("prof");
+    if (opt.null_runtime)
+      addruntime("nullcheck");
     Args cmd;
     opt.target->link(opt.target, opt.linkitems, out, opt.profiled,
                      opt.is_static, cmd);
