@@ -146,20 +146,25 @@ std::string quote(const std::string &s) {
   return q + "'";
 }
 
-void show(const Args &cmd, const std::string &redirect) {
+void show(const Args &cmd, const std::string &redirect,
+          const std::string &input) {
   std::string line;
   for (const std::string &a : cmd)
     line += (line.empty() ? "" : " ") + quote(a);
+  if (!input.empty())
+    line += " < " + quote(input);
   if (!redirect.empty())
     line += " > " + quote(redirect);
   fprintf(stderr, "%s\n", line.c_str());
 }
 
-// Runs cmd; its standard output goes to stdout_file when one is given.
-// Returns true when it exits with status 0.
-bool run(const Args &cmd, const std::string &stdout_file = "") {
+// Runs cmd; its standard output goes to stdout_file and its standard input
+// comes from stdin_file when they are given.  Returns true when it exits
+// with status 0.
+bool run(const Args &cmd, const std::string &stdout_file = "",
+         const std::string &stdin_file = "") {
   if (opt.verbose || opt.dryrun)
-    show(cmd, stdout_file);
+    show(cmd, stdout_file, stdin_file);
   if (opt.dryrun)
     return true;
   fflush(stdout);
@@ -173,6 +178,15 @@ bool run(const Args &cmd, const std::string &stdout_file = "") {
       if (fd < 0 || dup2(fd, 1) < 0) {
         fprintf(stderr, "%s: error: cannot write %s\n", progname,
                 stdout_file.c_str());
+        _exit(127);
+      }
+      close(fd);
+    }
+    if (!stdin_file.empty()) {
+      int fd = open(stdin_file.c_str(), O_RDONLY);
+      if (fd < 0 || dup2(fd, 0) < 0) {
+        fprintf(stderr, "%s: error: cannot read %s\n", progname,
+                stdin_file.c_str());
         _exit(127);
       }
       close(fd);
@@ -198,8 +212,9 @@ bool run(const Args &cmd, const std::string &stdout_file = "") {
 
 // A stage that fails leaves no output behind.
 bool stage(const Args &cmd, const std::string &out,
-           const std::string &stdout_file = "") {
-  if (run(cmd, stdout_file))
+           const std::string &stdout_file = "",
+           const std::string &stdin_file = "") {
+  if (run(cmd, stdout_file, stdin_file))
     return true;
   if (!out.empty() && !opt.dryrun)
     unlink(out.c_str());
@@ -359,9 +374,13 @@ bool translate(const Input &in, int slot) {
     Args cmd = {program("compiler", TOV_BUILT_COMPILER),
                 std::string("-target=") + opt.target->name};
     cmd.insert(cmd.end(), opt.cc.begin(), opt.cc.end());
-    cmd.push_back(file);
+    // The preprocessor's output is read from the standard input, so that
+    // no temporary file's name reaches what the compiler writes (the
+    // listing shows its command line); the line marks name the source.
+    bool temporary = in.kind == C_SOURCE;
+    cmd.push_back(temporary ? "-" : file);
     cmd.push_back(out);
-    if (!stage(cmd, out))
+    if (!stage(cmd, out, "", temporary ? file : ""))
       return false;
     if (opt.last == COMPILE)
       return true;

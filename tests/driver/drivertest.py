@@ -215,10 +215,17 @@ def failures(c):
 
 
 def listing_target(c):
-    """A listing target writes its listing with -S."""
+    """A listing target writes its listing with -S; the HTML listing is
+    titled with the source's name and names no temporary file."""
     c.tov_ok(["-target=symbolic", "-S", "twice.c", "-o", "twice.lst"])
     if "twice" not in c.read("twice.lst"):
         c.fail("the symbolic listing does not name twice")
+    c.tov_ok(["-target=symbolic", "-S", "-html", "twice.c", "-o", "t.html"])
+    html = c.read("t.html")
+    if "<title>twice.c</title>" not in html or "<h1>twice.c</h1>" not in html:
+        c.fail("the HTML listing is not titled twice.c:\n" + html[:300])
+    if c.tmp in html or "tov-" in html:
+        c.fail("the HTML listing names a temporary file:\n" + html[:600])
 
 
 def verbose(c):
