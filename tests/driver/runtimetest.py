@@ -92,13 +92,17 @@ TARGETS = {
     "sparc": ("sparc/sun", ["qemu-sparc32plus", "-L", "/usr/sparc64-linux-gnu"],
               ["sparc64-linux-gnu-as", "sparc64-linux-gnu-ld",
                "qemu-sparc32plus"]),
+    "x86win32": ("x86/win32", ["wine"],
+                 ["i686-w64-mingw32-as", "i686-w64-mingw32-gcc", "wine",
+                  "wineserver"]),
 }
+ENV = None  # the environment the programs run in (wine's prefix)
 
 
 def run(cmd, cwd):
-    return subprocess.run(cmd, cwd=cwd, stdout=subprocess.PIPE,
+    return subprocess.run(cmd, cwd=cwd, stdout=subprocess.PIPE, env=ENV,
                           stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
-                          timeout=120, universal_newlines=True)
+                          timeout=300, universal_newlines=True)
 
 
 class Check:
@@ -107,6 +111,7 @@ class Check:
         self.prof = os.path.join(build, "driver", "tov-prof")
         self.target, self.emulator, _ = TARGETS[key]
         self.key = key
+        self.exe = ".exe" if key == "x86win32" else ""
         self.dir = tempfile.mkdtemp(prefix="tovrt-")
         self.errors = []
         for name, text in (("main.c", MAIN), ("sq.c", SQ),
@@ -133,11 +138,13 @@ class Check:
         return [self.tov, "-target=" + self.target] + list(args)
 
     def profiled(self):
-        if not self.ok("tov -b", self.tovcmd("-b", "main.c", "sq.c", "-o", "p")):
+        if not self.ok("tov -b", self.tovcmd("-b", "main.c", "sq.c", "-o",
+                                                 "p" + self.exe)):
             return
         for _ in range(2):
-            self.ok("the -b program", self.emulator + ["./p"], "283\n")
-        self.ok("tov-prof", [self.prof], PROFILE)
+            self.ok("the -b program", self.emulator + ["./p" + self.exe], "283\n")
+        # x86/win32's headers hold functions of their own, counted too.
+        self.ok("tov-prof", [self.prof, "main.c", "sq.c"], PROFILE)
         self.ok("tov -a with the profile", self.tovcmd("-a", "-c", "main.c"),
                 stdout="")
         r = run(self.tovcmd("-a", "-c", "main.c"), self.dir)
@@ -159,13 +166,15 @@ class Check:
         os.unlink(os.path.join(self.dir, "prof.out"))
 
     def calls(self):
-        if self.ok("tov -C", self.tovcmd("-C", "main.c", "sq.c", "-o", "c")):
-            self.ok("the -C program", self.emulator + ["./c"], "283\n")
-            self.ok("tov-prof -s", [self.prof, "-s"], CALLS_ONLY)
+        if self.ok("tov -C", self.tovcmd("-C", "main.c", "sq.c", "-o",
+                                                  "c" + self.exe)):
+            self.ok("the -C program", self.emulator + ["./c" + self.exe], "283\n")
+            self.ok("tov-prof -s", [self.prof, "-s", "main.c", "sq.c"],
+                    CALLS_ONLY)
 
     def nullcheck(self):
-        if self.ok("tov -n", self.tovcmd("-n", "null.c", "-o", "n")):
-            self.ok("the -n program", self.emulator + ["./n"], "2\n",
+        if self.ok("tov -n", self.tovcmd("-n", "null.c", "-o", "n" + self.exe)):
+            self.ok("the -n program", self.emulator + ["./n" + self.exe], "2\n",
                     "null.c:4: null pointer dereference", None)
 
     def finish(self):
@@ -173,16 +182,44 @@ class Check:
         return self.errors
 
 
+def startwine(top):
+    """A throw-away wine prefix, its server kept up for the run."""
+    global ENV
+    ENV = dict(os.environ, WINEDEBUG="-all",
+               WINEPREFIX=os.path.join(top, "wine"),
+               WINEDLLOVERRIDES="mscoree,mshtml=")
+    os.makedirs(ENV["WINEPREFIX"])
+    subprocess.run(["wineserver", "-p"], env=ENV, stdin=subprocess.DEVNULL)
+    # Made on the first start (slow); its helpers outlive the command, so
+    # they get no pipes to hold open.
+    subprocess.run(["wine", "cmd", "/c", "exit"], env=ENV, cwd=top,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   stdin=subprocess.DEVNULL, timeout=300)
+
+
 def main(argv):
     if len(argv) != 1:
         sys.exit(__doc__)
     build = os.path.abspath(argv[0])
     errors = []
+    top = tempfile.mkdtemp(prefix="tovrtwine-")
+    try:
+        return runall(build, errors, top)
+    finally:
+        if ENV:
+            subprocess.run(["wineserver", "-k"], env=ENV,
+                           stdin=subprocess.DEVNULL)
+        shutil.rmtree(top, ignore_errors=True)
+
+
+def runall(build, errors, top):
     for key in TARGETS:
         missing = [t for t in TARGETS[key][2] if not shutil.which(t)]
         if missing:
             print("missing tool: " + ", ".join(missing))
             return 1 if os.environ.get("CI") == "true" else SKIP
+        if key == "x86win32":
+            startwine(top)
         c = Check(build, key)
         c.profiled()
         c.calls()

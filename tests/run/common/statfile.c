@@ -1,6 +1,6 @@
 /* The C library's calls that fill in its structures, checked through the
    values a program reads back: stat and fstat of a file the program
-   writes, readdir finding it, gmtime's fields, sigaction's handler and
+   writes, fdopen, readdir finding it, gmtime's fields, sigaction's handler and
    flags, a mutex and a condition variable. */
 #include <stdio.h>
 #include <string.h>
@@ -36,7 +36,9 @@ static void files(void) {
   printf("fstat %d", fstat(fd, &fst));
   printf(" size %ld same file %d\n", (long)fst.st_size,
          fst.st_ino == st.st_ino && fst.st_size == st.st_size);
-  close(fd);
+  fp = fdopen(fd, "r");
+  printf("fdopen reads %c%c\n", getc(fp), getc(fp));
+  fclose(fp);
   stat(".", &st);
   printf("directory %d\n", S_ISDIR(st.st_mode) != 0);
   d = opendir(".");
