@@ -589,7 +589,8 @@ void parse(int argc, char **argv) {
     } else if (startswith(a, "-I") || startswith(a, "-D") ||
                startswith(a, "-U")) {
       opt.pp.push_back(a.substr(0, 2) + value(argc, argv, i, 2));
-    } else if (startswith(a, "-L") || startswith(a, "-l")) {
+    } else if ((startswith(a, "-L") || startswith(a, "-l")) &&
+               !compileroption(a)) {  // -longmetric=, -little_endian=, ...
       opt.linkitems.push_back(a.substr(0, 2) + value(argc, argv, i, 2));
     } else if (a == "-static") {
       opt.is_static = true;

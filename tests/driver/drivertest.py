@@ -156,6 +156,25 @@ def naming(c):
                                                               r.stderr))
 
 
+ALIGN = r"""
+#include <stdio.h>
+#include <stddef.h>
+struct s { char c; long double d; };
+int main(void) { printf("%d\n", (int)offsetof(struct s, d)); return 0; }
+"""
+
+
+def compiler_options_starting_with_l(c):
+    """-longdoublemetric= and its like go to the compiler, not the linker:
+    the alignment the program prints changes."""
+    c.write("align.c", ALIGN)
+    c.tov_ok(["align.c", "-o", "a4"])
+    c.output("a4", "4\n")
+    c.tov_ok(["-longdoublemetric=8,8,1", "-little_endian=1", "align.c", "-o",
+              "a8"])
+    c.output("a8", "8\n")
+
+
 def preprocess_only(c):
     """-E writes the preprocessed source to the standard output or to -o;
     a .i file is compiled as it is."""
@@ -282,7 +301,8 @@ def cross_assembly(c):
     return None
 
 
-CHECKS = [options_reach_stages, naming, preprocess_only, make_rules, failures,
+CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
+          preprocess_only, make_rules, failures,
           listing_target, verbose, help_and_version, cross_assembly]
 
 
