@@ -25,25 +25,25 @@ static void checkwrite(FILE *f, bool ok) {
 
 namespace {
 
-// Where characters go: a stream, or the end of a growing buffer.
+// Where characters go (the program has one thread: no stream locking): a stream, or the end of a growing buffer.
 struct Sink {
   FILE *f;
   std::string *buf;
   void put(char c) {
     if (f)
-      checkwrite(f, fputc(c, f) != EOF);
+      checkwrite(f, fputc_unlocked(c, f) != EOF);
     else
       buf->push_back(c);
   }
   void puts(const char *s) {
     if (f)
-      checkwrite(f, fputs(s, f) != EOF);
+      checkwrite(f, fputs_unlocked(s, f) != EOF);
     else
       buf->append(s);
   }
   void putn(const char *s, int n) {
     if (f)
-      checkwrite(f, fwrite(s, 1, n, f) == (size_t)n);
+      checkwrite(f, fwrite_unlocked(s, 1, n, f) == (size_t)n);
     else
       buf->append(s, n);
   }
