@@ -4,9 +4,8 @@
 usage: bench/compile/run.py [BUILDDIR] [--sizes 1000,10000,100000]
                             [--only NAME,...]
 
-Every program compiles the same preprocessed inputs (this project's
-preprocessor with the host's headers in their ISO C form, as scripts/cc
-does): Lua 5.1.1 and zlib 1.2.3 from ../shared/corpus (all their files;
+Every program compiles the same preprocessed inputs (the project's
+driver's tov -E for x86/linux): Lua 5.1.1 and zlib 1.2.3 from ../shared/corpus (all their files;
 times are summed, memory is the largest file's), a large csmith program
 with warnings on, and the generated inputs of inputs.py at each size.
 This compiler writes x86/linux assembly, gcc and clang run with
@@ -36,7 +35,6 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(TOP, "scripts"))
 sys.path.insert(0, os.path.join(TOP, "tests", "csmith"))
-import hostc  # noqa: E402
 import inputs  # noqa: E402
 import runtime  # noqa: E402
 
@@ -108,9 +106,9 @@ def programs(build, tmp):
 
 
 def preprocess(build, source, out, extra=()):
-    pp = os.path.join(build, "preprocessor", "preprocessor")
-    r = subprocess.run([pp] + hostc.preprocessor_flags("i386") + list(extra) +
-                       [source, out], stdout=subprocess.DEVNULL,
+    tov = os.path.join(build, "driver", "tov")
+    r = subprocess.run([tov, "-target=x86/linux", "-E"] + list(extra) +
+                       [source, "-o", out], stdout=subprocess.DEVNULL,
                        stderr=subprocess.PIPE)
     return r.returncode == 0
 
