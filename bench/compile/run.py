@@ -13,7 +13,9 @@ This compiler writes x86/linux assembly, gcc and clang run with
 offers -m32, else as i386-tcc -c; the output says which.  Each time is
 the best of three runs (one run past 2 s); memory is the peak resident
 size.  The stack limit is lifted for every program, so deep nesting
-measures time rather than the stack.
+measures time rather than the stack.  A program that exits with status 1
+(errors: clang limits bracket nesting to 256, csmith programs have some
+this compiler rejects) is marked "rejected"; other failures "crashed".
 
 Prints per input and program the time and peak memory, the ratios
 ours/peer (below 1: this compiler is faster or smaller), and for each
@@ -138,16 +140,17 @@ def real_inputs(build, tmp):
 
 
 def run_group(progs, files, tmp):
-    """{program: (total seconds, peak KiB, failures)}"""
+    """{program: (total seconds, peak KiB, (crashes, rejections))}"""
     result = {}
     for name, cmd in progs:
-        total, peak, bad = 0.0, 0, 0
+        total, peak, crashed, rejected = 0.0, 0, 0, 0
         for f in files:
             t, m, status = best(cmd(f), tmp)
             total += t
             peak = max(peak, m)
-            bad += status not in (0, 1)
-        result[name] = (total, peak, bad)
+            crashed += status not in (0, 1)
+            rejected += status == 1
+        result[name] = (total, peak, (crashed, rejected))
     return result
 
 
@@ -156,8 +159,10 @@ def report(title, result):
     cells = []
     for name, (t, m, bad) in result.items():
         cell = "%s %.3fs %dMB" % (name, t, (m + 1023) // 1024)
-        if bad:
-            cell += " (%d crashed)" % bad
+        if bad[0]:
+            cell += " (%d crashed)" % bad[0]
+        if bad[1]:
+            cell += " (%d rejected)" % bad[1]
         if name != "ours" and t > 0:
             cell += " [time %.2f mem %.2f]" % (ours[0] / t, ours[1] / m)
         cells.append(cell)
