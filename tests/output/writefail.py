@@ -120,8 +120,11 @@ def diagnostics(cc, d):
         check("strace is installed", os.environ.get("CI") != "true")
         return
     trace = os.path.join(d, "trace")
+    # The leak checker of a sanitized build cannot run under ptrace.
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
     subprocess.run([strace, "-f", "-e", "trace=write", "-o", trace, cc,
-                    "-target=null", "-A", "warn.c"], cwd=d,
+                    "-target=null", "-A", "warn.c"], cwd=d, env=env,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                    timeout=120)
     with open(trace) as f:
