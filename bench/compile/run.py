@@ -2,7 +2,7 @@
 """Benchmark: the compiler alone against gcc, clang and tcc.
 
 usage: bench/compile/run.py [BUILDDIR] [--sizes 1000,10000,100000]
-                            [--only real,make,functions,...]
+                            [--only real,functions,...]
 
 Every program compiles the same preprocessed inputs (the project's
 driver's tov -E for x86/linux): Lua 5.1.1 and zlib 1.2.3 from ../shared/corpus (all their files;
@@ -17,9 +17,8 @@ measures time rather than the stack.  A program that exits with status 1
 (errors: clang limits bracket nesting to 256, csmith programs have some
 this compiler rejects) is marked "rejected"; other failures "crashed".
 
-End to end: make of Lua's and zlib's objects (every .c file of each)
-with CC=tov (the project's driver), CC="tcc -m32" and CC="gcc -m32 -O0",
-no other flags, best of three, ratios tov/peer.
+The end-to-end build (make CC=tov of Lua and zlib against tcc and gcc)
+is bench/build/run.py.
 
 Prints per input and program the time and peak memory, the ratios
 ours/peer (below 1: this compiler is faster or smaller), and for each
@@ -174,46 +173,6 @@ def report(title, result):
     sys.stdout.flush()
 
 
-def end_to_end(build, tmp):
-    """make of Lua's and zlib's objects with tov, tcc and gcc: preprocessing,
-    compiling and assembling, from fresh copies of the sources."""
-    tov = os.path.join(build, "driver", "tov")
-    if not os.path.exists(tov):
-        print("end to end: no %s" % tov)
-        return
-    compilers = [("tov", tov), ("tcc", "tcc -m32"), ("gcc", "gcc -m32 -O0")]
-    for project in ("lua-5.1.1", "zlib-1.2.3"):
-        src = os.path.join(SHARED, project)
-        objects = sorted(os.path.basename(c)[:-2] + ".o"
-                         for c in glob.glob(os.path.join(src, "*.c")))
-        result = {}
-        for name, cc in compilers:
-            times, peak, failed = [], 0, 0
-            for _ in range(3):
-                work = os.path.join(tmp, "make-%s-%s" % (project, name))
-                shutil.rmtree(work, ignore_errors=True)
-                shutil.copytree(src, work)
-                t, m, status = measure(["make", "-s", "-k", "CC=" + cc,
-                                        "CFLAGS=", "MYCFLAGS="] + objects,
-                                       work)
-                times.append(t)
-                peak = max(peak, m)
-                failed = len([o for o in objects if not os.path.exists(
-                    os.path.join(work, o))])
-            result[name] = (min(times), peak, (0, failed))
-        cells = []
-        for name, (t, m, bad) in result.items():
-            cell = "%s %.3fs" % (name, t)
-            if bad[1]:
-                cell += " (%d objects missing)" % bad[1]
-            if name != "tov":
-                cell += " [time %.2f]" % (result["tov"][0] / t)
-            cells.append(cell)
-        print("%-34s %s" % ("make %s (%d objects)" % (project, len(objects)),
-                            "  ".join(cells)))
-        sys.stdout.flush()
-
-
 def exponent(a, b, na, nb):
     return math.log(b / a) / math.log(nb / na) if a > 0 and b > 0 else 0
 
@@ -237,8 +196,6 @@ def main():
         if only is None or "real" in only:
             for title, files in real_inputs(build, tmp):
                 report(title, run_group(progs, files, tmp))
-        if only is None or "make" in only:
-            end_to_end(build, tmp)
         for name, gen in inputs.SCALING:
             if only and name not in only:
                 continue
