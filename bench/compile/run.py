@@ -110,9 +110,17 @@ def programs(build, tmp):
     return progs
 
 
+# The C library's headers declare the _FloatN types for a compiler that
+# lacks them; gcc and clang have them built in and reject the
+# declarations, so every program reads them under other names.
+FLOATN = ["-D%s=tov%s" % (t, t) for t in ("_Float32", "_Float64", "_Float32x",
+                                          "_Float64x", "_Float128")]
+
+
 def preprocess(build, source, out, extra=()):
     tov = os.path.join(build, "driver", "tov")
-    r = subprocess.run([tov, "-target=x86/linux", "-E"] + list(extra) +
+    r = subprocess.run([tov, "-target=x86/linux", "-E"] + FLOATN +
+                       list(extra) +
                        [source, "-o", out], stdout=subprocess.DEVNULL,
                        stderr=subprocess.PIPE)
     return r.returncode == 0
