@@ -687,11 +687,13 @@ static Tree *foldcompare(int op, Type *ty, Tree *l, Tree *r) {
   switch (op) {
   case EQ + I: case NE + I: case EQ + U: case NE + U:
     constright(l, r);
-    if (l->op == FIELD && iszero(r)) {
-      Field *f = l->u.fieldref;
+    // A field, or a promoted unsigned field, compared with zero.
+    if (Tree *fl = l->op == CVU + I ? l->kids[0] : l;
+        fl->op == FIELD && iszero(r)) {
+      Field *f = fl->u.fieldref;
       unsigned mask = lowbits(f->width) << (f->lowbit - 1);
       return typeequal(generic(op),
-                       typebits(BAND, l->kids[0],
+                       typebits(BAND, fl->kids[0],
                                 valuetree(unsignedtype, unsvalue(mask))),
                        r);
     }
