@@ -1,142 +1,143 @@
 /* Random expressions in which a value built before a nested &&, || or ?:
-   is used again inside one of its arms, in returned values, conditions
-   and assignments. */
+   is used again inside one of its arms (directly, through a call, or as
+   an index), in returned values, conditions and assignments. */
 int putchar(int c);
 static void printu(unsigned u) { char buf[12]; int n = 0; do { buf[n++] = '0' + u % 10; u /= 10; } while (u); while (n > 0) putchar(buf[--n]); }
 struct pair { unsigned x, y; } s;
 unsigned g0, g1, t[4];
+unsigned id(unsigned v) { return v; }
 unsigned w0[4], wg0, w1[4], wg1, w2[4], wg2, w3[4], wg3, w4[4], wg4, w5[4], wg5, w6[4], wg6, w7[4], wg7;
 static unsigned wsum(void) { unsigned h = 0; int i; h = h * 31 + wg0; wg0 = 0; for (i = 0; i < 4; i++) { h = h * 7 + w0[i]; w0[i] = 0; } h = h * 31 + wg1; wg1 = 0; for (i = 0; i < 4; i++) { h = h * 7 + w1[i]; w1[i] = 0; } h = h * 31 + wg2; wg2 = 0; for (i = 0; i < 4; i++) { h = h * 7 + w2[i]; w2[i] = 0; } h = h * 31 + wg3; wg3 = 0; for (i = 0; i < 4; i++) { h = h * 7 + w3[i]; w3[i] = 0; } h = h * 31 + wg4; wg4 = 0; for (i = 0; i < 4; i++) { h = h * 7 + w4[i]; w4[i] = 0; } h = h * 31 + wg5; wg5 = 0; for (i = 0; i < 4; i++) { h = h * 7 + w5[i]; w5[i] = 0; } h = h * 31 + wg6; wg6 = 0; for (i = 0; i < 4; i++) { h = h * 7 + w6[i]; w6[i] = 0; } h = h * 31 + wg7; wg7 = 0; for (i = 0; i < 4; i++) { h = h * 7 + w7[i]; w7[i] = 0; } return h; }
 static void dump(unsigned r) { printu(r); putchar(' '); printu(wsum()); putchar('\n'); }
 unsigned f0(unsigned a, unsigned b, unsigned c) {
-  return g1 || (((a + ((g0 ^ b) || (a != 0 && (t[b & 3] > 2 || (!t[c & 3] && t[a & 3])))))) && a != 2);
+  return ((a | (!s.x && (a > 3 ? (wg0 = a) : (a + b) != 3)))) && a != 2;
 }
 unsigned f1(unsigned a, unsigned b, unsigned c) {
-  if ((c & ((a + b) & (g0 > 1 || (s.y && t[(a + b) & 3]))))) return 1;
-  return 2;
+  return (((g0 ^ b) & (t[a & 3] > 3 && !(t[c & 3] != 0 && ((g0 ^ b) == 3))))) && !b;
 }
 unsigned f2(unsigned a, unsigned b, unsigned c) {
   unsigned n = 0;
-  while (n < 3 && (((s.y | (t[b & 3] | (b || (g0 > 2 && (w0[a & 3] = t[b & 3])))))) || !a)) n++;
+  while (n < 3 && ((((g0 ^ b) == (s.x != 2 || (!t[c & 3] && (g0 ^ b))))) && !b)) n++;
   return n;
 }
 unsigned f3(unsigned a, unsigned b, unsigned c) {
-  if ((((s.y > 3 ? s.x : 1) & (c > 0 ? g0 != 1 : (!(g0 ^ b) ? (w0[g0 & 3] = s.x) : t[b & 3] > 3)))) && t[c & 3] != 0) return 1;
+  if ((t[((g0 ^ b) < (s.x ? !id(g1 + a) : t[(g0 ^ b) & 3])) & 3]) ? 7 : 9) return 1;
   return 2;
 }
 unsigned f4(unsigned a, unsigned b, unsigned c) {
-  if (!((t[b & 3] ^ (!a ? (a + b) > 3 : (wg0 = t[b & 3]))))) return 1;
-  return 2;
+  return t[(s.x ^ ((a + b) != 3 || s.x + 3)) & 3];
 }
 unsigned f5(unsigned a, unsigned b, unsigned c) {
   unsigned n = 0;
-  while (n < 3 && (b > 1 || (((w7[(g0 ^ b) & 3] = (t[b & 3] > 3 ? (t[c & 3] > 0 ? !b : (wg0 = (g0 ^ b))) : s.y > 3))) && !t[c & 3]))) n++;
+  while (n < 3 && ((((s.y != 0 ? t[a & 3] : 1) - (s.y ? (a + b) : (g0 || !(s.y > 0 && id(t[a & 3])))))) || a != 2)) n++;
   return n;
 }
 unsigned f6(unsigned a, unsigned b, unsigned c) {
-  unsigned n = 0;
-  while (n < 3 && (!g1 || (((w7[b & 3] = (b != 1 ? (g0 ^ b) != 0 : (b != 1 || (!b && t[b & 3]))))) && !(a + b)))) n++;
-  return n;
-}
-unsigned f7(unsigned a, unsigned b, unsigned c) {
-  return t[a & 3] != 1 || (((w7[(a + b) & 3] = ((g0 ^ b) > 1 ? a != 1 : ((a + b) == 2)))) && !a);
-}
-unsigned f8(unsigned a, unsigned b, unsigned c) {
-  unsigned v;
-  v = ((b != 3 ? t[b & 3] : 1) + (b != 0 || (!g1 && t[b & 3] + 3)));
-  return v * 3 + t[b & 3];
-}
-unsigned f9(unsigned a, unsigned b, unsigned c) {
-  if (a || (((w7[t[a & 3] & 3] = (s.y != 1 || (wg0 = t[a & 3])))) && !a)) return 1;
+  if ((t[(a & (b != 2 || id(a))) & 3]) && id(c) > 2) return 1;
   return 2;
 }
-unsigned f10(unsigned a, unsigned b, unsigned c) {
+unsigned f7(unsigned a, unsigned b, unsigned c) {
   unsigned v;
-  v = ((w7[(a + b) & 3] = (t[a & 3] != 0 || (g0 && ((a + b) == 1))))) ? 7 : 9;
-  return v * 3 + (a + b);
+  v = ((w7[t[a & 3] & 3] = (s.y || (b > 2 || (!t[b & 3] && t[t[a & 3] & 3]))))) && a > 2;
+  return v * 3 + t[a & 3];
+}
+unsigned f8(unsigned a, unsigned b, unsigned c) {
+  if (!s.y || (((g1 ^ (g0 ^ (!a ? !(!s.y && ((g0 ^ b) != 3 || (t[c & 3] > 0 && t[g0 & 3]))) : id(c) > 3)))) && t[b & 3] != 2)) return 1;
+  return 2;
+}
+unsigned f9(unsigned a, unsigned b, unsigned c) {
+  unsigned v;
+  v = !(((t[a & 3] ? (g0 ^ b) : 1) - (a != 1 || (a != 0 && (g0 > 1 ? (w0[a & 3] = (g0 ^ b)) : c != 3)))));
+  return v * 3 + (g0 ^ b);
+}
+unsigned f10(unsigned a, unsigned b, unsigned c) {
+  return (t[(s.x - (t[a & 3] != 1 || (b > 0 && (wg0 = s.x)))) & 3]) ? 7 : 9;
 }
 unsigned f11(unsigned a, unsigned b, unsigned c) {
   unsigned n = 0;
-  while (n < 3 && (!(((t[c & 3] != 2 ? g0 : 1) + (a ? (t[b & 3] != 2 ? (!(a + b) ? !(g0 ^ b) : (w0[(a + b) & 3] = g0)) : !g1) : t[a & 3]))))) n++;
+  while (n < 3 && (((w7[t[a & 3] & 3] = (!s.y ? t[t[a & 3] & 3] : id(g1 + a)))) || (a + b) > 0)) n++;
   return n;
 }
 unsigned f12(unsigned a, unsigned b, unsigned c) {
-  unsigned n = 0;
-  while (n < 3 && (!((w7[s.x & 3] = (!(g0 ^ b) ? t[s.x & 3] : t[a & 3] > 0))))) n++;
-  return n;
+  return ((w7[t[b & 3] & 3] = (b != 3 ? (!b ? t[b & 3] + 2 : b > 3) : t[c & 3] != 3))) && !(a + b);
 }
 unsigned f13(unsigned a, unsigned b, unsigned c) {
-  if (((t[a & 3] - (b != 2 && (t[a & 3] == 0)))) || !s.x) return 1;
+  if ((b != 2 - ((g0 ^ b) - (b != 1 || (a != 1 && (g0 ^ b)))))) return 1;
   return 2;
 }
 unsigned f14(unsigned a, unsigned b, unsigned c) {
-  if (((a ^ (t[b & 3] ^ (b ? (g0 ^ b) != 2 : t[b & 3] + 3)))) ? 7 : 9) return 1;
-  return 2;
+  unsigned n = 0;
+  while (n < 3 && (((t[b & 3] != 1 < (a < ((g0 ^ b) != 3 && (w0[(g0 ^ b) & 3] = a))))) && g1)) n++;
+  return n;
 }
 unsigned f15(unsigned a, unsigned b, unsigned c) {
   unsigned n = 0;
-  while (n < 3 && ((w7[(a + b) & 3] = (s.x > 0 || (s.x && (w0[t[b & 3] & 3] = (a + b))))))) n++;
+  while (n < 3 && ((g0 == ((g0 ^ b) > 3 && !(!s.x && t[g0 & 3]))))) n++;
   return n;
 }
 unsigned f16(unsigned a, unsigned b, unsigned c) {
-  return (((t[c & 3] != 0 ? t[b & 3] : 1) + (b || (g0 || (!t[c & 3] && (wg0 = t[b & 3])))))) || t[b & 3] > 0;
+  if (b > 3 && ((((!a ? b : 1) ^ (g1 != 2 ? !s.y : (b > 0 ? t[c & 3] > 0 : (w0[t[b & 3] & 3] = b))))) || t[a & 3])) return 1;
+  return 2;
 }
 unsigned f17(unsigned a, unsigned b, unsigned c) {
-  unsigned n = 0;
-  while (n < 3 && ((((a + b) & (b || (t[b & 3] != 1 && (g0 > 2 && (wg0 = (a + b))))))) && (a + b) > 1)) n++;
-  return n;
+  unsigned v;
+  v = ((!a == (t[a & 3] == (g1 ? (a + b) > 1 : t[a & 3])))) || (a + b) > 2;
+  return v * 3 + t[a & 3];
 }
 unsigned f18(unsigned a, unsigned b, unsigned c) {
   unsigned n = 0;
-  while (n < 3 && (!((w7[t[b & 3] & 3] = !(s.y != 3 && (w0[g0 & 3] = t[b & 3])))))) n++;
+  while (n < 3 && (s.y && ((((g0 ^ b) == (s.x > 3 ? (wg0 = (g0 ^ b)) : !b))) || !c))) n++;
   return n;
 }
 unsigned f19(unsigned a, unsigned b, unsigned c) {
-  return !s.x || ((t[((a + b) + (a != 2 && (a + b))) & 3]) && c > 0);
-}
-unsigned f20(unsigned a, unsigned b, unsigned c) {
-  return ((!c & (a & (!t[a & 3] && (w0[t[b & 3] & 3] = a))))) || t[a & 3];
-}
-unsigned f21(unsigned a, unsigned b, unsigned c) {
-  return !(t[((a + b) & (!t[c & 3] && (t[b & 3] > 1 ? a : (a + b) + 1))) & 3]);
-}
-unsigned f22(unsigned a, unsigned b, unsigned c) {
-  if ((t[(t[b & 3] ^ (!c && (w0[t[b & 3] & 3] = t[b & 3]))) & 3]) || g1) return 1;
+  if ((((b != 3 ? g0 : 1) - !(g1 != 2 && (!b && (id(g1 + a) != 1 || ((g0 ^ b) != 3 && g0)))))) && id(g1 + a)) return 1;
   return 2;
 }
+unsigned f20(unsigned a, unsigned b, unsigned c) {
+  unsigned v;
+  v = (w7[t[a & 3] & 3] = (!t[b & 3] && (t[a & 3] == 1)));
+  return v * 3 + t[a & 3];
+}
+unsigned f21(unsigned a, unsigned b, unsigned c) {
+  unsigned n = 0;
+  while (n < 3 && (!(((t[c & 3] > 2 ? (g0 ^ b) : 1) + (id(g1 + a) ? !b : (a != 3 || (!id(c) && (g0 ^ b) + 1))))))) n++;
+  return n;
+}
+unsigned f22(unsigned a, unsigned b, unsigned c) {
+  unsigned n = 0;
+  while (n < 3 && (!((g0 ^ (t[b & 3] > 0 && t[g0 & 3]))))) n++;
+  return n;
+}
 unsigned f23(unsigned a, unsigned b, unsigned c) {
-  if (((!a | (t[b & 3] | !(!(a + b) && t[t[b & 3] & 3])))) ? 7 : 9) return 1;
+  if ((((s.y > 1 ? g0 : 1) < ((g0 ^ b) > 3 ? !a : (g0 == 0)))) && c) return 1;
   return 2;
 }
 unsigned f24(unsigned a, unsigned b, unsigned c) {
-  unsigned v;
-  v = !((((g0 ^ b) ? t[b & 3] : 1) == !((g0 ^ b) > 0 && t[b & 3] + 1)));
-  return v * 3 + t[b & 3];
+  unsigned n = 0;
+  while (n < 3 && (((t[c & 3] > 2 == (s.x == (b > 0 || (s.x == 1))))) || a)) n++;
+  return n;
 }
 unsigned f25(unsigned a, unsigned b, unsigned c) {
   unsigned v;
-  v = c || ((t[(a | (s.x || (t[c & 3] != 3 && !(t[c & 3] && (wg0 = a))))) & 3]) && !s.y);
-  return v * 3 + a;
+  v = ((w7[t[b & 3] & 3] = !(t[c & 3] && id(t[b & 3])))) || g0 != 3;
+  return v * 3 + t[b & 3];
 }
 unsigned f26(unsigned a, unsigned b, unsigned c) {
-  unsigned v;
-  v = !(t[((g0 ^ b) == (t[a & 3] > 1 ? !(g1 > 1 && (g0 ^ b) + 1) : !a)) & 3]);
-  return v * 3 + (g0 ^ b);
+  unsigned n = 0;
+  while (n < 3 && (g0 > 1 || ((((!s.x ? t[b & 3] : 1) < (a || (t[b & 3] == 3)))) && a))) n++;
+  return n;
 }
 unsigned f27(unsigned a, unsigned b, unsigned c) {
-  unsigned v;
-  v = ((w7[b & 3] = (!a ? b + 3 : !g1))) && !c;
-  return v * 3 + b;
+  if (((w7[t[b & 3] & 3] = (id(c) != 3 || (g0 != 3 && (t[a & 3] != 1 && t[t[b & 3] & 3]))))) || (g0 ^ b)) return 1;
+  return 2;
 }
 unsigned f28(unsigned a, unsigned b, unsigned c) {
-  unsigned n = 0;
-  while (n < 3 && ((t[(t[b & 3] ^ (b || t[b & 3])) & 3]) && t[a & 3] != 0)) n++;
-  return n;
+  unsigned v;
+  v = !(((id(g1 + a) > 2 ? s.x : 1) < (id(g1 + a) > 3 ? (!t[b & 3] || s.x) : !g0)));
+  return v * 3 + s.x;
 }
 unsigned f29(unsigned a, unsigned b, unsigned c) {
-  unsigned n = 0;
-  while (n < 3 && ((g0 ^ b) > 1 && (((a + (s.x + (c > 3 && (w0[t[a & 3] & 3] = s.x))))) || (a + b) > 3))) n++;
-  return n;
+  return ((a > 0 ^ (a ^ (!id(c) ? a + 2 : g1)))) ? 7 : 9;
 }
 int main(void) {
   unsigned vals[4] = {0, 1, 2, 5}; int i, j, k;
