@@ -2,7 +2,34 @@
    the dividend of a division, the operand of an unsigned multiplication,
    a shift by a variable count) while a later operand of the same
    instruction already sits in that register. */
-#include <stdio.h>
+int putchar(int c);
+
+static void printi(int i) {
+  char buf[12];
+  int n = 0;
+  unsigned u = i < 0 ? 0u - (unsigned)i : (unsigned)i;
+  if (i < 0)
+    putchar('-');
+  do {
+    buf[n++] = '0' + u % 10;
+    u /= 10;
+  } while (u);
+  while (n > 0)
+    putchar(buf[--n]);
+  putchar(' ');
+}
+
+static void printu(unsigned u) {
+  char buf[12];
+  int n = 0;
+  do {
+    buf[n++] = '0' + u % 10;
+    u /= 10;
+  } while (u);
+  while (n > 0)
+    putchar(buf[--n]);
+  putchar(' ');
+}
 
 int tenth_off(int x) { return x - x / 10; }
 unsigned hi_bits(unsigned x, int n) { return x ^ (x >> n); }
@@ -44,13 +71,24 @@ int main(void) {
   int i;
   c.h = 3; c.v = 5; c.scaled = 7;
   ci.pad = 0; ci.min_scaled = 1; ci.maxh = 9;
-  printf("%d %u %u %d %d\n", tenth_off(100), hi_bits(6, 1), mad(100, 3, 4),
-         andq(7, 12, 4), shl(100, 3, 2));
-  printf("%d %u %d %d %d\n", modsub(47, 10), uquo(96, 5), callsub(9),
-         callshift(-64, 2), divcall(7, 6));
-  printf("%d %d\n", scale(&ci, &c), scale2(&ci, &c));
-  for (i = 1; i < 40; i += 3)
-    printf("%d %d %u %u\n", i, nest(i * 37, i * 5 - 60, i % 9 + 1, i * 3),
-           unest(i * 9u + 1, i * 1001u, i), tenth_off(i * -91));
+  printi(tenth_off(100));
+  printu(hi_bits(6, 1));
+  printu(mad(100, 3, 4));
+  printi(andq(7, 12, 4));
+  printi(shl(100, 3, 2));
+  printi(modsub(47, 10));
+  printu(uquo(96, 5));
+  printi(callsub(9));
+  printi(callshift(-64, 2));
+  printi(divcall(7, 6));
+  printi(scale(&ci, &c));
+  printi(scale2(&ci, &c));
+  putchar('\n');
+  for (i = 1; i < 40; i += 3) {
+    printi(nest(i * 37, i * 5 - 60, i % 9 + 1, i * 3));
+    printu(unest(i * 9u + 1, i * 1001u, i));
+    printi(tenth_off(i * -91));
+    putchar('\n');
+  }
   return 0;
 }

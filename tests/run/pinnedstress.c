@@ -1,7 +1,8 @@
 /* Random expressions over the operators whose results x86 computes in a
    fixed register (division, remainder, multiplication, shifts, calls),
    in returned values and in operands of one another. */
-#include <stdio.h>
+int putchar(int c);
+static void printu(unsigned u) { char buf[12]; int n = 0; do { buf[n++] = '0' + u % 10; u /= 10; } while (u); while (n > 0) putchar(buf[--n]); }
 struct s { unsigned x, y; };
 unsigned g1 = 77u, g2 = 5u, arr[4] = {3u, 9u, 1000u, 123456u};
 unsigned id(unsigned v) { return v; }
@@ -116,36 +117,36 @@ int main(void) {
   q.x = 6u; q.y = 1u;
   for (i = 0; i < 3; i++) {
     unsigned a = vals[i], b = vals[i + 1], c = vals[(i + 2) % 5], d = vals[(i + 3) % 5];
-    printf("%d %u\n", 0, f0(a, b, c, d, &q));
-    printf("%d %u\n", 1, f1(a, b, c, d, &q));
-    printf("%d %u\n", 2, f2(a, b, c, d, &q));
-    printf("%d %u\n", 3, f3(a, b, c, d, &q));
-    printf("%d %u\n", 4, f4(a, b, c, d, &q));
-    printf("%d %u\n", 5, f5(a, b, c, d, &q));
-    printf("%d %u\n", 6, f6(a, b, c, d, &q));
-    printf("%d %u\n", 7, f7(a, b, c, d, &q));
-    printf("%d %u\n", 8, f8(a, b, c, d, &q));
-    printf("%d %u\n", 9, f9(a, b, c, d, &q));
-    printf("%d %u\n", 10, f10(a, b, c, d, &q));
-    printf("%d %u\n", 11, f11(a, b, c, d, &q));
-    printf("%d %u\n", 12, f12(a, b, c, d, &q));
-    printf("%d %u\n", 13, f13(a, b, c, d, &q));
-    printf("%d %u\n", 14, f14(a, b, c, d, &q));
-    printf("%d %u\n", 15, f15(a, b, c, d, &q));
-    printf("%d %u\n", 16, f16(a, b, c, d, &q));
-    printf("%d %u\n", 17, f17(a, b, c, d, &q));
-    printf("%d %u\n", 18, f18(a, b, c, d, &q));
-    printf("%d %u\n", 19, f19(a, b, c, d, &q));
-    printf("%d %u\n", 20, f20(a, b, c, d, &q));
-    printf("%d %u\n", 21, f21(a, b, c, d, &q));
-    printf("%d %u\n", 22, f22(a, b, c, d, &q));
-    printf("%d %u\n", 23, f23(a, b, c, d, &q));
-    printf("%d %u\n", 24, f24(a, b, c, d, &q));
-    printf("%d %u\n", 25, f25(a, b, c, d, &q));
-    printf("%d %u\n", 26, f26(a, b, c, d, &q));
-    printf("%d %u\n", 27, f27(a, b, c, d, &q));
-    printf("%d %u\n", 28, f28(a, b, c, d, &q));
-    printf("%d %u\n", 29, f29(a, b, c, d, &q));
+    printu(0); putchar(' '); printu(f0(a, b, c, d, &q)); putchar('\n');
+    printu(1); putchar(' '); printu(f1(a, b, c, d, &q)); putchar('\n');
+    printu(2); putchar(' '); printu(f2(a, b, c, d, &q)); putchar('\n');
+    printu(3); putchar(' '); printu(f3(a, b, c, d, &q)); putchar('\n');
+    printu(4); putchar(' '); printu(f4(a, b, c, d, &q)); putchar('\n');
+    printu(5); putchar(' '); printu(f5(a, b, c, d, &q)); putchar('\n');
+    printu(6); putchar(' '); printu(f6(a, b, c, d, &q)); putchar('\n');
+    printu(7); putchar(' '); printu(f7(a, b, c, d, &q)); putchar('\n');
+    printu(8); putchar(' '); printu(f8(a, b, c, d, &q)); putchar('\n');
+    printu(9); putchar(' '); printu(f9(a, b, c, d, &q)); putchar('\n');
+    printu(10); putchar(' '); printu(f10(a, b, c, d, &q)); putchar('\n');
+    printu(11); putchar(' '); printu(f11(a, b, c, d, &q)); putchar('\n');
+    printu(12); putchar(' '); printu(f12(a, b, c, d, &q)); putchar('\n');
+    printu(13); putchar(' '); printu(f13(a, b, c, d, &q)); putchar('\n');
+    printu(14); putchar(' '); printu(f14(a, b, c, d, &q)); putchar('\n');
+    printu(15); putchar(' '); printu(f15(a, b, c, d, &q)); putchar('\n');
+    printu(16); putchar(' '); printu(f16(a, b, c, d, &q)); putchar('\n');
+    printu(17); putchar(' '); printu(f17(a, b, c, d, &q)); putchar('\n');
+    printu(18); putchar(' '); printu(f18(a, b, c, d, &q)); putchar('\n');
+    printu(19); putchar(' '); printu(f19(a, b, c, d, &q)); putchar('\n');
+    printu(20); putchar(' '); printu(f20(a, b, c, d, &q)); putchar('\n');
+    printu(21); putchar(' '); printu(f21(a, b, c, d, &q)); putchar('\n');
+    printu(22); putchar(' '); printu(f22(a, b, c, d, &q)); putchar('\n');
+    printu(23); putchar(' '); printu(f23(a, b, c, d, &q)); putchar('\n');
+    printu(24); putchar(' '); printu(f24(a, b, c, d, &q)); putchar('\n');
+    printu(25); putchar(' '); printu(f25(a, b, c, d, &q)); putchar('\n');
+    printu(26); putchar(' '); printu(f26(a, b, c, d, &q)); putchar('\n');
+    printu(27); putchar(' '); printu(f27(a, b, c, d, &q)); putchar('\n');
+    printu(28); putchar(' '); printu(f28(a, b, c, d, &q)); putchar('\n');
+    printu(29); putchar(' '); printu(f29(a, b, c, d, &q)); putchar('\n');
   }
   return 0;
 }
