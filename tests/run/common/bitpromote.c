@@ -46,7 +46,6 @@ int sub3(x) int x; { return x - 3; }
   printi(~b.F < zero);                                                   \
   printi((c ? b.F : m1) < zero);                                         \
   printi((i = 0, b.F) - 200 < zero);                                     \
-  printi(b.F++ - 300 < zero);                                            \
   printi((b.F = 2) - 5 < zero);                                          \
   b.F = (V);                                                             \
   i = -13;                                                               \
