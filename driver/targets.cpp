@@ -217,6 +217,26 @@ static void append(Args &cmd, const Args &more) {
   cmd.insert(cmd.end(), more.begin(), more.end());
 }
 
+// The link items for ld itself: -Wl,a,b (meant for a compiler driver
+// that links) becomes its words a and b.
+static void appendforld(Args &cmd, const Args &items) {
+  for (const std::string &item : items) {
+    if (item.compare(0, 4, "-Wl,") != 0) {
+      cmd.push_back(item);
+      continue;
+    }
+    size_t start = 4;
+    while (start <= item.size()) {
+      size_t comma = item.find(',', start);
+      if (comma == std::string::npos)
+        comma = item.size();
+      if (comma > start)
+        cmd.push_back(item.substr(start, comma - start));
+      start = comma + 1;
+    }
+  }
+}
+
 // gcc -m32 links x86/linux programs with the host's 32-bit C library.
 static void link_x86linux(const TargetConfig *, const Args &objects,
                           const std::string &out, bool profiled,
@@ -295,7 +315,7 @@ static void link_cross(const TargetConfig *t, const Args &objects,
     append(cmd, {"-dynamic-linker", c->loader});
   append(cmd, {"-o", out, lib + "/crt1.o", lib + "/crti.o",
                gcc + (st ? "/crtbeginT.o" : "/crtbegin.o")});
-  append(cmd, objects);
+  appendforld(cmd, objects);
   append(cmd, {"-L" + gcc, "-L" + lib, "--start-group", "-lc", "-lgcc",
                st ? "-lgcc_eh" : "-lgcc_s", "--end-group", gcc + "/crtend.o",
                lib + "/crtn.o"});
@@ -333,8 +353,13 @@ static const TargetConfig targets[] = {
      nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
+// Every target's: an ISO C compiler says so (the preprocessor itself
+// defines __STDC__ only when asked to).
+static const char *const standard_macros[] = {"__STDC__=1", nullptr};
+
 void predefines(const TargetConfig *t, Args &cmd) {
-  const char *const *groups[] = {t->macros, common_limits, t->limits};
+  const char *const *groups[] = {standard_macros, t->macros, common_limits,
+                                 t->limits};
   for (const char *const *g : groups)
     for (const char *const *m = g; *m; m++)
       cmd.push_back(std::string("-D") + *m);

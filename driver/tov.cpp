@@ -44,6 +44,7 @@ struct Options {
   bool is_static = false, nopic = false;
   const TargetConfig *target = nullptr;
   Args pp, cc, link;     // options for the preprocessor, compiler, linker
+  Args as;               // options for the assembler (-Wa,)
   std::vector<Input> inputs;
   Args linkitems;        // objects and -l/-L, in command-line order
   std::vector<int> linkslot;  // per input: its index in linkitems, or -1
@@ -359,6 +360,7 @@ bool translate(const Input &in, int slot) {
       cmd.push_back(*a);
     if (opt.target->pic_as_flag && !opt.nopic)
       cmd.push_back(opt.target->pic_as_flag);
+    cmd.insert(cmd.end(), opt.as.begin(), opt.as.end());
     cmd.insert(cmd.end(), {"-o", out, file});
     if (!stage(cmd, out))
       return false;
@@ -388,7 +390,11 @@ void usage() {
       "  -A -w -g -p -pg -b -C -a[FILE] -t[NAME] -n[NAME] -P -eN -x -sN\n"
       "  -d -GN -pic=0|1 -html -errout=FILE -wchar_t=TYPE -unsigned_char=N\n"
       "  -NAMEmetric=S,A,O  -FLAG=0|1      compiler options\n"
-      "  -O -O0..-O3 -std=c89 -ansi        accepted and ignored\n"
+      "  -Wl,ARGS -Wa,ARGS -Wp,ARGS        to the linker, assembler, preprocessor\n"
+      "  -funsigned-char -fsigned-char     plain char's signedness\n"
+      "  -O -O0..-O3 -Os -std=c89 -ansi -pedantic -pipe, -W options, the\n"
+      "  code-generation -f options (-fPIC, -fno-common, ...), -m32 on x86\n"
+      "                                    accepted and ignored\n"
       "  -v            show each command as it runs\n"
       "  -###          show the commands without running them\n"
       "  --help        this text\n"
@@ -428,9 +434,51 @@ bool compileroption(const std::string &a) {
   return eq != std::string::npos && eq > 1;
 }
 
-bool ignoredoption(const std::string &a) {
-  return a == "-O" || a == "-O0" || a == "-O1" || a == "-O2" || a == "-O3" ||
-         a == "-std=c89" || a == "-ansi";
+// Options that build files pass to every C compiler and that change
+// nothing here: optimisation levels, the C89 dialect, warning selections
+// (this compiler's warnings are -A and -w), code-generation tuning, and
+// x86's 32-bit mode on the x86 targets.
+bool ignoredoption(const std::string &a, const TargetConfig *t) {
+  static const char *const words[] = {
+      "-O", "-O0", "-O1", "-O2", "-O3", "-Os", "-std=c89", "-std=c90",
+      "-std=gnu89", "-std=gnu90", "-std=iso9899:1990", "-ansi", "-pedantic",
+      "-pedantic-errors", "-pipe", nullptr};
+  for (const char *const *w = words; *w; w++)
+    if (a == *w)
+      return true;
+  if (startswith(a, "-W") && !startswith(a, "-Wl,") && !startswith(a, "-Wa,") &&
+      !startswith(a, "-Wp,"))
+    return true;
+  // -f options that only tune code generation or diagnostics; others
+  // (and misspellings) are errors.
+  static const char *const tuning[] = {
+      "-fPIC", "-fpic", "-fPIE", "-fpie", "-fno-pic", "-fno-PIC", "-fcommon",
+      "-fno-common", "-fomit-frame-pointer", "-fno-omit-frame-pointer",
+      "-fstrict-aliasing", "-fno-strict-aliasing", "-fno-strict-overflow",
+      "-fwrapv", "-fno-builtin", "-fno-stack-protector", "-fstack-protector",
+      "-fstack-protector-strong", "-ffunction-sections", "-fdata-sections",
+      "-fno-inline", "-finline-functions", "-funroll-loops",
+      "-fno-exceptions", "-fno-asynchronous-unwind-tables", nullptr};
+  for (const char *const *f = tuning; *f; f++)
+    if (a == *f)
+      return true;
+  if (startswith(a, "-fvisibility=") || startswith(a, "-fdiagnostics-") ||
+      startswith(a, "-fmessage-length="))
+    return true;
+  return a == "-m32" && t && startswith(t->name, "x86/");
+}
+
+// -Wl,a,b and friends: the words after the first comma, one each.
+void passwords(const std::string &a, Args &to) {
+  size_t start = 4;
+  while (start <= a.size()) {
+    size_t comma = a.find(',', start);
+    if (comma == std::string::npos)
+      comma = a.size();
+    if (comma > start)
+      to.push_back(a.substr(start, comma - start));
+    start = comma + 1;
+  }
 }
 
 // The value of an option written as -Xvalue or -X value.
@@ -505,7 +553,18 @@ void parse(int argc, char **argv) {
       opt.linkitems.push_back(a.substr(0, 2) + value(argc, argv, i, 2));
     } else if (a == "-static") {
       opt.is_static = true;
-    } else if (ignoredoption(a)) {
+    } else if (startswith(a, "-Wl,")) {
+      opt.linkitems.push_back(a);  // the link line unpacks it if need be
+    } else if (startswith(a, "-Wa,")) {
+      passwords(a, opt.as);
+    } else if (startswith(a, "-Wp,")) {
+      passwords(a, opt.pp);
+    } else if (a == "-rdynamic") {
+      opt.linkitems.push_back("-Wl,-E");
+    } else if (a == "-funsigned-char" || a == "-fsigned-char") {
+      opt.cc.push_back(a == "-funsigned-char" ? "-unsigned_char=1"
+                                              : "-unsigned_char=0");
+    } else if (ignoredoption(a, findtarget(target))) {
     } else if (compileroption(a)) {
       opt.cc.push_back(a);
       opt.profiled |= a == "-p" || a == "-pg";

@@ -117,6 +117,12 @@ def options_reach_stages(c):
     c.tov_ok(["-Iinc", "-D", "X=5", "-UX", "-O0", "p.c", "twice.c", "-o",
               "p3"])
     c.output("p3", "100 200 from-inc\n")
+    # What build files pass: warning and tuning options are accepted, -Wp,
+    # reaches the preprocessor, -Wl, the linker.
+    c.tov_ok(["-Iinc", "-Wall", "-Wextra", "-pedantic", "-fPIC", "-pipe",
+              "-Wp,-DX=7", "-Wl,-Map,p5.map", "p.c", "twice.c", "-o", "p5"])
+    c.output("p5", "7 14 from-inc\n")
+    c.exists("p5.map")
     # Without -I the header is not found: the preprocessor fails.
     r = c.run(["p.c", "twice.c", "-o", "p4"])
     if r.returncode == 0 or "conf.h" not in r.stderr:
