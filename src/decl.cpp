@@ -1059,7 +1059,6 @@ void translationunit() {
       // append never lands in the previous function's released list.
       codestart.next = nullptr;
       codetail = &codestart;
-      codeedits++;
       declaration(globaldecl);
       freearena(ARENA_STATEMENT);
       if (!(debuglevel > 2 || crossref))
@@ -1258,7 +1257,6 @@ static void beginfunction(int sclass, const char *name, Type *fty,
   stmtlabels = newtable(nullptr, LABELS);
   codestart.next = nullptr;
   codetail = &codestart;
-  codeedits++;
   refweight = 1.0f;
   registercount = 0;
   Type *rty = returntype(fty);

@@ -51,29 +51,32 @@ int peekchar() {
 
 // ----- the code list -----
 
-unsigned codeedits;
-
-// The last walk of canreach: from an entry below CODE_LABEL back to the
-// entry that decides.  Nested blocks end in long runs of such entries, and
-// each block's end would walk the whole run again; edits of the list other
-// than appending (codeedits) void the memo.
+// The last answer of canreach: walking back from entry `from`, the first
+// entry that makes code was `found`, then followed by `after`.  Runs of
+// entries that make no code (the ends of deeply nested blocks) are then
+// crossed once, not at every call.  Only entries that make code are ever
+// unlinked or have their successors moved, which changes found->next or
+// after->prev; a new code list starts at codestart.
 static struct {
-  CodeEntry *from, *found;
-  unsigned edits;
-} lastwalk;
+  CodeEntry *from, *found, *after;
+} reachmemo;
 
 int canreach(int kind) {
+  if (codetail == &codestart)
+    reachmemo = {nullptr, nullptr, nullptr};
   if (kind <= CODE_START)
     return 1;
   CodeEntry *cp = codetail;
-  bool known = lastwalk.from && lastwalk.edits == codeedits;
-  while (cp->kind < CODE_LABEL)
-    if (known && cp == lastwalk.from)
-      cp = lastwalk.found;
-    else
-      cp = cp->prev;
-  if (codetail->kind < CODE_LABEL)
-    lastwalk = {codetail, cp, codeedits};
+  while (cp->kind < CODE_LABEL) {
+    if (cp == reachmemo.from && reachmemo.found->next == reachmemo.after &&
+        reachmemo.after->prev == reachmemo.found) {
+      cp = reachmemo.found;
+      break;
+    }
+    cp = cp->prev;
+  }
+  if (cp != codetail)
+    reachmemo = {codetail, cp, cp->next};
   return !(cp->kind == CODE_JUMP || cp->kind == CODE_SWITCH);
 }
 
@@ -126,7 +129,6 @@ void markpoint(SourceLocation *loc) {
 static void unlink(CodeEntry *cp) {
   assert(cp->next);
   assert(cp->prev);
-  codeedits++;
   cp->prev->next = cp->next;
   cp->next->prev = cp->prev;
 }
@@ -206,7 +208,6 @@ void emitbranch(int lab) {
   }
   if (cp->kind == CODE_JUMP || cp->kind == CODE_SWITCH) {
     p->ref -= 1;
-    codeedits++;
     codetail = entry->prev;
     codetail->next = nullptr;
   } else {
@@ -483,7 +484,6 @@ static void parseswitch(int loop, int lab, int lev) {
     placelabel(lab + 1);
   // The dispatch code is generated after the body but goes before it.
   CodeEntry *tail = codetail;
-  codeedits++;
   codetail = head->prev;
   codetail->next = head->prev = nullptr;
   if (sw.casecount > 0)

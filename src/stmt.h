@@ -60,8 +60,6 @@ struct SwitchState {
 
 extern CodeEntry codestart;
 extern CodeEntry *codetail;
-// Counts the edits of the code list other than appending to it.
-extern unsigned codeedits;
 // What one use adds to a symbol's ref: scaled by loop nesting.
 extern float refweight;
 
