@@ -387,13 +387,11 @@ Tree *primaryexpr() {
       noteuse(tokensym, tokenloc);
     if (tokensym->sclass == ENUM)
       p = inttree(tokensym->u.enumvalue, inttype);
-    else if (tokensym->sclass == TYPEDEF) {
-      // A type name has no storage for the back end to name: an int
-      // stands in for it.
-      reporterror("illegal use of type name `%s'\n", tokensym->name);
-      p = valuetree(inttype, intvalue(0));
-    } else
+    else {
+      if (tokensym->sclass == TYPEDEF)
+        reporterror("illegal use of type name `%s'\n", tokensym->name);
       p = symboltree(tokensym);
+    }
     break;
   case FIRSTARG:
     if (level > PARAM && curfunc && curfunc->u.f.callee &&
