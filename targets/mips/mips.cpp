@@ -255,7 +255,10 @@ static Symbol *mipsparam(int i, Symbol *p, Symbol *q, Symbol *first,
   if (varargs) {
     p->sclass = AUTO;
   } else if (r && ncalls == 0 && !isstruct(q->type) && !p->addressed &&
-             (!isfloat(q->type) || r->x.regnode->set == FREG)) {
+             (!isfloat(q->type) ||
+              (r->x.regnode->set == FREG && p->type == q->type))) {
+    // A floating value is read in its own format: an old-style float
+    // parameter arrives as a double and is converted below instead.
     p->sclass = q->sclass = REGISTER;
     regvarrequest(p, r);
     assert(p->x.regnode && p->x.regnode->vbl == p);
