@@ -58,6 +58,15 @@ int mipssrccost(Node *p, int size) {
 
 int mipspiccost(Node *, int pic, int nopic) { return mipspic ? pic : nopic; }
 
+// Whether a global address (a global plus the offset that `address` gave
+// it) is too far from the global for a GOT-relative displacement.
+static bool mipsfaroffset(Node *p) {
+  int n = p->syms[0]->x.offset;
+  return mipspic && (n < -32768 || n > 32767);
+}
+int mipsnear(Node *p) { return mipsfaroffset(p) ? MAXCOST : 0; }
+int mipsfar(Node *p) { return mipsfaroffset(p) ? 1 : MAXCOST; }
+
 // ----- Registers -----
 
 static Symbol *mipsrmap(int kind) {
@@ -221,6 +230,7 @@ static void mipsdefconst(int suffix, int size, Value v) {
 static void mipsaddress(Symbol *q, Symbol *p, long n) {
   if (p->scope == GLOBAL || p->sclass == STATIC || p->sclass == EXTERN) {
     q->x.name = formatstring("%s%s%D", p->x.name, n >= 0 ? "+" : "", (int)n);
+    q->x.offset = p->x.offset + (int)n;  // read by mipsfaroffset
   } else {
     q->x.offset = p->x.offset + (int)n;
     q->x.name = formatstring("%d", q->x.offset);
