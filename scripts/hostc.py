@@ -3,8 +3,9 @@
 The system headers (glibc's and gcc's) are read in their portable ISO C
 form: no GNU predefined macros, __STRICT_ANSI__ so that only ISO C
 declarations appear, the machine's macros, the limit macros that gcc's
-<limits.h> and <float.h> are built on, the project's own <stdarg.h> and <stddef.h> ahead of gcc's (whose
-macros name gcc builtins), and gcc's own directory last.
+<limits.h> and <float.h> are built on, the project's own <stdarg.h> (one
+per processor family) and <stddef.h> ahead of gcc's (whose macros name gcc
+builtins), and gcc's own directory last.
 """
 import os
 import re
@@ -14,24 +15,55 @@ import tempfile
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OWN_INCLUDE = os.path.join(TOP, "include")
+# The project's own headers: one folder per processor family (<stdarg.h>,
+# which follows the family's calling convention), then the shared ones.
+FAMILY = {"x86_64": "x86", "i386": "x86", "alpha": "alpha", "mips": "mips",
+          "sparc": "sparc"}
+
+
+def own_include(machine):
+    """The -I options for the project's headers on machine."""
+    return ["-I" + os.path.join(OWN_INCLUDE, FAMILY[machine]),
+            "-I" + OWN_INCLUDE]
+
+
+# Every machine here runs glibc, whose wchar_t is 4 bytes: the compiler's
+# wide characters (this option) and <stddef.h>'s wchar_t (__WCHAR_TYPE__)
+# are the same 4-byte unsigned type, so that L"..." initializes a wchar_t
+# array.
+COMPILER_FLAGS = ["-wchar_t=unsigned_int"]
+WCHAR = {"__WCHAR_TYPE__": "unsigned int", "__WCHAR_MAX__": "0xffffffffU",
+         "__WCHAR_MIN__": "0U"}
 
 MACHINE = {
     "x86_64": ["-D__x86_64__", "-D__linux__", "-D__unix__"],
     "i386": ["-D__i386__", "-D__linux__", "-D__unix__"],
     "alpha": ["-D__alpha__", "-D__alpha", "-D__linux__", "-D__unix__"],
     # 32-bit big-endian MIPS, o32 calling convention, hardware floating point
-    "mips": ["-D__mips__", "-D__mips=1", "-D__MIPSEB__", "-D_MIPSEB",
+    "mips": ["-D__mips__", "-D__mips=1", "-D__MIPSEB__", "-D__MIPSEB", "-D_MIPSEB",
              "-D_ABIO32=1", "-D_MIPS_SIM=1", "-D_MIPS_SZINT=32",
              "-D_MIPS_SZLONG=32", "-D_MIPS_SZPTR=32", "-D__mips_hard_float=1",
              "-D__linux__", "-D__unix__"],
+    # 32-bit sparc (V8), big-endian; no asm-label redirections of the
+    # long double functions, as for the alpha
+    "sparc": ["-D__sparc__", "-D__sparc", "-D__linux__", "-D__unix__",
+              "-D__LONG_DOUBLE_128__=1"],
 }
 
 # Cross machines: Debian's cross C libraries and gcc's cross support files
 # (start files, libgcc, its headers).  The cross gcc driver is not used: its
 # packages conflict with gcc-multilib, which the x86/linux tests need.
-CROSS = {"alpha": "alpha-linux-gnu", "mips": "mips-linux-gnu"}
+CROSS = {"alpha": "alpha-linux-gnu", "mips": "mips-linux-gnu",
+         "sparc": "sparc64-linux-gnu"}
 # The host gcc's view of each cross machine's type sizes: ILP32 or LP64.
-CROSS_HOSTFLAGS = {"alpha": [], "mips": ["-m32"]}
+CROSS_HOSTFLAGS = {"alpha": [], "mips": ["-m32"], "sparc": ["-m32"]}
+# The 32-bit sparc C library and gcc's 32-bit support files live in
+# subdirectories of the 64-bit ones; its linker needs the 32-bit emulation.
+CROSS_LIBSUB = {"sparc": "32"}
+CROSS_LIBDIR = {"sparc": "lib32"}
+CROSS_LDFLAGS = {"sparc": ["-m", "elf32_sparc"]}
+LOADER = {"alpha": "/lib/ld-linux.so.2", "mips": "/lib/ld.so.1",
+          "sparc": "/lib32/ld-linux.so.2"}
 
 
 def cross_root(machine):
@@ -42,22 +74,22 @@ def cross_gcclib(machine):
     """gcc's per-target directory: start files, libgcc.a and headers."""
     base = "/usr/lib/gcc-cross/" + CROSS[machine]
     versions = sorted(os.listdir(base)) if os.path.isdir(base) else []
-    return os.path.join(base, versions[-1]) if versions else base
+    top = os.path.join(base, versions[-1]) if versions else base
+    return os.path.join(top, CROSS_LIBSUB.get(machine, ""))
 
 
 def cross_link(machine, objects, out, static=True, extra=()):
     """The linker command for objects against the cross C library."""
     root, lib = cross_root(machine), cross_gcclib(machine)
-    libdir = os.path.join(root, "lib")
-    cmd = [CROSS[machine] + "-ld", "-o", out] + list(extra)
+    libdir = os.path.join(root, CROSS_LIBDIR.get(machine, "lib"))
+    cmd = ([CROSS[machine] + "-ld"] + CROSS_LDFLAGS.get(machine, []) +
+           ["-o", out] + list(extra))
     if static:
         cmd += ["-static", os.path.join(libdir, "crt1.o"),
                 os.path.join(libdir, "crti.o"),
                 os.path.join(lib, "crtbeginT.o")]
     else:
-        loader = {"alpha": "/lib/ld-linux.so.2",
-                  "mips": "/lib/ld.so.1"}[machine]
-        cmd += ["-dynamic-linker", loader, os.path.join(libdir, "crt1.o"),
+        cmd += ["-dynamic-linker", LOADER[machine], os.path.join(libdir, "crt1.o"),
                 os.path.join(libdir, "crti.o"),
                 os.path.join(lib, "crtbegin.o")]
     cmd += list(objects) + ["-L" + lib, "-L" + libdir, "--start-group",
@@ -126,9 +158,13 @@ def _gccflags(machine):
 
 def include_dirs(machine="x86_64"):
     if machine in CROSS:
+        gccinc = os.path.join(cross_gcclib(machine), "include")
+        if not os.path.isdir(gccinc):
+            # No cross gcc headers (sparc): the host gcc's <float.h> and
+            # <limits.h> follow the limit macros alone.
+            gccinc = [d for d in include_dirs("i386") if "/gcc/" in d][-1]
         return [cross_shadow(machine), os.path.join(cross_root(machine),
-                                                    "include"),
-                os.path.join(cross_gcclib(machine), "include")]
+                                                    "include"), gccinc]
     proc = subprocess.run([gcc()] + _gccflags(machine) +
                           ["-E", "-Wp,-v", "-x", "c", os.devnull],
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE,
@@ -150,6 +186,7 @@ def limit_defines(machine="x86_64"):
         m = LIMITS.match(line)
         if m:
             found[m.group(1)] = m.group(2)
+    found.update(WCHAR)
     if machine in CROSS:
         # Floating expressions are evaluated in their own type there.
         found["__FLT_EVAL_METHOD__"] = "0"
@@ -158,6 +195,7 @@ def limit_defines(machine="x86_64"):
         # functions with asm labels, which this compiler has no syntax for;
         # with this, only long double arguments to them would be misread.
         found["__LONG_DOUBLE_128__"] = "1"
+    if machine in CROSS:
         # This project's alpha and mips long double is the 8-byte double.
         for name in list(found):
             if name.startswith("__LDBL_"):
@@ -170,4 +208,5 @@ def limit_defines(machine="x86_64"):
 def preprocessor_flags(machine="x86_64"):
     """Options for this project's preprocessor (and for gcc -E -undef)."""
     return (MACHINE[machine] + ["-D__STRICT_ANSI__"] + limit_defines(machine) +
-            ["-I" + OWN_INCLUDE] + ["-I" + d for d in include_dirs(machine)])
+            own_include(machine) +
+            ["-I" + d for d in include_dirs(machine)])

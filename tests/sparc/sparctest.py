@@ -141,7 +141,7 @@ def expected(source, tmp):
 
 
 def ours(build, source, row, tmp, qemu):
-    asm, err = compile_sparc(build, ["-I" + hostc.OWN_INCLUDE], source, row,
+    asm, err = compile_sparc(build, hostc.own_include("sparc"), source, row,
                              [], tmp)
     if err:
         return None, err

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Run tests of the mips/irix target.
 
-Each NAME.c here is compiled twice: by the host's gcc -m32 (the oracle;
-the programs print nothing that depends on byte order or on the size of
-long long) and by this project (scripts/cc -target=mips/irix).  Our
+Each NAME.c here is compiled twice: by clang for mips-linux-gnu with its
+integrated assembler against the cross C library's headers (the oracle,
+linked like ours, so that byte order, long double and the C library's
+types are the target's) and by this project (scripts/cc
+-target=mips/irix).  Our
 assembly goes through GNU as for o32 with position-independent code
 (-KPIC, as the target's default calls through $25 and ".cpload" assume),
 is linked statically against the cross C library by mips-linux-gnu-ld and runs under qemu-mips.  Standard output and
@@ -40,7 +42,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
 import hostc  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TOOLS = ("gcc", "mips-linux-gnu-as", "mips-linux-gnu-ld", "qemu-mips")
+TOOLS = ("clang", "mips-linux-gnu-as", "mips-linux-gnu-ld", "qemu-mips")
+CLANG = ["clang", "--target=mips-linux-gnu", "-integrated-as", "-w", "-O0",
+         "-isystem", os.path.join(hostc.cross_root("mips"), "include")]
 
 MOVEPAIR = re.compile(r"^(mtc1|mfc1)\.d \$(\d+),\$f(\d+)$")
 DEBUGCOMMA = re.compile(r"^(\.file|\.loc) \d+,")
@@ -50,11 +54,6 @@ def have_tools(tmp):
     for tool in TOOLS:
         if not shutil.which(tool):
             missing(tool)
-    probe = os.path.join(tmp, "probe.c")
-    with open(probe, "w") as f:
-        f.write("int main(void) { return 0; }\n")
-    if run(["gcc", "-m32", probe, "-o", probe + ".out"]).returncode != 0:
-        missing("gcc -m32 (package gcc-multilib)")
     for need, package in ((os.path.join(hostc.cross_root("mips"), "lib",
                                         "libc.a"), "libc6-dev-mips-cross"),
                           (os.path.join(hostc.cross_gcclib("mips"),
@@ -94,13 +93,21 @@ def ours(build, source, out, tmp, flags):
                         ("link", hostc.cross_link("mips", [obj], out)))
 
 
+def oracle(source, out):
+    """Builds clang's program for the same C library."""
+    obj = out + ".o"
+    return runlib.steps(("clang", CLANG + ["-c", source, "-o", obj]),
+                        ("link", hostc.cross_link("mips", [obj], out)))
+
+
 def check(build, source, tmp, flags):
     base = os.path.join(tmp, os.path.basename(source)[:-2])
-    err = (runlib.oracle(["gcc", "-m32"], source, base + ".ref") or
+    err = (oracle(source, base + ".ref") or
            ours(build, source, base + ".ours", tmp, flags))
     if err:
         return err
-    return runlib.compare([base + ".ref"], ["qemu-mips", base + ".ours"])
+    return runlib.compare(["qemu-mips", base + ".ref"],
+                          ["qemu-mips", base + ".ours"])
 
 
 if __name__ == "__main__":
