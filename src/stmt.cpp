@@ -632,9 +632,9 @@ static void parsecase(int loop, SwitchState *swp, int lev) {
       if (swp) {
         constcontext++;
         p = convert(p, swp->sym->type);
-        int value = p->u.value.intval;
+        int value = (int)p->u.value.intval;
         if (unqual(p->type)->op == UNSIGNED)
-          value = signextend(p->u.value.unsval, p->type);
+          value = (int)signextend(p->u.value.unsval, p->type);
         constcontext--;
         addcase(swp, value, lab);
       }

@@ -122,9 +122,7 @@ static void aldefstring(int n, const char *s) {
 
 static void aldefaddress(Symbol *p) { printout(".quad %s\n", p->x.name); }
 
-// ".quad" with capital hexadecimal digits.  Signed values are widened with
-// their sign: the front end's constant word is 32 bits, and writing a
-// negative long from that word alone would store a different number.
+// ".quad" with capital hexadecimal digits, from the whole 64-bit value.
 static void alquad(long long v) {
   char buf[32];
   snprintf(buf, sizeof buf, "%llX", (unsigned long long)v);
@@ -145,11 +143,11 @@ static void aldefconst(int suffix, int size, Value v) {
   } else if (suffix == P) {
     alquad(v.unsval);
   } else if (size == 1) {
-    printout(".byte 0x%x\n", v.unsval);
+    printout(".byte 0x%x\n", (unsigned)v.unsval);
   } else if (size == 2) {
-    printout(".word 0x%x\n", v.unsval & 0xFFFF);
+    printout(".word 0x%x\n", (unsigned)(v.unsval & 0xFFFF));
   } else if (size == 4) {
-    printout(".long 0x%x\n", v.unsval);
+    printout(".long 0x%x\n", (unsigned)v.unsval);
   } else if (size == 8) {
     alquad(suffix == I ? (long long)v.intval : (long long)v.unsval);
   }
@@ -159,7 +157,8 @@ static void aldefconst(int suffix, int size, Value v) {
 
 static void aladdress(Symbol *q, Symbol *p, long n) {
   if (p->scope == GLOBAL || p->sclass == STATIC || p->sclass == EXTERN) {
-    q->x.name = formatstring("%s%s%D", p->x.name, n >= 0 ? "+" : "", (int)n);
+    q->x.name = formatstring("%s%s%D", p->x.name, n >= 0 ? "+" : "",
+                             (long long)n);
   } else {
     q->x.offset = p->x.offset + (int)n;
     q->x.name = formatstring("%d", q->x.offset);

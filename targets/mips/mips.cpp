@@ -217,11 +217,11 @@ static void mipsdefconst(int suffix, int size, Value v) {
   } else if (suffix == P) {
     printout(".word 0x%x\n", (unsigned)(uintptr_t)v.ptrval);
   } else if (size == 1) {
-    printout(".byte 0x%x\n", v.unsval & 0xff);
+    printout(".byte 0x%x\n", (unsigned)(v.unsval & 0xff));
   } else if (size == 2) {
-    printout(".half 0x%x\n", v.unsval & 0xffff);
+    printout(".half 0x%x\n", (unsigned)(v.unsval & 0xffff));
   } else if (size == 4) {
-    printout(".word 0x%x\n", v.unsval);
+    printout(".word 0x%x\n", (unsigned)v.unsval);
   }
 }
 
@@ -229,7 +229,8 @@ static void mipsdefconst(int suffix, int size, Value v) {
 
 static void mipsaddress(Symbol *q, Symbol *p, long n) {
   if (p->scope == GLOBAL || p->sclass == STATIC || p->sclass == EXTERN) {
-    q->x.name = formatstring("%s%s%D", p->x.name, n >= 0 ? "+" : "", (int)n);
+    q->x.name = formatstring("%s%s%D", p->x.name, n >= 0 ? "+" : "",
+                             (long long)n);
     q->x.offset = p->x.offset + (int)n;  // read by mipsfaroffset
   } else {
     q->x.offset = p->x.offset + (int)n;

@@ -231,13 +231,13 @@ static void x86defconst(int suffix, int size, Value v) {
   else if (suffix == I && size == 2)
     printout("dw %d\n", (short)v.intval);
   else if (suffix == I && size == 4)
-    printout("dd %d\n", v.intval);
+    printout("dd %d\n", (int)v.intval);
   else if (suffix == U && size == 1)
-    printout("db 0%xH\n", v.unsval & 0xFF);
+    printout("db 0%xH\n", (unsigned)(v.unsval & 0xFF));
   else if (suffix == U && size == 2)
-    printout("dw 0%xH\n", v.unsval & 0xFFFF);
+    printout("dw 0%xH\n", (unsigned)(v.unsval & 0xFFFF));
   else if (suffix == U && size == 4)
-    printout("dd 0%xH\n", v.unsval);
+    printout("dd 0%xH\n", (unsigned)v.unsval);
   else if (suffix == P && size == 4)
     printout("dd 0%xH\n", (unsigned)(size_t)v.ptrval);
   else if (suffix == F && size == 4) {
@@ -272,7 +272,8 @@ static void x86namesymbol(Symbol *p) {
 
 static void x86address(Symbol *q, Symbol *p, long n) {
   if (p->scope == GLOBAL || p->sclass == STATIC || p->sclass == EXTERN) {
-    q->x.name = formatstring("%s%s%D", p->x.name, n >= 0 ? "+" : "", (int)n);
+    q->x.name = formatstring("%s%s%D", p->x.name, n >= 0 ? "+" : "",
+                             (long long)n);
   } else {
     q->x.offset = p->x.offset + (int)n;
     q->x.name = formatstring("%d", q->x.offset);
