@@ -248,6 +248,14 @@ static void alsaveregs(const char *ffmt, const char *ifmt, unsigned fmask,
     }
 }
 
+// Whether the function being compiled is variadic: its conversions then
+// use the scratch slot below the 96-byte home area (alscratchcost).
+static bool alvarargs;
+
+int alscratchcost(Node *, int cost, int varargs) {
+  return alvarargs == (varargs != 0) ? cost : MAXCOST;
+}
+
 static void alfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
                        int ncalls) {
   usedregs[IREG] = usedregs[FREG] = 0;
@@ -259,6 +267,7 @@ static void alfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
   bool varargs = isvarargs(f->type) ||
                  (n > 0 && strcmp(callee[n - 1]->name, "va_alist") == 0);
   int homesize = varargs ? 96 : 48;
+  alvarargs = varargs;
   Symbol *argregs[6] = {};
   int i;
   for (i = 0; callee[i]; i++) {

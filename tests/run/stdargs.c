@@ -72,6 +72,23 @@ static double after(double first, ...) {
   return s;
 }
 
+/* Integer and floating conversions between the reads, with the sixth and
+   later words floating. */
+static double convert(int n, ...) {
+  va_list ap;
+  double s = 0;
+  long t = 0;
+  int i;
+  va_start(ap, n);
+  for (i = 0; i < n; i++) {
+    s += i;
+    t += (long)(s * 1.5);
+    s += va_arg(ap, double) * 100;
+  }
+  va_end(ap);
+  return s + t;
+}
+
 static void say(const char *fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
@@ -111,6 +128,7 @@ int main(void) {
   mixed("dddddddddi", 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10);
   mixed("iiiiiiiiid", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10.5);
   printf("%g\n", after(0.5, 2, 1.25, 40L));
+  printf("%g\n", convert(7, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0));
   say("%s %d %c %5.2f|%-4d|%x|%ld|%e\n", "said", 12, 'z', 3.14159, 5, 255,
       -1234567L, 6.02e23);
   say("%d %d %d %d %d %d %d %g %s\n", 1, 2, 3, 4, 5, 6, 7, 8.5, "end");
