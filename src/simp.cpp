@@ -381,9 +381,12 @@ static Tree *foldsubp(Type *ty, Tree *l, Tree *r) {
                         (uintptr_t)r->u.value.ptrval);
     return valuetree(ty, v);
   }
-  if (isicnst(r))
+  if (isicnst(r)) {
+    // The negated offset keeps its width where long is wider than int.
+    Type *ity = r->type->size > inttype->size ? longtype : inttype;
     return foldtree(ADD, ty, l,
-                    valuetree(inttype, unsvalue(0ull - r->u.value.unsval)));
+                    valuetree(ity, unsvalue(0ull - r->u.value.unsval)));
+  }
   if (isaddrop(l->op) && r->op == ADD + I && r->kids[1]->op == CNST + I)
     return foldtree(SUB, ty, foldtree(SUB, ty, l, r->kids[1]), r->kids[0]);
   return mktree(SUB + P, ty, l, r);

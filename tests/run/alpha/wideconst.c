@@ -11,6 +11,21 @@ char *p = (char *)0 + 0x100000000L;
 int small = -5;
 unsigned usmall = 4000000000u;
 
+/* Case labels beyond 32 bits, dense (a table) and sparse (compares). */
+static const char *kind(long v) {
+  switch (v) {
+  case 0x123456789abcdefL: return "big";
+  case -0x100000000L: return "neg";
+  case 1: return "one";
+  case 0x100000001L: return "one+2^32";
+  case 0x100000002L: return "two+2^32";
+  case 0x100000003L: return "three+2^32";
+  case 0x100000004L: return "four+2^32";
+  case 0x100000005L: return "five+2^32";
+  default: return "other";
+  }
+}
+
 int main(void) {
   unsigned long b = -1;
   long c = 2147483647;
@@ -26,5 +41,7 @@ int main(void) {
   printf("%lx %d\n", (unsigned long)p, sizeof(long) == 8);
   printf("%d %d\n", (int)0xffffffffL, (int)(0x7fffffffL + 1 == 2147483648L));
   printf("%d %d\n", big > 0xffffffffL, neg < -4294967295L);
+  printf("%s %s %s %s %s %s\n", kind(big), kind(neg), kind(1),
+         kind(0x100000003L), kind(3), kind(0x100000006L));
   return 0;
 }
