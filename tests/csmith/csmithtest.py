@@ -3,7 +3,7 @@
 
 Each seed makes one csmith program (OPTIONS below), which includes this
 project's own runtime (runtime.py writes csmith.h beside it).  This
-project compiles it first (scripts/cc -target=x86/linux, as --32,
+project compiles it first (tov -target=x86/linux -S, as --32,
 gcc -m32 to link).  A crash fails; a rejected program fails only when it
 is strict C89 (gcc -std=c89 -pedantic-errors accepts it), since csmith
 often initializes automatic aggregates with non-constant values or mixes
@@ -34,7 +34,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(TOP, "tests", "run"))
 sys.path.insert(0, HERE)
-import runtest  # noqa: E402
+import runlib  # noqa: E402
 import runtime  # noqa: E402
 
 # long long is 4 bytes here, so no 64-bit types or arithmetic; #pragma
@@ -79,14 +79,14 @@ def generate(seed, tmp, extra):
     return source
 
 
-CRASH = ("Assertion", "AddressSanitizer", "LeakSanitizer", "runtime error:")
+CRASH = ("Assertion", "AddressSanitizer", "LeakSanitizer", "runtime error:",
+         "terminated by signal")
 
 
 def compile_ours(build, source):
     """Compiles source to assembly; returns None, "reject" or "crash" text."""
-    env = dict(os.environ, CCBUILD=build)
-    r = run([sys.executable, os.path.join(TOP, "scripts", "cc"),
-             "-target=x86/linux", source, "-o", source[:-2] + ".s"], env=env)
+    r = run([os.path.join(build, "driver", "tov"), "-target=x86/linux", "-S",
+             source, "-o", source[:-2] + ".s"])
     err = r.stderr.decode(errors="replace")
     if r.returncode not in (0, 1) or any(m in err for m in CRASH):
         return "crash", err[-2000:]
@@ -191,9 +191,9 @@ def main():
     else:
         seeds = SEEDS
     if not shutil.which("csmith"):
-        runtest.missing("csmith")
+        runlib.missing("csmith")
     with tempfile.TemporaryDirectory() as tmp:
-        runtest.have_tools(tmp)
+        runlib.have_tools("x86linux", tmp, build)
     counts = {"ok": 0, "skip": 0, "FAIL": 0}
     with concurrent.futures.ThreadPoolExecutor(int(opts["-j"])) as pool:
         jobs = [pool.submit(one, build, s, opts["--keep"],

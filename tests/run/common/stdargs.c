@@ -3,8 +3,10 @@
    arguments than travel in registers, and a va_list handed to the C
    library's vprintf and vsprintf. */
 #include <stdarg.h>
+#ifndef LIBRARY_DECLARED
 #include <stdio.h>
 #include <string.h>
+#endif
 
 struct pt { int x, y; };
 struct big { double d; char name[13]; int n; };
