@@ -133,19 +133,28 @@ static const char *const lp64_limits[] = {
     "__WCHAR_TYPE__=unsigned int",
     nullptr};
 
-// The C library's POSIX declarations are visible, as with cc, except where
-// its headers then need 8-byte constants this compiler does not read (the
-// 64-bit machines' byte swapping): there __STRICT_ANSI__ keeps them ISO C.
+// The C library's POSIX declarations are visible, as with cc (the alpha's
+// byte swapping, which they bring in, comes from include/alpha).
 static const char *const x86linux_macros[] = {
     "__i386__", "__i386", "i386", "__linux__", "__linux", "__unix__",
     "__unix", "__ELF__", "__FLT_EVAL_METHOD__=2",
     nullptr};
 // mingw-w64's headers, read by a compiler that is not gcc: 32-bit time_t,
-// the calling-convention keywords as nothing (cdecl is the default).
+// the calling-convention and storage keywords as nothing (cdecl is the
+// default, and a DLL's functions are reached through the import library's
+// stubs), __int64 as the longest integer, no inline functions, and the
+// variable-argument builtins as the stack walk of the project's <vadefs.h>.
 static const char *const x86win32_macros[] = {
-    "__i386__", "__i386", "_X86_", "_M_IX86=300", "_WIN32", "__WIN32__",
+    "__i386__", "__i386", "_X86_", "_M_IX86=400", "_WIN32", "__WIN32__",
     "WIN32", "__MINGW32__", "_USE_32BIT_TIME_T",
-    "__cdecl=", "_cdecl=", "__FLT_EVAL_METHOD__=2", nullptr};
+    "__cdecl=", "_cdecl=", "__stdcall=", "__fastcall=", "__declspec(x)=",
+    "__int8=char", "__int16=short", "__int32=int", "__int64=long long",
+    "__attribute__(x)=", "__restrict__=", "__restrict=", "__inline__=",
+    "__inline=", "__CRT__NO_INLINE", "__forceinline=static",
+    "__builtin_va_list=char *",
+    "__builtin_va_start(v,l)=((v)=(char *)&(l)+((sizeof(l)+3)&~3))",
+    "__builtin_va_end(v)=((void)0)", "__builtin_constant_p(x)=0",
+    "__FLT_EVAL_METHOD__=2", nullptr};
 // 32-bit big-endian MIPS, o32 calling convention, hardware floating point.
 static const char *const mips_macros[] = {
     "__mips__", "__mips=1", "__MIPSEB__", "__MIPSEB", "_MIPSEB",
@@ -156,7 +165,7 @@ static const char *const mips_macros[] = {
 // functions with asm labels, which this compiler has no syntax for.
 static const char *const alpha_macros[] = {
     "__alpha__", "__alpha", "__linux__", "__unix__", "__ELF__",
-    "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
+    "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
     nullptr};
 // As for the alpha: no asm-label redirections of the long double functions.
 static const char *const sparc_macros[] = {
@@ -164,7 +173,8 @@ static const char *const sparc_macros[] = {
     "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
     nullptr};
 
-// The LP64 listing target reads the host's own headers as they are.
+// The LP64 listing target reads the host's own headers as they are, ISO C
+// only: their byte swapping needs 8-byte constants.
 static const char *const x86_64_macros[] = {
     "__x86_64__", "__x86_64", "__linux__", "__unix__", "__ELF__",
     "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=0", nullptr};

@@ -2,14 +2,12 @@
    qsort and bsearch with our comparison functions, setjmp and longjmp,
    strtod and the math functions, strftime on a fixed time, atexit
    handlers, and div and ldiv returning structures. */
-#ifndef LIBRARY_DECLARED
 #include <math.h>
 #include <setjmp.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
-#endif
 
 struct rec { int key; double weight; char name[6]; };
 

@@ -3,10 +3,8 @@
    directly, through pointers, nested in arguments and from functions that
    return structures themselves.  (x86/win32 returns those of 1, 2, 4 and
    8 bytes in registers, the others through a hidden address.) */
-#ifndef LIBRARY_DECLARED
 #include <stdio.h>
 #include <stdlib.h>
-#endif
 
 struct c1 { char c; };
 struct s2 { short s; };

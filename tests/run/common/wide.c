@@ -2,11 +2,9 @@
    string constants initialize wchar_t arrays, and the library's
    conversions fill them without writing past the end. */
 #include <stddef.h>
-#ifndef LIBRARY_DECLARED
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#endif
 
 static wchar_t hello[] = L"hello";
 

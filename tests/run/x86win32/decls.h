@@ -23,19 +23,3 @@ int abs(int);
 /* With <stdarg.h>: the Windows C library's va_list is a char pointer. */
 int vprintf(const char *, char *);
 int vsprintf(char *, const char *, char *);
-typedef struct { int quot, rem; } div_t;
-typedef struct { long quot, rem; } ldiv_t;
-div_t div(int, int);
-ldiv_t ldiv(long, long);
-double sin(double), exp(double), log(double), atan2(double, double);
-double fmod(double, double), ceil(double), fabs(double), ldexp(double, int);
-/* The C library's setjmp for 32-bit code takes the buffer alone. */
-typedef int jmp_buf[16];
-int _setjmp(jmp_buf);
-void longjmp(jmp_buf, int);
-#define setjmp _setjmp
-struct tm {
-  int tm_sec, tm_min, tm_hour, tm_mday, tm_mon, tm_year, tm_wday, tm_yday,
-      tm_isdst;
-};
-unsigned strftime(char *, unsigned, const char *, const struct tm *);

@@ -1,5 +1,2 @@
-/* The common library-call program, with the library declared here until
-   mingw-w64's headers are read. */
-#define LIBRARY_DECLARED
-#include "decls.h"
+/* The common program of library calls with records and several handlers. */
 #include "../common/librecords.c"

@@ -1,5 +1,6 @@
-/* The common <stdarg.h> program, with the library declared here until
-   mingw-w64's headers are read. */
+/* The common <stdarg.h> program, with the C library declared by hand:
+   mingw-w64's headers give gcc a printf of their own, whose exponents have
+   two digits, where this compiler's programs call the C library's. */
 #define LIBRARY_DECLARED
 #include <stdarg.h>
 #include "decls.h"
