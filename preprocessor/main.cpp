@@ -1,6 +1,7 @@
 // Entry, command line and the line-by-line main loop.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <ctime>
 
 #include "pp.h"
@@ -33,9 +34,27 @@ static void pp_adddir(const char *dir) {
 }
 
 // -D and -U: the value is tokenized as a text source of its own.
+// A -D whose name is followed directly by "(" defines a function-like
+// macro, as "-Df(x)=body" does for other compilers: it is read as the
+// control line "define f(x) body".
 static void pp_define(const char *value, int letter) {
   PpTokenRow row;
   initrow(&row, 3);
+  size_t name = strspn(value, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_");
+  if (letter == 'D' && name > 0 && value[name] == '(') {
+    std::string line = std::string("define ") + value;
+    size_t close = line.find(')');
+    size_t eq = close == std::string::npos ? close : line.find('=', close);
+    if (eq != std::string::npos)
+      line[eq] = ' ';
+    pushsource("<cmdarg>", nullptr, line.c_str());  // copied by the definition
+    lexline(&row, true);
+    row.cur = row.first;
+    definemacro(&row);
+    popsource();
+    freerow(&row);
+    return;
+  }
   pushsource("<cmdarg>", nullptr, value);
   lexline(&row, true);
   cmdlinedefine(&row, letter);

@@ -223,13 +223,31 @@ static void bitfield(Field *p, const char *name) {
   p->lowbit = 1;  // marks a bit field until the layout assigns it
 }
 
+// An unnamed member whose type is an untagged struct or union lends its
+// members to the enclosing one, as C11 and every current compiler allow;
+// the C library's headers declare their structures that way.
+static bool anonymousmember(Type *ty) {
+  ty = unqual(ty);
+  return isstruct(ty) && isgenerated(ty->u.sym->name);
+}
+
 // One member declarator's checks and the tag's qualifier flags.
 static void checkmember(Type *ty, Field *p, const char *name) {
   if (warnlevel >= 1 && !allprototyped(p->type))
     reportwarning("missing prototype\n");
   if (curtok == ':')
     bitfield(p, name);
-  else if (name == nullptr)
+  else if (name == nullptr && anonymousmember(p->type)) {
+    p->anonymous = true;
+    for (Field *m = fieldsof(p->type); m; m = m->next)
+      for (Field *o = fieldsof(ty); o != p; o = o->next)
+        if (o->name == m->name ||
+            (o->anonymous && (hasfield(m->name, o->type) ||
+                              anonymousholder(m->name, unqual(o->type)))))
+          reporterror("duplicate field name `%s' in `%t'\n", m->name, ty);
+    if (warnlevel >= 1)
+      reportwarning("unnamed member of type `%t'\n", p->type);
+  } else if (name == nullptr)
     reporterror("field name missing\n");
   else if (isfunc(p->type))
     reporterror("`%t' is an illegal field type\n", p->type);
@@ -308,7 +326,7 @@ static void layout(Type *ty) {
       off = addsize(off, p->type->size, &overflow);
     if (off + (bits + 6) / 8 > size)
       size = off + (bits + 6) / 8;
-    if (!isgenerated(p->name)) {
+    if (!isgenerated(p->name) || p->anonymous) {
       *q = p;
       q = &p->next;
     }

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 
 #include "input.h"
 #include "lex.h"
@@ -33,9 +34,15 @@ void reporterror(const char *fmt, ...) {
   va_end(ap);
 }
 
+bool insystemheader() {
+  const char *f = tokenloc.file;
+  return f && strncmp(f, "/usr/", 5) == 0;
+}
+
 void reportwarning(const char *fmt, ...) {
   extern int nowarn;
-  if (nowarn)
+  // What the C library's own headers do is not the user's to mend.
+  if (nowarn || insystemheader())
     return;
   errcnt--;
   reporterror("warning: ");

@@ -7,6 +7,9 @@ extern int errorlimit;
 
 void reporterror(const char *fmt, ...);
 void reportwarning(const char *fmt, ...);
+// Whether the current token comes from a header of the system's C library
+// (a file under /usr/): warnings are not given there.
+bool insystemheader();
 [[noreturn]] void internalerror(const char *name, const char *fmt, int n);
 void expecttoken(int t);
 void skiptokens(int t, const char *set);

@@ -477,7 +477,19 @@ Tree *postfixexpr(Tree *p) {
 
 Tree *fieldexpr(Tree *p, const char *name) {
   Type *ty = isptr(p->type) ? unqual(p->type)->type : p->type;
-  Field *f = findfield(name, unqual(ty));
+  Field *f = hasfield(name, unqual(ty)) ? findfield(name, unqual(ty)) : nullptr;
+  Field *a = f ? nullptr : anonymousholder(name, unqual(ty));
+  if (a) {
+    // Step into the unnamed member, keeping the qualifiers of ty.
+    Type *aty = a->type;
+    if (isconst(ty) && !isconst(aty))
+      aty = qualify(CONST, aty);
+    if (isvolatile(ty) && !isvolatile(aty))
+      aty = qualify(VOLATILE, aty);
+    return fieldexpr(foldtree(ADD + P, pointerto(aty), p,
+                              inttree(a->offset, sptrtype)),
+                     name);
+  }
   if (f == nullptr) {
     reporterror("unknown field `%s' of `%t'\n", name, unqual(ty));
     return fetchtree(typedcopy(p, pointerto(inttype)));

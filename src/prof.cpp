@@ -13,6 +13,7 @@
 #include "event.h"
 #include "expr.h"
 #include "init.h"
+#include "error.h"
 #include "profio.h"
 #include "simp.h"
 #include "stmt.h"
@@ -226,8 +227,18 @@ static void profend(void *, void *, void *) {
 
 void profoption(const char *arg) {
   if (strncmp(arg, "-a", 2) == 0) {
-    if (profcalls == -1 && readprofile(arg[2] ? arg + 2 : "prof.out") > 0)
+    // A missing or damaged profile leaves the unit unweighted; say so,
+    // since the user asked for the profile to be used.
+    const char *file = arg[2] ? arg + 2 : "prof.out";
+    if (profcalls != -1)
+      return;
+    int status = readprofile(file);
+    if (status > 0)
       profcalls = 0;
+    else if (status == 0)
+      reportwarning("can't read profile file `%s'\n", file);
+    else
+      reportwarning("malformed profile file `%s'\n", file);
     return;
   }
   if ((strcmp(arg, "-b") != 0 && strcmp(arg, "-C") != 0) || linksym)

@@ -37,7 +37,9 @@ Tree *arenaexpr(Tree *(*parse)(int), int tok, int arena) {
 int opfortype(int op, Type *ty) { return typedop(op + typesuffix(ty)); }
 
 Tree *valuetree(Type *ty, Value v) {
-  Tree *p = mktree(opfortype(CNST, ty), ty, nullptr, nullptr);
+  // An array-typed constant is the constant address of an array member.
+  int op = opfortype(CNST, isarray(ty) ? voidptype : ty);
+  Tree *p = mktree(op, ty, nullptr, nullptr);
   switch (unqual(ty)->op) {
   case INT:
     p->u.value.intval = v.intval;
@@ -51,6 +53,7 @@ Tree *valuetree(Type *ty, Value v) {
     p->u.value.fltval = v.fltval;
     break;
   case POINTER:
+  case ARRAY:
     p->u.value.ptrval = v.ptrval;
     break;
   default:

@@ -316,6 +316,8 @@ Field *addfield(const char *name, Type *structtype, Type *fieldtype) {
   for (; *q; q = &(*q)->next)
     if ((*q)->name == name)
       reporterror("duplicate field name `%s' in `%t'\n", name, structtype);
+  if (anonymousholder(name, structtype))
+    reporterror("duplicate field name `%s' in `%t'\n", name, structtype);
   Field *f;
   NEW0(f, ARENA_PERMANENT);
   f->name = name;
@@ -330,6 +332,21 @@ Field *addfield(const char *name, Type *structtype, Type *fieldtype) {
 }
 
 Field *fieldsof(Type *ty) { return unqual(ty)->u.sym->u.s.flist; }
+
+bool hasfield(const char *name, Type *ty) {
+  for (Field *f = fieldsof(ty); f; f = f->next)
+    if (f->name == name)
+      return true;
+  return false;
+}
+
+Field *anonymousholder(const char *name, Type *ty) {
+  for (Field *a = fieldsof(ty); a; a = a->next)
+    if (a->anonymous && (hasfield(name, a->type) ||
+                         anonymousholder(name, unqual(a->type))))
+      return a;
+  return nullptr;
+}
 
 Field *findfield(const char *name, Type *ty) {
   Field *f = fieldsof(ty);

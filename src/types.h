@@ -39,6 +39,7 @@ struct Field {
   int offset;
   short width;
   short lowbit;  // 1 + position of the lowest bit; 0 for ordinary members
+  bool anonymous;  // an unnamed struct or union whose members are ours
   Field *next;
 };
 
@@ -98,6 +99,9 @@ Type *newtag(int op, const char *tag);
 Field *addfield(const char *name, Type *structtype, Type *fieldtype);
 Field *fieldsof(Type *ty);
 Field *findfield(const char *name, Type *ty);
+bool hasfield(const char *name, Type *ty);  // without noting a use
+// The unnamed struct or union member of ty that holds a member called name.
+Field *anonymousholder(const char *name, Type *ty);
 bool sametype(Type *t1, Type *t2, int ret);
 Type *compositetype(Type *t1, Type *t2);
 Type *argpromote(Type *ty);

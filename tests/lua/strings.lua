@@ -1,0 +1,28 @@
+-- Strings: the string library, patterns, captures, gsub, format, bytes.
+local s = "The quick brown fox jumps over the lazy dog"
+print(#s, s:upper(), s:lower())
+print(s:sub(5, 9), s:sub(-3), s:sub(-8, -5), s:rep(2, ""):len())
+print(s:find("fox"), s:find("o", 15), s:find("%s(%a+)$"))
+print(s:match("(%a+) (%a+)"), s:match("q(.-)k"))
+for w in s:gmatch("%a+") do io.write(w:sub(1, 1)) end print()
+print(s:gsub("o", "0"))
+print(s:gsub("(%a+)", "<%1>", 3))
+print(("hello world"):gsub("(%w+) (%w+)", "%2 %1"))
+print(("abc"):gsub("", "-"))
+print(string.gsub("$name is $age", "%$(%w+)", {name = "lua", age = 5}))
+print(string.gsub("x = 1 + 2", "%d+", function(d) return d * 10 end))
+print(string.byte("ABC", 1, 3), string.char(72, 105))
+print(string.format("%q", 'a "quoted"\n\0string'))
+print(("  trim me  "):match("^%s*(.-)%s*$") .. "|")
+print(("key=value; k2=v2"):match("(%w+)=(%w+); (%w+)=(%w+)"))
+print(string.find("a.b.c", ".", 1, true), string.find("a+b", "+", 1, true))
+print(("%bxy"):len(), string.find("f(a(b)c)d", "%b()"))
+print(string.rep("ab", 3, ","), ("x"):rep(0) == "")
+print(string.reverse("stressed"), tostring(nil), tostring(false))
+local parts = {}
+for k, v in string.gmatch("a=1, b=2, c=3", "(%w+)=(%w+)") do parts[#parts + 1] = k .. v end
+print(table.concat(parts, "+"))
+print(("%d items"):format(3), #string.format("%099d", 7))
+print(pcall(string.find, "abc", "[a-"), pcall(string.find, "abc", "[a"))
+print(("CamelCaseString"):gsub("(%u)", " %1"))
+print(string.format("%-5d|%5s|%.2s", 42, "ab", "abcdef"))
