@@ -47,6 +47,9 @@ TIMEOUT = 10
 SLOWDOWN = {"x86/linux": 3}
 CRASH = ("Assertion", "AddressSanitizer", "LeakSanitizer", "runtime error:",
          "Segmentation fault", "internal error")
+# What the assembler and the linker say when they refuse our output.
+BUILD = ("Assembler messages", "undefined reference", "ld returned",
+         "ld: ", "as failed", "link failed")
 SANITIZE = ["-fsanitize=undefined,address", "-fno-sanitize-recover=all",
             "-fno-omit-frame-pointer"]
 
@@ -104,7 +107,7 @@ def validate(target, source, o0=None):
     o0 is the result of gcc -O0's program when it already ran."""
     base = source[:-2]
     if o0 is None:
-        err, o0 = gcc_run(target, source, base + ".ref", "-O0")
+        err, o0 = gcc_run(target, source, base + ".v0", "-O0")
         if err:
             return err
     err, o2 = gcc_run(target, source, base + ".v2", "-O2")
@@ -134,7 +137,8 @@ def compile_ours(build, target, source, exe, tmp):
         return "crash", err[-2000:]
     if "Input buffer overflow" in err:
         return "reject", err[-2000:]
-    if "compiler failed" not in err:
+    if ("compiler failed" not in err and "tov failed" not in err) or any(
+            m in err for m in BUILD):
         return "build", err[-2000:]
     # A rejection says where; a compiler that dies says nothing.
     if not re.search(r"^\S+:\d+: ", err, re.M):
@@ -157,7 +161,8 @@ def check(build, target, seed, optset, tmp, validate_first=False):
     if not source:
         return "skip", "csmith failed", None
     base = source[:-2]
-    failure = compile_ours(build, target, source, base + ".ours", tmp)
+    exe = base + ".ours" + targets.get(target).exe
+    failure = compile_ours(build, target, source, exe, tmp)
     if failure and failure[0] == "crash":
         return "FAIL", "compiler crashed:\n" + failure[1], source
     if failure and failure[0] == "reject":
@@ -169,25 +174,32 @@ def check(build, target, seed, optset, tmp, validate_first=False):
             return "skip", "not strict C89", source
         return "FAIL", "compiler rejected a strict C89 program:\n" + \
             failure[1], source
-    err, want = gcc_run(target, source, base + ".ref", "-O0")
+    t = targets.get(target)
+    ref, exe = base + ".ref" + t.exe, base + ".ours" + t.exe
+    err = t.oracle(build, source, ref)
     if err:
         return "skip", err, source
+    slow = TIMEOUT * SLOWDOWN.get(target, 6)
+    try:
+        want = t.execute(ref, False, slow, tmp)
+    except subprocess.TimeoutExpired:
+        return "skip", "the oracle's program timed out", source
+    # Without the driver the oracle is the host's gcc -O0 build.
+    host0 = None if t.use(build) else want
     if validate_first:
-        why = validate(target, source, want)
+        why = validate(target, source, host0)
         if why:
             return "skip", "invalid: " + why, source
     if failure:
         return "FAIL", failure[1], source
-    t = targets.get(target)
     try:
-        got = run(t.run(base + ".ours"),
-                  timeout=TIMEOUT * SLOWDOWN.get(target, 6), cwd=tmp)
+        got = t.execute(exe, True, slow, tmp)
     except subprocess.TimeoutExpired:
         got = None
     if got and (got.stdout, got.returncode) == (want.stdout, want.returncode):
         return "ok", "", source
     if not validate_first:
-        why = validate(target, source, want)
+        why = validate(target, source, host0)
         if why:
             return "skip", "invalid: " + why, source
     if got is None:
@@ -225,20 +237,19 @@ def interesting(build, target, kind, source, sig=""):
                                  "-I" + tmp, source])
     if r.returncode != 0 or any(w in text(r) for w in SUSPECT):
         return False
-    base = os.path.abspath(source)[:-2]
-    failure = compile_ours(build, target, source, base + ".ours", tmp)
+    source = os.path.abspath(source)
+    t = targets.get(target)
+    base = source[:-2]
+    exe, ref = base + ".ours" + t.exe, base + ".ref" + t.exe
+    failure = compile_ours(build, target, source, exe, tmp)
     if kind == "crash":
         return bool(failure) and failure[0] == "crash" and sig in failure[1]
-    if failure:
+    if failure or validate(target, source) or t.oracle(build, source, ref):
         return False
-    if validate(target, os.path.abspath(source)):
-        return False
-    err, want = gcc_run(target, os.path.abspath(source), base + ".ref", "-O0")
-    if err:
-        return False
+    slow = TIMEOUT * SLOWDOWN.get(target, 6)
     try:
-        got = run(targets.get(target).run(base + ".ours"),
-                  timeout=TIMEOUT * SLOWDOWN.get(target, 6), cwd=tmp)
+        want = t.execute(ref, False, slow, tmp)
+        got = t.execute(exe, True, slow, tmp)
     except subprocess.TimeoutExpired:
         return False
     return (got.stdout, got.returncode) != (want.stdout, want.returncode)

@@ -103,7 +103,7 @@ def main():
     if not shutil.which("csmith"):
         missing("csmith")
     with tempfile.TemporaryDirectory() as tmp:
-        err = target.tools(tmp)
+        err = target.tools(tmp, build)
         if err:
             missing(err)
     counts = {"ok": 0, "skip": 0, "FAIL": 0}

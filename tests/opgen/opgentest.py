@@ -11,8 +11,8 @@ usage: opgentest.py BUILDDIR [--targets T,T,...] [--seeds A-B | S,S,...]
                     [--count N] [-j JOBS] [--keep DIR] [--selfcheck]
                     [--all]
 
-Default: every target of targets.py, the fixed seeds of SEEDS, COUNT
-cases each.  --keep copies each failing program and its two outputs to
+Default: every target of targets.py that runs with this build, the
+fixed seeds of SEEDS, COUNT cases each.  --keep copies each failing program and its two outputs to
 DIR.  The cases known.txt lists for a target (a known fault, still
 open) are left out of its programs, except with --all.  --selfcheck builds the programs for both data models with gcc
 alone, under -fsanitize=undefined (with float-cast-overflow), at -O0 and
@@ -95,18 +95,19 @@ def check(build, target, seed, count, tmp, only=None):
     base = os.path.join(tmp, "g%d" % seed)
     source = base + ".c"
     generate(seed, count, t.model, source, only, KNOWN.get(target, ()))
-    err = t.oracle(source, base + ".ref")
+    ref, exe = base + ".ref" + t.exe, base + ".ours" + t.exe
+    err = t.oracle(build, source, ref)
     if err:
         return "FAIL", err, [], source
     try:
-        want = run([base + ".ref"], cwd=tmp)
+        want = t.execute(ref, False, TIMEOUT, tmp)
     except subprocess.TimeoutExpired:
-        return "FAIL", "gcc's program timed out", [], source
-    err = t.ours(build, source, base + ".ours", tmp)
+        return "FAIL", "the oracle's program timed out", [], source
+    err = t.ours(build, source, exe, tmp)
     if err:
         return "FAIL", err[-2000:], [], source
     try:
-        got = run(t.run(base + ".ours"), cwd=tmp)
+        got = t.execute(exe, True, TIMEOUT, tmp)
     except subprocess.TimeoutExpired:
         return "FAIL", "timed out", [], source
     if (got.stdout, got.returncode) == (want.stdout, want.returncode):
@@ -174,7 +175,7 @@ def seeds_of(text):
 
 
 def options(args):
-    opts = {"--targets": ",".join(targets.NAMES), "--seeds": None,
+    opts = {"--targets": None, "--seeds": None,
             "--count": str(COUNT), "-j": str(min(os.cpu_count() or 2, 8)),
             "--keep": None, "--selfcheck": False, "--all": False}
     while args:
@@ -219,12 +220,13 @@ def main():
         missing("gcc")
     if opts["--selfcheck"]:
         return selfcheck(seeds, count, jobs)
-    names = opts["--targets"].split(",")
+    names = (opts["--targets"].split(",") if opts["--targets"] else
+             targets.running(build))
     if not opts["--all"]:
         KNOWN.update(known_faults())
     with tempfile.TemporaryDirectory() as tmp:
         for name in names:
-            err = targets.get(name).tools(tmp)
+            err = targets.get(name).tools(tmp, build)
             if err:
                 missing(err)
     counts = {n: [0, 0] for n in names}
