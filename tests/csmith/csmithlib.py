@@ -229,22 +229,22 @@ SUSPECT = ("uninitialized", "no return statement", "control reaches end",
 def interesting(build, target, kind, source, sig=""):
     """Whether source still shows the failure: it is valid C for gcc,
     and our compiler crashes (kind "crash", with sig in its message) or
-    our program prints something else than gcc's (kind "differs")."""
-    tmp = os.path.dirname(os.path.abspath(source))
+    our program prints something else than the oracle's (kind
+    "differs").  The cheap checks come first: most candidates a reducer
+    tries no longer build or no longer differ."""
+    source = os.path.abspath(source)
+    tmp = os.path.dirname(source)
     if not os.path.exists(os.path.join(tmp, "csmith.h")):
         write_runtime(tmp)
-    r = run(gcc_model(target) + ["-O1", "-Wall", "-Wextra", "-fsyntax-only",
-                                 "-I" + tmp, source])
-    if r.returncode != 0 or any(w in text(r) for w in SUSPECT):
-        return False
-    source = os.path.abspath(source)
     t = targets.get(target)
     base = source[:-2]
     exe, ref = base + ".ours" + t.exe, base + ".ref" + t.exe
     failure = compile_ours(build, target, source, exe, tmp)
     if kind == "crash":
-        return bool(failure) and failure[0] == "crash" and sig in failure[1]
-    if failure or validate(target, source) or t.oracle(build, source, ref):
+        if not (failure and failure[0] == "crash" and sig in failure[1]):
+            return False
+        return strict_c89(target, source)
+    if failure or t.oracle(build, source, ref):
         return False
     slow = TIMEOUT * SLOWDOWN.get(target, 6)
     try:
@@ -252,7 +252,13 @@ def interesting(build, target, kind, source, sig=""):
         got = t.execute(exe, True, slow, tmp)
     except subprocess.TimeoutExpired:
         return False
-    return (got.stdout, got.returncode) != (want.stdout, want.returncode)
+    if (got.stdout, got.returncode) == (want.stdout, want.returncode):
+        return False
+    r = run(gcc_model(target) + ["-O1", "-Wall", "-Wextra", "-fsyntax-only",
+                                 "-I" + tmp, source])
+    if r.returncode != 0 or any(w in text(r) for w in SUSPECT):
+        return False
+    return validate(target, source, None if t.use(build) else want) is None
 
 
 def main():

@@ -2,15 +2,18 @@
 """Writes small C89 programs that sweep the operator space, for
 differential runs against gcc.
 
-Each program holds COUNT cases.  Case k of seed s is combination
-(s * COUNT + k) of the sweep: every unary operator crossed with every
-arithmetic type, and every binary, assignment and conditional operator
-crossed with every pair of arithmetic types (integer-only operators with
-integer types only).  The seed's random numbers choose the rest: the
-context the expression is used in (return value, store to a local,
+Each program holds COUNT cases.  Case n = s * COUNT + k of seed s is
+combination n of the sweep (modulo its length): every unary operator
+crossed with every arithmetic type, and every binary, assignment and
+conditional operator crossed with every pair of arithmetic types
+(integer-only operators with integer types only), in one of the
+contexts that change code generation (return value, store to a local,
 global, array element, struct member, bit field or through a pointer,
 function argument, array index, condition of if/while/?:, operand of
-&& and ||, under register pressure), whether an operand is itself an
+&& and ||, under register pressure): each round through the sweep moves
+every combination to the next context, so 16 rounds (about 630 seeds of
+100 cases) cross them all.  The case's own random numbers choose the
+rest: whether an operand is itself an
 expression (nesting up to two levels below the case's operator), where
 each operand lives (constant, parameter, local, global, array element,
 member through a pointer, through a pointer), and its value, often one
@@ -25,8 +28,9 @@ floating value out of range of the integer it is converted to).
 Floating results must be exact in their type, so excess precision and
 rounding cannot change what is printed; long double values stay within
 double's range and precision, since long double is 8 bytes on some
-targets and more on others.  Each operand is used once per expression,
-so no variable is read and written without a sequence point between.
+targets and more on others.  A variable that the expression writes
+(++, --, assignments) appears in it once, so none is read and written
+without a sequence point between; one it only reads may appear twice.
 
 Each case prints one line "N: values"; the comment before it names the
 case's operator, types and context, so a differing line names the case.
@@ -311,6 +315,7 @@ def sweep():
 class Leaf:
     def __init__(self, name, t, v, place):
         self.name, self.t, self.v, self.place = name, t, v, place
+        self.written = False
 
 
 class Case:
@@ -342,16 +347,31 @@ class Case:
                 "pointer": "(*p%s)" % lf.name}[lf.place]
 
     def operand(self, t, depth, lvalue=False):
-        """An operand of type t: a leaf, or below depth a subexpression."""
-        if lvalue or depth <= 0 or self.g.rnd.random() < 0.5:
+        """An operand of type t: a leaf, or below depth a subexpression.
+        A leaf that nothing writes may be read again (x - x / 10): the
+        second read sees the same value."""
+        r = self.g.rnd
+        if not lvalue and r.random() < 0.2:
+            same = [lf for lf in self.leaves if lf.t == t and not lf.written
+                    and lf.place != "const"]
+            if same:
+                lf = r.choice(same)
+                return self.ref(lf), lf.v, t
+        if lvalue or depth <= 0 or r.random() < 0.4:
             lf = self.leaf(t, lvalue)
+            lf.written = lvalue
             return self.ref(lf), lf.v, t
         return self.subexpr(t, depth - 1)
 
     def subexpr(self, want, depth):
-        """A random expression, cast to want unless it has that type."""
+        """A random expression, cast to want unless it has that type; a
+        third of them multiply, divide or shift integers, the operators
+        that claim fixed registers on some targets."""
         g = self.g
-        combo = g.rnd.choice(g.combos)
+        if g.rnd.random() < 0.33:
+            combo = g.rnd.choice(g.pinned)
+        else:
+            combo = g.rnd.choice(g.combos)
         text, v, t = self.expr(combo, depth)
         if t != want:
             v, t = g.ev.unary("cast", v, t, want)
@@ -426,6 +446,9 @@ class Gen:
         self.ev = Eval(self.model)
         self.rnd = random.Random(seed)
         self.combos = sweep()
+        self.pinned = [c for c in self.combos
+                       if c[0] in ("*", "/", "%", "<<", ">>") and
+                       isint(c[1]) and isint(c[2])]
 
     def value(self, t):
         r = self.rnd
@@ -441,8 +464,13 @@ class Gen:
     def case(self, n, combo):
         """Tries random shapes and values until one is defined."""
         for attempt in range(300):
-            depth = 0 if attempt > 200 else self.rnd.choice([0, 0, 1, 1, 2])
-            ctx = CONTEXTS[(n * 5 + attempt + self.seed) % len(CONTEXTS)]
+            depth = 0 if attempt > 200 else self.rnd.choice([0, 1, 1, 2, 2])
+            # Each round through the sweep moves every combination on to
+            # the next context: len(CONTEXTS) rounds cross them all.  An
+            # attempt that fails moves on too (a bit field wants an
+            # integer, an index a value in range).
+            turn = n + n // len(self.combos) + attempt
+            ctx = CONTEXTS[turn % len(CONTEXTS)]
             c = Case(self, n, combo)
             c.params = ctx in ("return", "argument")
             c.ctx = ctx

@@ -89,6 +89,21 @@ def known_faults():
 KNOWN = {}
 
 
+def locate(build, t, seed, count, tmp):
+    """The cases our build fails on when each is built alone (a program
+    that does not build names no case by its output)."""
+    out = []
+    first = seed * count
+    for n in range(first, first + count):
+        if n in KNOWN.get(t.name, ()):
+            continue
+        source = os.path.join(tmp, "one%d.c" % n)
+        generate(seed, count, t.model, source, n)
+        if t.ours(build, source, source[:-2] + ".exe", tmp):
+            out.append(str(n))
+    return out
+
+
 def check(build, target, seed, count, tmp, only=None):
     """Returns ("ok" | "FAIL", detail, failing case numbers)."""
     t = targets.get(target)
@@ -105,7 +120,10 @@ def check(build, target, seed, count, tmp, only=None):
         return "FAIL", "the oracle's program timed out", [], source
     err = t.ours(build, source, exe, tmp)
     if err:
-        return "FAIL", err[-2000:], [], source
+        cases = locate(build, t, seed, count, tmp)
+        return "FAIL", err[-2000:] + ("\n  built alone, fails: case %s" %
+                                      " ".join(cases) if cases else ""), \
+            cases, source
     try:
         got = t.execute(exe, True, TIMEOUT, tmp)
     except subprocess.TimeoutExpired:
