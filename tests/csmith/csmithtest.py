@@ -19,8 +19,8 @@ usage: csmithtest.py BUILDDIR [--target T] [--sets S,S] [--sample K]
                      [--keep DIR] [-j JOBS]
 
 Without --count or --seeds the fixed lists of seeds.txt run (seeds
-whose programs a campaign found valid and accepted for the data
-model), every K-th of them with --sample K.  --keep copies each failing
+whose programs a campaign found valid and accepted for the target or
+its data model), every K-th of them with --sample K.  --keep copies each failing
 program (and the runtime) to DIR.  A failure names the target, option
 set and seed; the program is remade with
     csmith --seed SEED <csmithlib.OPTIONS> <the set's options>
@@ -46,14 +46,20 @@ def missing(what):
     sys.exit(1 if os.environ.get("CI") == "true" else SKIP)
 
 
-def fixed_seeds(model, sets):
-    """The seeds.txt lists: lines "MODEL SET SEED SEED ..."."""
-    out = []
+def fixed_seeds(target, sets):
+    """The seeds.txt lists: lines "KEY SET SEED SEED ...", where KEY is a
+    target's name or a data model; a target's own line for a set takes
+    the place of its model's."""
+    lists = {}
     with open(os.path.join(HERE, "seeds.txt")) as f:
         for line in f:
-            words = line.split()
-            if len(words) > 2 and words[0] == model and words[1] in sets:
-                out += [(words[1], int(s)) for s in words[2:]]
+            words = line.split("#")[0].split()
+            if len(words) > 2:
+                lists[(words[0], words[1])] = [int(s) for s in words[2:]]
+    out = []
+    for s in sets:
+        seeds = lists.get((target.name, s), lists.get((target.model, s), []))
+        out += [(s, x) for x in seeds]
     return out
 
 
@@ -99,7 +105,7 @@ def main():
         work = [(s, x) for s in sets
                 for x in range(first, first + int(opts["--count"]))]
     else:
-        work = fixed_seeds(target.model, sets)[::int(opts["--sample"])]
+        work = fixed_seeds(target, sets)[::int(opts["--sample"])]
     if not shutil.which("csmith"):
         missing("csmith")
     with tempfile.TemporaryDirectory() as tmp:
