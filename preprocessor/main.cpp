@@ -201,7 +201,24 @@ static void pp_mainloop(PpTokenRow *row) {
   }
 }
 
+// --help and --version answer without an input.
+static void pp_helpoptions(int argc, char **argv) {
+  for (int i = 1; i < argc; i++)
+    if (strcmp(argv[i], "--version") == 0) {
+      printf("preprocessor (TOV) %s\n", TOV_VERSION);
+      exit(0);
+    } else if (strcmp(argv[i], "--help") == 0) {
+      printf("usage: %s [-M] [-N] [-V] [-v] [-IDIR] [-DNAME[=VALUE]] "
+             "[-UNAME] [input [output]]\n"
+             "Preprocesses a C file, from the standard input to the standard "
+             "output\nby default, with line marks.\n",
+             argv[0]);
+      exit(0);
+    }
+}
+
 int main(int argc, char **argv) {
+  pp_helpoptions(argc, argv);
   static char errbuf[512];
   setvbuf(stderr, errbuf, _IOFBF, sizeof errbuf);
   time_t now = time(nullptr);

@@ -267,8 +267,26 @@ static void debugend() {
     IR->dbgend(&end, nullptr, nullptr, nullptr, nullptr);
 }
 
+// --help and --version answer without a target or an input.
+static void helpoptions(int argc, char *argv[]) {
+  for (int i = 1; i < argc; i++)
+    if (strcmp(argv[i], "--version") == 0) {
+      printf("compiler (TOV) %s\n", TOV_VERSION);
+      exit(0);
+    } else if (strcmp(argv[i], "--help") == 0) {
+      printf("usage: %s -target=NAME [option...] [input [output]]\n"
+             "Compiles one preprocessed C file to the target's assembly or "
+             "listing,\nfrom the standard input to the standard output by "
+             "default.\n-target=NAME with no other argument lists the "
+             "targets.\n",
+             argv[0]);
+      exit(0);
+    }
+}
+
 int compilermain(int argc, char *argv[]) {
   progname = argv[0];
+  helpoptions(argc, argv);
   bindtarget(argc, argv);
   compilerinit(argc, argv);
   curtok = gettoken();

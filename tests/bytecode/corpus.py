@@ -1,28 +1,27 @@
 #!/usr/bin/env python3
 """Bytecode text of every program of the front-end corpus.
 
-Each tests/corpus/*.c is preprocessed by the project's preprocessor with
-the host's headers in their ISO C form (scripts/hostc.py), then compiled
+Each tests/corpus/*.c is preprocessed by the project's driver (tov -E,
+the host's headers in their ISO C form), then compiled
 with -target=bytecode, once plain and once with -g (position lines) and
 8-byte doubles (two-word floating data).  A run passes when it exits with
 status 0, writes nothing to the standard error stream and every line of
 its output is one the bytecode format allows.
 
-usage: corpus.py COMPILER PREPROCESSOR
+usage: corpus.py COMPILER TOV
 Without gcc (which locates the host's headers) the test fails when CI=true
 and is skipped otherwise (status 77).
 """
 import glob
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(TOP, "scripts"))
-import hostc  # noqa: E402
 
 ROWS = [["-target=bytecode"],
         ["-target=bytecode", "-g", "-doublemetric=8,8,1"]]
@@ -61,20 +60,19 @@ def main():
     if len(sys.argv) != 3:
         print(__doc__)
         return 2
-    compiler, preprocessor = map(os.path.abspath, sys.argv[1:3])
-    if hostc.gcc() is None:
+    compiler, tov = map(os.path.abspath, sys.argv[1:3])
+    if shutil.which("gcc") is None:
         if os.environ.get("CI") == "true":
             print("gcc is required to preprocess the corpus")
             return 1
         print("gcc not found: corpus skipped")
         return 77
-    flags = hostc.preprocessor_flags()
     fails = []
     sources = sorted(glob.glob(os.path.join(TOP, "tests", "corpus", "*.c")))
     with tempfile.TemporaryDirectory() as tmpdir:
         for src in sources:
             pre = os.path.join(tmpdir, os.path.basename(src)[:-2] + ".i")
-            subprocess.run([preprocessor] + flags + [src, pre], check=True)
+            subprocess.run([tov, "-E", src, "-o", pre], check=True)
             for args in ROWS:
                 fails += compile_one(compiler, args, pre)
     for f in fails:

@@ -2,13 +2,13 @@
 """Compiles every C89 program of the corpus on the null target.
 
 Each NAME.c is first checked by gcc as valid C89, then preprocessed by the
-project's preprocessor with the host's headers in their ISO C form (see
-scripts/hostc.py) and compiled by the compiler with -target=null; the
+project's driver (tov -E, the host's headers in their ISO C form as
+x86/linux reads them) and compiled by the compiler with -target=null; the
 compiler must print nothing and exit with status 0.  The validity check
 uses -fshort-wchar so that wide literals have the compiler's default wide
 character type, unsigned short.
 
-usage: corpus.py COMPILER PREPROCESSOR CORPUSDIR [NAME...]
+usage: corpus.py COMPILER TOV CORPUSDIR [NAME...]
 Without gcc the test fails when CI=true and is skipped (status 77)
 otherwise.
 """
@@ -16,23 +16,20 @@ import glob
 import os
 import subprocess
 import sys
+import shutil
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                "..", "..", "scripts"))
-import hostc  # noqa: E402
 
-
-def check(compiler, preprocessor, ppflags, path, tmpdir):
+def check(compiler, tov, path, tmpdir):
     name = os.path.basename(path)
-    proc = subprocess.run([hostc.gcc(), "-std=c89", "-pedantic-errors",
+    proc = subprocess.run(["gcc", "-std=c89", "-pedantic-errors",
                            "-fshort-wchar", "-fsyntax-only", "-w", path],
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     if proc.returncode != 0:
         return ["%s: not valid C89 for gcc:\n%s" %
                 (name, proc.stderr.decode(errors="replace"))]
     pre = os.path.join(tmpdir, name[:-2] + ".i")
-    proc = subprocess.run([preprocessor] + ppflags + [path, pre],
+    proc = subprocess.run([tov, "-E", path, "-o", pre],
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     if proc.returncode != 0 or proc.stderr:
         return ["%s: preprocessor failed:\n%s" %
@@ -54,8 +51,8 @@ def main():
     if len(sys.argv) < 4:
         print(__doc__)
         return 2
-    compiler, preprocessor, corpus = sys.argv[1:4]
-    if hostc.gcc() is None:
+    compiler, tov, corpus = sys.argv[1:4]
+    if shutil.which("gcc") is None:
         if os.environ.get("CI") == "true":
             print("gcc is required to check the corpus")
             return 1
@@ -65,11 +62,10 @@ def main():
     paths = sorted(glob.glob(os.path.join(corpus, "*.c")))
     if names:
         paths = [p for p in paths if os.path.basename(p)[:-2] in names]
-    ppflags = hostc.preprocessor_flags()
     fails = []
     with tempfile.TemporaryDirectory() as tmpdir:
         for path in paths:
-            fails += check(compiler, preprocessor, ppflags, path, tmpdir)
+            fails += check(compiler, tov, path, tmpdir)
     for f in fails:
         print(f)
     print("%d programs, %d failures" % (len(paths), len(fails)))

@@ -46,7 +46,7 @@ TIMEOUT = 10
 # qemu runs the cross targets' programs several times slower than gcc's.
 SLOWDOWN = {"x86/linux": 3}
 CRASH = ("Assertion", "AddressSanitizer", "LeakSanitizer", "runtime error:",
-         "Segmentation fault", "internal error")
+         "Segmentation fault", "internal error", "terminated by signal")
 # What the assembler and the linker say when they refuse our output.
 BUILD = ("Assembler messages", "undefined reference", "ld returned",
          "ld: ", "as failed", "link failed")

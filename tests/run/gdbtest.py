@@ -16,7 +16,7 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # keep the source tree clean
-import runtest  # noqa: E402
+import runlib  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -27,11 +27,11 @@ def main():
     with open(source) as f:
         line = next(i for i, text in enumerate(f, 1) if "BREAK" in text)
     with tempfile.TemporaryDirectory() as tmp:
-        runtest.have_tools(tmp)
+        runlib.have_tools("x86linux", tmp, build)
         if not shutil.which("gdb"):
-            runtest.missing("gdb")
+            runlib.missing("gdb")
         prog = os.path.join(tmp, "break")
-        err = runtest.ours(build, source, prog, tmp, ["-g"])
+        err = runlib.build_ours(build, "x86linux", source, prog, ["-g"])
         if err:
             print(err)
             return 1

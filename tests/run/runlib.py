@@ -1,18 +1,72 @@
-"""What the run tests of every native target share: running a command,
-comparing our program's behaviour with gcc's, and the loop over the
-programs of a folder with its command line.
+"""The run tests of every native target: each program of a target's folder
+is built twice, by this project (tov -target=NAME) and by the target's
+oracle compiler; both programs run (ours under the target's emulator) and
+their standard output and exit status must agree.
 
-A target's runner supplies have_tools(tmp), which calls missing() for
-anything absent, and check(build, source, tmp, flags), which returns None
-or the text of a failure.
+The oracles: gcc -m32 for x86/linux; clang for mips and sparc, compiling
+for the same machine and C library (its object is linked by tov with our
+link line, and runs under the same emulator); gcc -m64 for alpha, whose
+type sizes it shares (clang has no alpha back end); and mingw-w64's gcc
+for x86/win32, run under wine like ours so that both use msvcrt.  x86/win32 programs run in a throw-away WINEPREFIX
+made once per test run, with one wineserver kept up for the run and
+stopped at its end.
+
+A missing tool skips the test (status 77), except under CI=true, where
+it fails.
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 
 SKIP = 77
-TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOP = os.path.dirname(os.path.dirname(HERE))
+
+def clang(triple, root):
+    return ["clang", "--target=" + triple, "-integrated-as", "--sysroot=" + root,
+            "-isystem", root + "/include"]
+
+
+# key: (target, folder of programs, oracle, emulator, tools, files)
+TARGETS = {
+    "x86linux": ("x86/linux", "x86linux", ["gcc", "-m32"], [],
+                 ["gcc", "as"], []),
+    "x86win32": ("x86/win32", "x86win32", ["i686-w64-mingw32-gcc"],
+                 ["wine"], ["i686-w64-mingw32-gcc", "i686-w64-mingw32-as",
+                            "wine", "wineserver"], []),
+    "mips": ("mips/irix", "mips", clang("mips-linux-gnu", "/usr/mips-linux-gnu"),
+             ["qemu-mips", "-L", "/usr/mips-linux-gnu"],
+             ["clang", "mips-linux-gnu-as", "mips-linux-gnu-ld", "qemu-mips"],
+             [("/usr/mips-linux-gnu/lib/libc.a", "libc6-dev-mips-cross")]),
+    "alpha": ("alpha/osf", "alpha", ["gcc"],
+              ["qemu-alpha", "-L", "/usr/alpha-linux-gnu"],
+              ["gcc", "alpha-linux-gnu-as", "alpha-linux-gnu-ld",
+               "qemu-alpha"],
+              [("/usr/alpha-linux-gnu/lib/libc.so.6.1",
+                "libc6.1-dev-alpha-cross")]),
+    "sparcsun": ("sparc/sun", "sparc",
+                 clang("sparc-linux-gnu", "/usr/sparc64-linux-gnu"),
+                 ["qemu-sparc32plus", "-L", "/usr/sparc64-linux-gnu"],
+                 ["clang", "sparc64-linux-gnu-as", "sparc64-linux-gnu-ld",
+                  "qemu-sparc32plus"],
+                 [("/usr/sparc64-linux-gnu/lib32/crt1.o",
+                   "libc6-dev-sparc-sparc64-cross")]),
+    "sparcsolaris": ("sparc/solaris", "sparc",
+                     clang("sparc-linux-gnu", "/usr/sparc64-linux-gnu"),
+                     ["qemu-sparc32plus", "-L", "/usr/sparc64-linux-gnu"],
+                     ["clang", "sparc64-linux-gnu-as", "sparc64-linux-gnu-ld",
+                      "qemu-sparc32plus"],
+                     [("/usr/sparc64-linux-gnu/lib32/crt1.o",
+                       "libc6-dev-sparc-sparc64-cross")]),
+}
+
+# Targets whose oracle's programs run under the emulator too.
+CROSS_ORACLE = ("x86win32", "mips", "sparcsun", "sparcsolaris")
+
+# Variants of a run: the options they add to our compiler.
+MODES = {"--debug": ["-g"], "--profile": ["-p"], "--nopic": ["-pic=0"]}
 
 
 def missing(what):
@@ -21,9 +75,9 @@ def missing(what):
     sys.exit(1 if os.environ.get("CI") == "true" else SKIP)
 
 
-def run(cmd, **kw):
+def run(cmd, timeout=60, **kw):
     return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          timeout=60, **kw)
+                          stdin=subprocess.DEVNULL, timeout=timeout, **kw)
 
 
 def steps(*steps, **kw):
@@ -36,24 +90,75 @@ def steps(*steps, **kw):
     return None
 
 
-def compile_ours(build, target, source, asm, flags):
-    """Compiles source to asm with this project's scripts/cc."""
-    env = dict(os.environ, CCBUILD=build)
-    return steps(("compiler", [sys.executable, os.path.join(TOP, "scripts", "cc"),
-                               "-target=" + target] + flags +
-                  [source, "-o", asm]), env=env)
+def tov(build):
+    return os.path.join(build, "driver", "tov")
 
 
-def oracle(cmd, source, out):
-    """Builds gcc's program from source with the gcc command cmd."""
-    return steps(("gcc", cmd + ["-w", "-O0", source, "-o", out, "-lm"]))
+def build_ours(build, key, source, out, flags=()):
+    """Builds source into the program out with tov; an error text or None."""
+    return steps(("tov", [tov(build), "-target=" + TARGETS[key][0]] +
+                  list(flags) + [source, "-o", out, "-lm"]))
 
 
-def compare(want_cmd, got_cmd, **kw):
+def build_oracle(build, key, source, out):
+    cc = TARGETS[key][2]
+    if cc[0] != "clang":
+        return steps(("oracle", cc + ["-w", "-O0", source, "-o", out, "-lm"]))
+    # clang compiles for the target; tov links with the target's C library.
+    return steps(("oracle", cc + ["-w", "-O0", "-c", source, "-o", out + ".o"]),
+                 ("oracle link", [tov(build), "-target=" + TARGETS[key][0],
+                                  out + ".o", "-lm", "-o", out]))
+
+
+class Runner:
+    """Runs the programs of one target, ours and the oracle's."""
+
+    def __init__(self, key, tmp):
+        self.key, self.tmp = key, tmp
+        self.prefix = TARGETS[key][3]
+        self.env = None
+        if key == "x86win32":
+            self.env = dict(os.environ, WINEDEBUG="-all",
+                            WINEPREFIX=os.path.join(tmp, "wine"),
+                            WINEDLLOVERRIDES="mscoree,mshtml=")
+            # The first start makes the prefix (slow); the server stays up
+            # until stop() so that every later start is quick.
+            os.makedirs(self.env["WINEPREFIX"])
+            subprocess.run(["wineserver", "-p"], env=self.env,
+                           stdin=subprocess.DEVNULL)
+            subprocess.run(["wine", "cmd", "/c", "exit"], env=self.env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           stdin=subprocess.DEVNULL, timeout=300)
+
+    def run(self, exe, ours):
+        cmd = (self.prefix if ours or self.key in CROSS_ORACLE else []) + [exe]
+        return run(cmd, cwd=self.tmp, env=self.env)
+
+    def stop(self):
+        if self.env:
+            subprocess.run(["wineserver", "-k"], env=self.env,
+                           stdin=subprocess.DEVNULL)
+
+
+def have_tools(key, tmp, build):
+    for tool in TARGETS[key][4]:
+        if not shutil.which(tool):
+            missing(tool)
+    for path, package in TARGETS[key][5]:
+        if not os.path.exists(path):
+            missing("%s (package %s)" % (path, package))
+    probe = os.path.join(tmp, "probe.c")
+    with open(probe, "w") as f:
+        f.write("int main(void) { return 0; }\n")
+    if build_oracle(build, key, probe, probe + ".exe"):
+        missing("a working oracle: " + " ".join(TARGETS[key][2]))
+
+
+def compare(runner, want_exe, got_exe):
     """Runs gcc's program and ours; their output and status must agree."""
-    want = run(want_cmd, **kw)
+    want = runner.run(want_exe, False)
     try:
-        got = run(got_cmd, **kw)
+        got = runner.run(got_exe, True)
     except subprocess.TimeoutExpired:
         return "timed out"
     if (got.stdout, got.returncode) != (want.stdout, want.returncode):
@@ -64,28 +169,46 @@ def compare(want_cmd, got_cmd, **kw):
     return None
 
 
-def main(doc, here, modes, have_tools, check):
-    """usage: RUNNER BUILDDIR [MODE] [NAME.c ...]; modes maps an option to
-    the compiler flags it adds."""
-    args = sys.argv[1:]
-    if not args:
-        sys.exit(doc)
-    build = os.path.abspath(args.pop(0))
-    flags = []
-    if args and args[0] in modes:
-        flags = modes[args.pop(0)]
-    sources = [os.path.abspath(a) for a in args] or sorted(
-        os.path.join(here, f) for f in os.listdir(here) if f.endswith(".c"))
+def check(build, key, runner, source, flags):
+    base = os.path.join(runner.tmp, os.path.basename(source)[:-2])
+    exe = ".exe" if key == "x86win32" else ""
+    err = (build_oracle(build, key, source, base + ".ref" + exe) or
+           build_ours(build, key, source, base + ".ours" + exe, flags))
+    return err or compare(runner, base + ".ref" + exe, base + ".ours" + exe)
+
+
+def programs(key):
+    """The programs of the target's folder, and those every target runs
+    with its C library's headers (mingw-w64's are not read yet)."""
+    folders = [TARGETS[key][1]] + ([] if key == "x86win32" else ["common"])
+    return sorted(os.path.join(HERE, d, f) for d in folders
+                  for f in os.listdir(os.path.join(HERE, d)) if f.endswith(".c"))
+
+
+def main(argv):
+    """usage: runtest.py TARGET BUILDDIR [--debug|--profile|--nopic]
+    [NAME.c ...]; TARGET is one of the keys of TARGETS."""
+    if len(argv) < 2 or argv[0] not in TARGETS:
+        sys.exit(main.__doc__)
+    key, build = argv[0], os.path.abspath(argv[1])
+    args = argv[2:]
+    flags = MODES[args.pop(0)] if args and args[0] in MODES else []
+    folder = os.path.join(HERE, TARGETS[key][1])
+    sources = [os.path.abspath(a) for a in args] or programs(key)
     failed = 0
     with tempfile.TemporaryDirectory() as tmp:
-        have_tools(tmp)
-        for source in sources:
-            err = check(build, source, tmp, flags)
-            name = os.path.relpath(source, here)
-            if err:
-                failed += 1
-                print("FAIL %s: %s" % (name, err))
-            else:
-                print("ok   %s" % name)
+        have_tools(key, tmp, build)
+        runner = Runner(key, tmp)
+        try:
+            for source in sources:
+                err = check(build, key, runner, source, flags)
+                name = os.path.relpath(source, folder)
+                if err:
+                    failed += 1
+                    print("FAIL %s: %s" % (name, err))
+                else:
+                    print("ok   %s" % name)
+        finally:
+            runner.stop()
     print("%d of %d failed" % (failed, len(sources)))
     return 1 if failed else 0

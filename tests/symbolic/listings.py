@@ -2,7 +2,7 @@
 """Symbolic listings of whole programs.
 
 1. Every program of the front-end corpus (tests/corpus/*.c, preprocessed
-   by the project's preprocessor with the host's headers, as the corpus
+   by the project's driver with the host's headers, as the corpus
    test does) and every NAME.c of this directory is listed on "symbolic",
    "symbolic/irix", "symbolic/osf", on "symbolic" with -wants_dag=0, and
    as an HTML page.  A run passes when it exits with status 0 and writes
@@ -16,7 +16,7 @@
    the date line of a page differ from run to run and are masked before
    comparing.
 
-usage: listings.py COMPILER PREPROCESSOR [--update]
+usage: listings.py COMPILER TOV [--update]
 Without gcc (which locates the host's headers) the corpus part fails when
 CI=true and is skipped otherwise (status 77 once everything else passed).
 """
@@ -24,15 +24,13 @@ import glob
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORPUS = os.path.join(os.path.dirname(HERE), "corpus")
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(HERE)),
-                                "scripts"))
-import hostc  # noqa: E402
 
 ROWS = [["-target=symbolic"], ["-target=symbolic/irix"],
         ["-target=symbolic/osf"], ["-target=symbolic", "-wants_dag=0"],
@@ -98,13 +96,15 @@ def golden(compiler, path, update):
     return ["%s: %d lines, expected %d" % (name, len(got), len(exp))]
 
 
-def preprocessed(preprocessor, tmpdir):
-    """The corpus programs preprocessed as the corpus test does."""
-    flags = hostc.preprocessor_flags()
+def preprocessed(tov, tmpdir):
+    """The corpus programs preprocessed once for every row: in the LP64
+    view of the host's headers, whose size_t (unsigned long) holds a
+    pointer on the 32-bit rows and on symbolic/osf alike."""
     paths = []
     for src in sorted(glob.glob(os.path.join(CORPUS, "*.c"))):
         pre = os.path.join(tmpdir, os.path.basename(src)[:-2] + ".i")
-        subprocess.run([preprocessor] + flags + [src, pre], check=True)
+        subprocess.run([tov, "-target=symbolic/osf", "-E", src, "-o", pre],
+                       check=True)
         paths.append(pre)
     return paths
 
@@ -114,7 +114,7 @@ def main():
         print(__doc__)
         return 2
     compiler = os.path.abspath(sys.argv[1])
-    preprocessor = os.path.abspath(sys.argv[2])
+    tov = os.path.abspath(sys.argv[2])
     update = "--update" in sys.argv[3:]
     own = sorted(glob.glob(os.path.join(HERE, "*.c")))
     fails = []
@@ -125,13 +125,13 @@ def main():
             fails += clean(compiler, args, path, os.path.basename(path))
     skipped = False
     count = len(own)
-    if hostc.gcc() is None:
+    if shutil.which("gcc") is None:
         if os.environ.get("CI") == "true":
             fails.append("gcc is required to preprocess the corpus")
         skipped = True
     elif os.path.isdir(CORPUS):
         with tempfile.TemporaryDirectory() as tmpdir:
-            for path in preprocessed(preprocessor, tmpdir):
+            for path in preprocessed(tov, tmpdir):
                 count += 1
                 for args in ROWS:
                     fails += clean(compiler, args, path,

@@ -1,0 +1,371 @@
+// The table of targets: for each, the macros and headers a source is
+// preprocessed with, the bridge and assembler its assembly goes through,
+// and the link line against its C library.
+#include "targets.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "bridge.h"
+
+// The limit macros that gcc's <limits.h> and <float.h> and the C libraries'
+// headers are built on, grouped by data model.  long double is the 8-byte
+// double on every target of this system, so its limits are the double's.
+
+static const char *const common_limits[] = {
+    "__CHAR_BIT__=8",
+    "__DBL_DECIMAL_DIG__=17",
+    "__DBL_DENORM_MIN__=((double)4.94065645841246544176568792868221372e-324L)",
+    "__DBL_DIG__=15",
+    "__DBL_EPSILON__=((double)2.22044604925031308084726333618164062e-16L)",
+    "__DBL_HAS_DENORM__=1",
+    "__DBL_HAS_INFINITY__=1",
+    "__DBL_HAS_QUIET_NAN__=1",
+    "__DBL_IS_IEC_60559__=2",
+    "__DBL_MANT_DIG__=53",
+    "__DBL_MAX_10_EXP__=308",
+    "__DBL_MAX_EXP__=1024",
+    "__DBL_MAX__=((double)1.79769313486231570814527423731704357e+308L)",
+    "__DBL_MIN_10_EXP__=(-307)",
+    "__DBL_MIN_EXP__=(-1021)",
+    "__DBL_MIN__=((double)2.22507385850720138309023271733240406e-308L)",
+    "__DBL_NORM_MAX__=((double)1.79769313486231570814527423731704357e+308L)",
+    "__DECIMAL_DIG__=17",
+    "__FLT_DECIMAL_DIG__=9",
+    "__FLT_DENORM_MIN__=1.40129846432481707092372958328991613e-45F",
+    "__FLT_DIG__=6",
+    "__FLT_EPSILON__=1.19209289550781250000000000000000000e-7F",
+    "__FLT_HAS_DENORM__=1",
+    "__FLT_HAS_INFINITY__=1",
+    "__FLT_HAS_QUIET_NAN__=1",
+    "__FLT_IS_IEC_60559__=2",
+    "__FLT_MANT_DIG__=24",
+    "__FLT_MAX_10_EXP__=38",
+    "__FLT_MAX_EXP__=128",
+    "__FLT_MAX__=3.40282346638528859811704183484516925e+38F",
+    "__FLT_MIN_10_EXP__=(-37)",
+    "__FLT_MIN_EXP__=(-125)",
+    "__FLT_MIN__=1.17549435082228750796873653722224568e-38F",
+    "__FLT_NORM_MAX__=3.40282346638528859811704183484516925e+38F",
+    "__FLT_RADIX__=2",
+    "__INT_FAST64_WIDTH__=64",
+    "__INT_FAST8_MAX__=0x7f",
+    "__INT_FAST8_TYPE__=signed char",
+    "__INT_FAST8_WIDTH__=8",
+    "__INT_LEAST16_MAX__=0x7fff",
+    "__INT_LEAST16_TYPE__=short int",
+    "__INT_LEAST16_WIDTH__=16",
+    "__INT_LEAST32_MAX__=0x7fffffff",
+    "__INT_LEAST32_TYPE__=int",
+    "__INT_LEAST32_WIDTH__=32",
+    "__INT_LEAST64_WIDTH__=64",
+    "__INT_LEAST8_MAX__=0x7f",
+    "__INT_LEAST8_TYPE__=signed char",
+    "__INT_LEAST8_WIDTH__=8",
+    "__INT_MAX__=0x7fffffff",
+    "__INT_WIDTH__=32",
+    "__LDBL_DECIMAL_DIG__=17",
+    "__LDBL_DENORM_MIN__=((double)4.94065645841246544176568792868221372e-324L)",
+    "__LDBL_DIG__=15",
+    "__LDBL_EPSILON__=((double)2.22044604925031308084726333618164062e-16L)",
+    "__LDBL_HAS_DENORM__=1",
+    "__LDBL_HAS_INFINITY__=1",
+    "__LDBL_HAS_QUIET_NAN__=1",
+    "__LDBL_IS_IEC_60559__=2",
+    "__LDBL_MANT_DIG__=53",
+    "__LDBL_MAX_10_EXP__=308",
+    "__LDBL_MAX_EXP__=1024",
+    "__LDBL_MAX__=((double)1.79769313486231570814527423731704357e+308L)",
+    "__LDBL_MIN_10_EXP__=(-307)",
+    "__LDBL_MIN_EXP__=(-1021)",
+    "__LDBL_MIN__=((double)2.22507385850720138309023271733240406e-308L)",
+    "__LDBL_NORM_MAX__=((double)1.79769313486231570814527423731704357e+308L)",
+    "__LONG_LONG_MAX__=0x7fffffffffffffffLL",
+    "__LONG_LONG_WIDTH__=64",
+    "__SCHAR_MAX__=0x7f",
+    "__SCHAR_WIDTH__=8",
+    "__SHRT_MAX__=0x7fff",
+    "__SHRT_WIDTH__=16",
+    "__WCHAR_MIN__=(-__WCHAR_MAX__ - 1)",
+    "__WCHAR_WIDTH__=32",
+    "__WINT_TYPE__=unsigned int",
+    nullptr};
+
+static const char *const ilp32_limits[] = {
+    "__INT_FAST16_MAX__=0x7fffffff",
+    "__INT_FAST16_TYPE__=int",
+    "__INT_FAST16_WIDTH__=32",
+    "__INT_FAST32_MAX__=0x7fffffff",
+    "__INT_FAST32_TYPE__=int",
+    "__INT_FAST32_WIDTH__=32",
+    "__INT_FAST64_MAX__=0x7fffffffffffffffLL",
+    "__INT_FAST64_TYPE__=long long int",
+    "__INT_LEAST64_MAX__=0x7fffffffffffffffLL",
+    "__INT_LEAST64_TYPE__=long long int",
+    "__LONG_MAX__=0x7fffffffL",
+    "__LONG_WIDTH__=32",
+    "__PTRDIFF_TYPE__=int",
+    "__SIZE_TYPE__=unsigned int",
+    "__WCHAR_MAX__=0x7fffffffL",
+    "__WCHAR_TYPE__=long int",
+    nullptr};
+
+static const char *const lp64_limits[] = {
+    "__INT_FAST16_MAX__=0x7fffffffffffffffL",
+    "__INT_FAST16_TYPE__=long int",
+    "__INT_FAST16_WIDTH__=64",
+    "__INT_FAST32_MAX__=0x7fffffffffffffffL",
+    "__INT_FAST32_TYPE__=long int",
+    "__INT_FAST32_WIDTH__=64",
+    "__INT_FAST64_MAX__=0x7fffffffffffffffL",
+    "__INT_FAST64_TYPE__=long int",
+    "__INT_LEAST64_MAX__=0x7fffffffffffffffL",
+    "__INT_LEAST64_TYPE__=long int",
+    "__LONG_MAX__=0x7fffffffffffffffL",
+    "__LONG_WIDTH__=64",
+    "__PTRDIFF_TYPE__=long int",
+    "__SIZE_TYPE__=long unsigned int",
+    "__WCHAR_MAX__=0x7fffffff",
+    "__WCHAR_TYPE__=int",
+    nullptr};
+
+// The C library's POSIX declarations are visible, as with cc, except where
+// its headers then need 8-byte constants this compiler does not read (the
+// 64-bit machines' byte swapping): there __STRICT_ANSI__ keeps them ISO C.
+static const char *const x86linux_macros[] = {
+    "__i386__", "__i386", "i386", "__linux__", "__linux", "__unix__",
+    "__unix", "__ELF__", "__FLT_EVAL_METHOD__=2",
+    nullptr};
+// mingw-w64's headers, read by a compiler that is not gcc: 32-bit time_t,
+// the calling-convention keywords as nothing (cdecl is the default).
+static const char *const x86win32_macros[] = {
+    "__i386__", "__i386", "_X86_", "_M_IX86=300", "_WIN32", "__WIN32__",
+    "WIN32", "__MINGW32__", "_USE_32BIT_TIME_T",
+    "__cdecl=", "_cdecl=", "__FLT_EVAL_METHOD__=2", nullptr};
+// 32-bit big-endian MIPS, o32 calling convention, hardware floating point.
+static const char *const mips_macros[] = {
+    "__mips__", "__mips=1", "__MIPSEB__", "__MIPSEB", "_MIPSEB",
+    "_ABIO32=1", "_MIPS_SIM=1", "_MIPS_SZINT=32", "_MIPS_SZLONG=32",
+    "_MIPS_SZPTR=32", "__mips_hard_float=1", "__linux__", "__unix__",
+    "__ELF__", "__FLT_EVAL_METHOD__=0", nullptr};
+// The alpha C library's headers otherwise redirect its long double
+// functions with asm labels, which this compiler has no syntax for.
+static const char *const alpha_macros[] = {
+    "__alpha__", "__alpha", "__linux__", "__unix__", "__ELF__",
+    "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
+    nullptr};
+// As for the alpha: no asm-label redirections of the long double functions.
+static const char *const sparc_macros[] = {
+    "__sparc__", "__sparc", "__linux__", "__unix__", "__ELF__",
+    "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
+    nullptr};
+
+// The LP64 listing target reads the host's own headers as they are.
+static const char *const x86_64_macros[] = {
+    "__x86_64__", "__x86_64", "__linux__", "__unix__", "__ELF__",
+    "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=0", nullptr};
+
+// The project's own headers (folders of include/, "" for include/ itself):
+// the 32-bit glibc machines get the library's 8-byte integers as 8-byte
+// units; x86/win32 gets what mingw-w64's headers expect of a compiler.
+static const char *const own_plain[] = {"", nullptr};
+static const char *const own_glibc32[] = {"", "glibc", nullptr};
+static const char *const own_win32[] = {"win32", "", nullptr};
+
+static const char *const inc_host32[] = {"/usr/include", nullptr};
+static const char *const inc_host64[] = {"/usr/include/x86_64-linux-gnu",
+                                         "/usr/include", nullptr};
+static const char *const inc_mingw[] = {"/usr/share/mingw-w64/include",
+                                        nullptr};
+static const char *const inc_mips[] = {"/usr/mips-linux-gnu/include", nullptr};
+static const char *const inc_alpha[] = {"/usr/alpha-linux-gnu/include",
+                                        nullptr};
+static const char *const inc_sparc[] = {"/usr/sparc64-linux-gnu/include",
+                                        nullptr};
+
+static const char *const as_x86linux[] = {"as", "--32", "--noexecstack",
+                                          nullptr};
+static const char *const as_x86win32[] = {"i686-w64-mingw32-as", nullptr};
+static const char *const as_mips[] = {"mips-linux-gnu-as", "-32", nullptr};
+// The byte and word loads and stores need the BWX extension.
+static const char *const as_alpha[] = {"alpha-linux-gnu-as", "-mev56",
+                                       nullptr};
+static const char *const as_sparc[] = {"sparc64-linux-gnu-as", "-32", "-Av8",
+                                       "--noexecstack", nullptr};
+
+// The newest version directory under dir, or "".
+static std::string newest(const std::string &dir) {
+  std::string best;
+  if (DIR *d = opendir(dir.c_str())) {
+    while (dirent *e = readdir(d))
+      if (e->d_name[0] != '.' && std::string(e->d_name) > best)
+        best = e->d_name;
+    closedir(d);
+  }
+  return best.empty() ? "" : dir + "/" + best;
+}
+
+std::string gcccross(const char *triple, const char *sub) {
+  std::string d = newest(std::string("/usr/lib/gcc-cross/") + triple);
+  return d.empty() ? d : d + sub;
+}
+
+static void append(Args &cmd, const Args &more) {
+  cmd.insert(cmd.end(), more.begin(), more.end());
+}
+
+// gcc -m32 links x86/linux programs with the host's 32-bit C library.
+static void link_x86linux(const TargetConfig *, const Args &objects,
+                          const std::string &out, bool profiled,
+                          bool is_static, Args &cmd) {
+  cmd = {"gcc", "-m32", "-no-pie", "-z", "noexecstack"};
+  if (profiled)
+    cmd.push_back("-pg");
+  if (is_static)
+    cmd.push_back("-static");
+  cmd.push_back("-o");
+  cmd.push_back(out);
+  append(cmd, objects);
+}
+
+// mingw-w64's gcc, as a linker only: its start files and msvcrt.
+static void link_x86win32(const TargetConfig *, const Args &objects,
+                          const std::string &out, bool, bool is_static,
+                          Args &cmd) {
+  cmd = {"i686-w64-mingw32-gcc"};
+  if (is_static)
+    cmd.push_back("-static");
+  cmd.push_back("-o");
+  cmd.push_back(out);
+  append(cmd, objects);
+}
+
+// The cross targets link with their binutils' ld against Debian's cross C
+// library and gcc's support files (no cross gcc: its packages conflict
+// with gcc-multilib).
+struct CrossLink {
+  const char *ld;
+  const char *emulation;  // -m, or nullptr
+  const char *libdir;     // the C library's start files and libraries
+  const char *gccsub;     // under gcc-cross/TRIPLE/VERSION
+  const char *loader;     // the dynamic loader
+  bool always_static;
+  const char *const *extra;
+};
+
+static const char *const alpha_extra[] = {
+    // Relaxing literal loads drops the index of an indexed global address.
+    "--no-relax", "-z", "noexecstack", nullptr};
+static const char *const no_extra[] = {nullptr};
+
+static const CrossLink cross_links[] = {
+    {"mips-linux-gnu-ld", nullptr, "/usr/mips-linux-gnu/lib", "",
+     "/lib/ld.so.1", true, no_extra},
+    // Statically linked alpha programs crash at start-up under qemu-alpha.
+    {"alpha-linux-gnu-ld", nullptr, "/usr/alpha-linux-gnu/lib", "",
+     "/lib/ld-linux.so.2", false, alpha_extra},
+    {"sparc64-linux-gnu-ld", "elf32_sparc", "/usr/sparc64-linux-gnu/lib32",
+     "/32", "/lib32/ld-linux.so.2", false, no_extra},
+};
+
+static const CrossLink *crosslink(const TargetConfig *t) {
+  for (const CrossLink &c : cross_links)
+    if (strncmp(c.ld, t->triple, strlen(t->triple)) == 0)
+      return &c;
+  return nullptr;
+}
+
+static void link_cross(const TargetConfig *t, const Args &objects,
+                       const std::string &out, bool, bool is_static,
+                       Args &cmd) {
+  const CrossLink *c = crosslink(t);
+  std::string lib = c->libdir, gcc = gcccross(t->triple, c->gccsub);
+  bool st = is_static || c->always_static;
+  cmd = {c->ld};
+  if (c->emulation)
+    append(cmd, {"-m", c->emulation});
+  for (const char *const *e = c->extra; *e; e++)
+    cmd.push_back(*e);
+  if (st)
+    cmd.push_back("-static");
+  else
+    append(cmd, {"-dynamic-linker", c->loader});
+  append(cmd, {"-o", out, lib + "/crt1.o", lib + "/crti.o",
+               gcc + (st ? "/crtbeginT.o" : "/crtbegin.o")});
+  append(cmd, objects);
+  append(cmd, {"-L" + gcc, "-L" + lib, "--start-group", "-lc", "-lgcc",
+               st ? "-lgcc_eh" : "-lgcc_s", "--end-group", gcc + "/crtend.o",
+               lib + "/crtn.o"});
+}
+
+static const TargetConfig targets[] = {
+    {"x86/linux", x86linux_macros, ilp32_limits, own_glibc32, nullptr, inc_host32,
+     false, nullptr, as_x86linux, nullptr, link_x86linux, "a.out"},
+    {"x86/win32", x86win32_macros, ilp32_limits, own_win32, "i686-w64-mingw32",
+     inc_mingw, false, masm_to_gas, as_x86win32, nullptr,
+     link_x86win32, "a.exe"},
+    {"mips/irix", mips_macros, ilp32_limits, own_glibc32, "mips-linux-gnu",
+     inc_mips, true, irix_to_gas, as_mips, "-KPIC", link_cross,
+     "a.out"},
+    {"alpha/osf", alpha_macros, lp64_limits, own_plain, "alpha-linux-gnu",
+     inc_alpha, true, osf_to_gas, as_alpha, nullptr, link_cross,
+     "a.out"},
+    {"sparc/sun", sparc_macros, ilp32_limits, own_glibc32, "sparc64-linux-gnu",
+     inc_sparc, true, sun_to_gas, as_sparc, nullptr,
+     link_cross, "a.out"},
+    {"sparc/solaris", sparc_macros, ilp32_limits, own_glibc32, "sparc64-linux-gnu",
+     inc_sparc, true, nullptr, as_sparc, nullptr, link_cross,
+     "a.out"},
+    // The listing targets write no object code: -S only.  They read the
+    // host's headers in the data model of their type sizes.
+    {"symbolic", x86linux_macros, ilp32_limits, own_glibc32, nullptr, inc_host32,
+     false, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"symbolic/osf", x86_64_macros, lp64_limits, own_plain, nullptr, inc_host64,
+     false, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"symbolic/irix", x86linux_macros, ilp32_limits, own_glibc32, nullptr, inc_host32,
+     false, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"bytecode", x86linux_macros, ilp32_limits, own_glibc32, nullptr, inc_host32,
+     false, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"null", x86linux_macros, ilp32_limits, own_glibc32, nullptr, inc_host32, false,
+     nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+void predefines(const TargetConfig *t, Args &cmd) {
+  const char *const *groups[] = {t->macros, common_limits, t->limits};
+  for (const char *const *g : groups)
+    for (const char *const *m = g; *m; m++)
+      cmd.push_back(std::string("-D") + *m);
+}
+
+const TargetConfig *findtarget(const std::string &name) {
+  std::string n = name;
+  std::replace(n.begin(), n.end(), '\\', '/');
+  for (const TargetConfig &t : targets)
+    if (n == t.name)
+      return &t;
+  return nullptr;
+}
+
+std::vector<std::string> targetnames() {
+  std::vector<std::string> names;
+  for (const TargetConfig &t : targets)
+    names.push_back(t.name);
+  return names;
+}
+
+// gcc's own header directory for the target (<float.h>, <limits.h>):
+// the cross gcc's when installed, else the host gcc's, whose headers are
+// driven by the limit macros alone.
+std::string gccinclude(const TargetConfig *t) {
+  std::string d;
+  if (t->triple && strcmp(t->triple, "i686-w64-mingw32") == 0)
+    d = newest("/usr/lib/gcc/i686-w64-mingw32");
+  else if (t->triple)
+    d = gcccross(t->triple, "");
+  if (d.empty() || access((d + "/include").c_str(), R_OK) != 0)
+    d = newest("/usr/lib/gcc/x86_64-linux-gnu");
+  return d + "/include";
+}

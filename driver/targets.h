@@ -1,0 +1,41 @@
+// Per-target configuration of the driver: how a source becomes a program.
+#ifndef TOV_DRIVER_TARGETS_H
+#define TOV_DRIVER_TARGETS_H
+
+#include <string>
+#include <vector>
+
+typedef std::vector<std::string> Args;
+
+// Rewrites the compiler's assembly into what the target's assembler reads.
+typedef std::string (*Bridge)(const std::string &text);
+
+struct TargetConfig {
+  const char *name;                  // as in -target=NAME
+  const char *const *macros;         // predefined, NAME or NAME=VALUE
+  const char *const *limits;         // the data model's limit macros
+  const char *const *own_include;    // the project's header folders, in order
+  const char *triple;                // cross tool prefix, or nullptr
+  const char *const *libc_include;   // the C library's header directories
+  bool shadow_cdefs;                 // read a rewritten <sys/cdefs.h>
+  Bridge bridge;                     // nullptr: the output is GNU as's
+  const char *const *as;             // assembler command before its files
+  const char *pic_as_flag;           // for position-independent code
+  // Builds the link command; objects holds objects, -l and -L in order.
+  void (*link)(const TargetConfig *t, const Args &objects, const std::string &out,
+               bool profiled, bool is_static, Args &cmd);
+  const char *default_exe;           // the output name when none is given
+};
+
+// Appends the -D options of the target's predefined macros to cmd.
+void predefines(const TargetConfig *t, Args &cmd);
+const TargetConfig *findtarget(const std::string &name);
+// Every target name, for messages.
+std::vector<std::string> targetnames();
+// The directory of gcc's support files (start files, libgcc) for a cross
+// triple, or "" when the package is not installed.
+std::string gcccross(const char *triple, const char *sub);
+// gcc's own header directory for the target: the last include directory.
+std::string gccinclude(const TargetConfig *t);
+
+#endif

@@ -1,0 +1,572 @@
+// tov: the command users run.  It takes C sources, preprocessed sources,
+// assembly, objects and libraries with the conventions of cc, and runs the
+// preprocessor, the compiler, the target's assembler (through its dialect
+// bridge) and its linker.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <dirent.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "bridge.h"
+#include "targets.h"
+
+namespace {
+
+enum Phase { PREPROCESS, COMPILE, ASSEMBLE, LINK };
+enum Kind { C_SOURCE, PREPROCESSED, ASSEMBLY, OBJECT };
+
+struct Input {
+  std::string name;
+  Kind kind;
+};
+
+struct Options {
+  Phase last = LINK;
+  std::string output;
+  bool verbose = false, dryrun = false, profiled = false;
+  // Make rules: 0 none, 1 the quoted includes only (-MM), 2 every one (-M);
+  // with deps_as_side_effect (-MD, -MMD) while compiling.
+  int deps = 0;
+  bool deps_as_side_effect = false;
+  std::string deps_file, deps_target;  // -MF, -MT
+  bool is_static = false, nopic = false;
+  const TargetConfig *target = nullptr;
+  Args pp, cc, link;     // options for the preprocessor, compiler, linker
+  std::vector<Input> inputs;
+  Args linkitems;        // objects and -l/-L, in command-line order
+  std::vector<int> linkslot;  // per input: its index in linkitems, or -1
+} opt;
+
+const char *progname = "tov";
+char tmpdir[64];
+
+void removetmp() {
+  if (!tmpdir[0])
+    return;
+  if (DIR *d = opendir(tmpdir)) {
+    while (dirent *e = readdir(d))
+      if (e->d_name[0] != '.')
+        unlink((std::string(tmpdir) + "/" + e->d_name).c_str());
+    closedir(d);
+  }
+  rmdir(tmpdir);
+  tmpdir[0] = 0;
+}
+
+void onsignal(int sig) {
+  removetmp();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+[[noreturn]] void fatal(const std::string &msg) {
+  fprintf(stderr, "%s: error: %s\n", progname, msg.c_str());
+  removetmp();
+  exit(1);
+}
+
+std::string maketemp(const std::string &base, const char *suffix) {
+  if (!tmpdir[0]) {
+    const char *t = getenv("TMPDIR");
+    snprintf(tmpdir, sizeof tmpdir, "%s/tov-XXXXXX",
+             t && *t && strlen(t) < 40 ? t : "/tmp");
+    if (!mkdtemp(tmpdir)) {
+      tmpdir[0] = 0;
+      fatal(std::string("cannot make a temporary directory: ") +
+            strerror(errno));
+    }
+  }
+  static int serial;
+  return std::string(tmpdir) + "/" + std::to_string(serial++) + "-" + base +
+         suffix;
+}
+
+// The directory this program lives in; the other programs are found from it.
+std::string selfdir() {
+  char buf[4096];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0)
+    return ".";
+  buf[n] = 0;
+  std::string s(buf);
+  return s.substr(0, s.rfind('/'));
+}
+
+bool exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
+
+// A program of this project: beside tov when installed, else where the
+// build put it.
+std::string program(const char *name, const char *built) {
+  std::string beside = selfdir() + "/" + name;
+  return exists(beside) ? beside : built;
+}
+
+std::string quote(const std::string &s) {
+  if (!s.empty() && s.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                        "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                        "0123456789_-+=./:,@%") ==
+                        std::string::npos)
+    return s;
+  std::string q = "'";
+  for (char c : s)
+    q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+void show(const Args &cmd, const std::string &redirect) {
+  std::string line;
+  for (const std::string &a : cmd)
+    line += (line.empty() ? "" : " ") + quote(a);
+  if (!redirect.empty())
+    line += " > " + quote(redirect);
+  fprintf(stderr, "%s\n", line.c_str());
+}
+
+// Runs cmd; its standard output goes to stdout_file when one is given.
+// Returns true when it exits with status 0.
+bool run(const Args &cmd, const std::string &stdout_file = "") {
+  if (opt.verbose || opt.dryrun)
+    show(cmd, stdout_file);
+  if (opt.dryrun)
+    return true;
+  fflush(stdout);
+  fflush(stderr);
+  pid_t pid = fork();
+  if (pid < 0)
+    fatal(std::string("cannot run ") + cmd[0] + ": " + strerror(errno));
+  if (pid == 0) {
+    if (!stdout_file.empty()) {
+      int fd = open(stdout_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+      if (fd < 0 || dup2(fd, 1) < 0) {
+        fprintf(stderr, "%s: error: cannot write %s\n", progname,
+                stdout_file.c_str());
+        _exit(127);
+      }
+      close(fd);
+    }
+    std::vector<char *> argv;
+    for (const std::string &a : cmd)
+      argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    fprintf(stderr, "%s: error: cannot run %s: %s\n", progname, argv[0],
+            strerror(errno));
+    _exit(127);
+  }
+  int status;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR)
+      fatal("waitpid failed");
+  if (WIFSIGNALED(status))
+    fprintf(stderr, "%s: error: %s terminated by signal %d\n", progname,
+            cmd[0].c_str(), WTERMSIG(status));
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A stage that fails leaves no output behind.
+bool stage(const Args &cmd, const std::string &out,
+           const std::string &stdout_file = "") {
+  if (run(cmd, stdout_file))
+    return true;
+  if (!out.empty() && !opt.dryrun)
+    unlink(out.c_str());
+  return false;
+}
+
+bool readfile(const std::string &path, std::string &text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return false;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  text = ss.str();
+  return true;
+}
+
+// Rewrites in into out with the target's dialect bridge.
+bool bridge(const std::string &in, const std::string &out) {
+  if (opt.verbose || opt.dryrun)
+    fprintf(stderr, "# %s assembly to GNU as: %s > %s\n", opt.target->name,
+            quote(in).c_str(), quote(out).c_str());
+  if (opt.dryrun)
+    return true;
+  std::string text;
+  if (!readfile(in, text)) {
+    fprintf(stderr, "%s: error: cannot read %s\n", progname, in.c_str());
+    return false;
+  }
+  std::ofstream f(out, std::ios::binary);
+  f << opt.target->bridge(text);
+  f.close();
+  if (!f) {
+    fprintf(stderr, "%s: error: cannot write %s\n", progname, out.c_str());
+    unlink(out.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string basename_of(const std::string &path) {
+  size_t slash = path.rfind('/');
+  std::string b = slash == std::string::npos ? path : path.substr(slash + 1);
+  size_t dot = b.rfind('.');
+  return dot == std::string::npos || dot == 0 ? b : b.substr(0, dot);
+}
+
+std::string suffix_of(const std::string &path) {
+  size_t slash = path.rfind('/'), dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+    return "";
+  return path.substr(dot);
+}
+
+// Where the result of phase p for input in goes: the named output, a file
+// named after the input in the working directory, or a temporary.
+std::string outputfor(const Input &in, Phase p) {
+  static const char *const suffixes[] = {".i", ".s", ".o"};
+  if (p < opt.last)
+    return maketemp(basename_of(in.name), suffixes[p]);
+  if (!opt.output.empty())
+    return opt.output;
+  return basename_of(in.name) + suffixes[p];
+}
+
+Args preprocessor_command(const std::string &src) {
+  const TargetConfig *t = opt.target;
+  Args cmd = {program("preprocessor", TOV_BUILT_PREPROCESSOR)};
+  predefines(t, cmd);
+  cmd.insert(cmd.end(), opt.pp.begin(), opt.pp.end());
+  for (const char *const *d = t->own_include; *d; d++)
+    cmd.push_back("-I" + std::string(TOV_INCLUDE_DIR) + (**d ? "/" : "") + *d);
+  if (t->shadow_cdefs)
+    cmd.push_back("-I" + std::string(TOV_SHADOW_DIR) + "/" + t->triple);
+  for (const char *const *d = t->libc_include; *d; d++)
+    cmd.push_back(std::string("-I") + *d);
+  cmd.push_back("-I" + gccinclude(t));
+  cmd.push_back(src);
+  return cmd;
+}
+
+// The object a source's make rule names: -MT, else the object's name.
+std::string deptarget(const Input &in) {
+  if (!opt.deps_target.empty())
+    return opt.deps_target;
+  if (opt.deps_as_side_effect && opt.last == ASSEMBLE && !opt.output.empty())
+    return opt.output;
+  return basename_of(in.name) + ".o";
+}
+
+// Where the rule goes: -MF, else beside the object (-MD), else -o or the
+// standard output (-M).
+std::string depfile(const Input &in) {
+  if (!opt.deps_file.empty())
+    return opt.deps_file;
+  if (opt.deps_as_side_effect) {
+    std::string t = deptarget(in);
+    return t.substr(0, t.size() - suffix_of(t).size()) + ".d";
+  }
+  return opt.output;
+}
+
+// Writes the make rule of a C source: the preprocessor in dependency mode
+// writes "NAME$O: FILE" and a newline for each file it includes, into its
+// text (not always at the start of a line).
+bool dependencies(const Input &in) {
+  std::string text = maketemp(basename_of(in.name), ".dep");
+  Args cmd = preprocessor_command(in.name);
+  cmd.insert(cmd.begin() + 1, opt.deps, "-M");
+  if (!stage(cmd, text, text))
+    return false;
+  if (opt.dryrun)
+    return true;
+  std::string all, rule = deptarget(in) + ": " + in.name;
+  readfile(text, all);
+  std::istringstream lines(all);
+  for (std::string line; std::getline(lines, line);) {
+    size_t mark = line.find("$O: ");
+    if (mark != std::string::npos)
+      rule += " \\\n  " + line.substr(mark + 4);
+  }
+  rule += "\n";
+  std::string out = depfile(in);
+  if (out.empty()) {
+    fputs(rule.c_str(), stdout);
+    return true;
+  }
+  std::ofstream f(out, std::ios::binary);
+  f << rule;
+  f.close();
+  if (!f)
+    fprintf(stderr, "%s: error: cannot write %s\n", progname, out.c_str());
+  return (bool)f;
+}
+
+// Runs the phases for one input up to opt.last; the object, when there is
+// one, is stored in its link slot.  Returns false when a stage failed.
+bool translate(const Input &in, int slot) {
+  std::string file = in.name;
+  if (in.kind == C_SOURCE) {
+    if (opt.deps && !dependencies(in))
+      return false;
+    if (opt.deps && !opt.deps_as_side_effect)
+      return true;
+    bool tostdout = opt.last == PREPROCESS && opt.output.empty();
+    std::string out = tostdout ? "" : outputfor(in, PREPROCESS);
+    Args cmd = preprocessor_command(file);
+    if (!out.empty())
+      cmd.push_back(out);
+    if (!stage(cmd, out))
+      return false;
+    if (opt.last == PREPROCESS)
+      return true;
+    file = out;
+  }
+  if (in.kind <= PREPROCESSED) {
+    std::string out = outputfor(in, COMPILE);
+    Args cmd = {program("compiler", TOV_BUILT_COMPILER),
+                std::string("-target=") + opt.target->name};
+    cmd.insert(cmd.end(), opt.cc.begin(), opt.cc.end());
+    cmd.push_back(file);
+    cmd.push_back(out);
+    if (!stage(cmd, out))
+      return false;
+    if (opt.last == COMPILE)
+      return true;
+    file = out;
+  }
+  if (in.kind <= ASSEMBLY) {
+    std::string out = outputfor(in, ASSEMBLE);
+    if (opt.target->bridge) {
+      std::string gas = maketemp(basename_of(in.name), ".gas.s");
+      if (!bridge(file, gas))
+        return false;
+      file = gas;
+    }
+    Args cmd;
+    for (const char *const *a = opt.target->as; *a; a++)
+      cmd.push_back(*a);
+    if (opt.target->pic_as_flag && !opt.nopic)
+      cmd.push_back(opt.target->pic_as_flag);
+    cmd.insert(cmd.end(), {"-o", out, file});
+    if (!stage(cmd, out))
+      return false;
+    file = out;
+  }
+  if (slot >= 0)
+    opt.linkitems[slot] = file;
+  return true;
+}
+
+void usage() {
+  printf(
+      "usage: %s [options] file...\n"
+      "Compiles C sources (.c), preprocessed sources (.i), assembly (.s,\n"
+      ".asm) and links them with objects (.o) and libraries (.a).\n"
+      "\n"
+      "  -E            preprocess only, to the standard output or -o FILE\n"
+      "  -S            compile to assembly (FILE.s)\n"
+      "  -c            compile and assemble to an object (FILE.o)\n"
+      "  -o FILE       name the output\n"
+      "  -target=NAME  the target (default x86/linux); -target=list shows all\n"
+      "  -IDIR -DNAME[=VALUE] -UNAME       preprocessor options\n"
+      "  -M -MM        write a make rule of the source's headers, not code\n"
+      "  -MD -MMD      write it to FILE.d while compiling\n"
+      "  -MF FILE -MT TARGET               the rule's file and target\n"
+      "  -LDIR -lNAME -static              linker options\n"
+      "  -A -w -g -p -pg -b -C -a[FILE] -t[NAME] -n[NAME] -P -eN -x -sN\n"
+      "  -d -GN -pic=0|1 -html -errout=FILE -wchar_t=TYPE -unsigned_char=N\n"
+      "  -NAMEmetric=S,A,O  -FLAG=0|1      compiler options\n"
+      "  -O -O0..-O3 -std=c89 -ansi        accepted and ignored\n"
+      "  -v            show each command as it runs\n"
+      "  -###          show the commands without running them\n"
+      "  --help        this text\n"
+      "  --version     the version\n",
+      progname);
+}
+
+bool startswith(const std::string &s, const char *p) {
+  return s.compare(0, strlen(p), p) == 0;
+}
+
+// The compiler's options: whole words, and prefixes that take a value.
+// cc's linker options that share a prefix with one of them are not the
+// compiler's, and -sN takes a number.
+bool compileroption(const std::string &a) {
+  static const char *const others[] = {"-nostdlib", "-nostartfiles",
+                                       "-nodefaultlibs", "-shared", "-s",
+                                       nullptr};
+  for (const char *const *o = others; *o; o++)
+    if (a == *o)
+      return false;
+  if (startswith(a, "-s") && !isdigit((unsigned char)a[2]) && a[2] != '.')
+    return false;
+  static const char *const words[] = {"-A", "-w", "-p", "-pg", "-b", "-C",
+                                      "-P", "-x", "-d", "-html", nullptr};
+  static const char *const prefixes[] = {
+      "-g", "-a", "-t", "-n", "-e", "-s", "-G", "-pic=", "-wchar_t=",
+      "-unsigned_char=", "-little_endian=", "-mulops_calls=", "-wants_callb=",
+      "-wants_argb=", "-left_to_right=", "-wants_dag=", nullptr};
+  for (const char *const *w = words; *w; w++)
+    if (a == *w)
+      return true;
+  for (const char *const *p = prefixes; *p; p++)
+    if (startswith(a, *p))
+      return true;
+  size_t eq = a.find("metric=");
+  return eq != std::string::npos && eq > 1;
+}
+
+bool ignoredoption(const std::string &a) {
+  return a == "-O" || a == "-O0" || a == "-O1" || a == "-O2" || a == "-O3" ||
+         a == "-std=c89" || a == "-ansi";
+}
+
+// The value of an option written as -Xvalue or -X value.
+std::string value(int argc, char **argv, int &i, size_t len) {
+  std::string a = argv[i];
+  if (a.size() > len)
+    return a.substr(len);
+  if (i + 1 >= argc)
+    fatal("missing argument to '" + a + "'");
+  return argv[++i];
+}
+
+Kind kindof(const std::string &name) {
+  std::string s = suffix_of(name);
+  if (s == ".c")
+    return C_SOURCE;
+  if (s == ".i")
+    return PREPROCESSED;
+  if (s == ".s" || s == ".asm")
+    return ASSEMBLY;
+  return OBJECT;
+}
+
+void addinput(const std::string &name) {
+  opt.inputs.push_back({name, kindof(name)});
+  opt.linkslot.push_back((int)opt.linkitems.size());
+  opt.linkitems.push_back(name);
+}
+
+void parse(int argc, char **argv) {
+  std::string target = "x86/linux";
+  for (int i = 1; i < argc; i++) {
+    std::string a = argv[i];
+    if (a == "--help") {
+      usage();
+      exit(0);
+    } else if (a == "--version") {
+      printf("%s (TOV) %s\n", progname, TOV_VERSION);
+      exit(0);
+    } else if (a.empty() || a[0] != '-' || a == "-") {
+      addinput(a);
+    } else if (a == "-E") {
+      opt.last = PREPROCESS;
+    } else if (a == "-M" || a == "-MM") {
+      opt.last = PREPROCESS;
+      opt.deps = a == "-M" ? 2 : 1;
+    } else if (a == "-MD" || a == "-MMD") {
+      opt.deps = a == "-MD" ? 2 : 1;
+      opt.deps_as_side_effect = true;
+    } else if (a == "-MF") {
+      opt.deps_file = value(argc, argv, i, 3);
+    } else if (a == "-MT") {
+      opt.deps_target = value(argc, argv, i, 3);
+    } else if (a == "-S") {
+      opt.last = std::min(opt.last, COMPILE);
+    } else if (a == "-c") {
+      opt.last = std::min(opt.last, ASSEMBLE);
+    } else if (a == "-o") {
+      opt.output = value(argc, argv, i, 2);
+    } else if (startswith(a, "-o")) {
+      opt.output = a.substr(2);
+    } else if (a == "-v") {
+      opt.verbose = true;
+    } else if (a == "-###") {
+      opt.dryrun = true;
+    } else if (startswith(a, "-target=")) {
+      target = a.substr(8);
+    } else if (startswith(a, "-I") || startswith(a, "-D") ||
+               startswith(a, "-U")) {
+      opt.pp.push_back(a.substr(0, 2) + value(argc, argv, i, 2));
+    } else if (startswith(a, "-L") || startswith(a, "-l")) {
+      opt.linkitems.push_back(a.substr(0, 2) + value(argc, argv, i, 2));
+    } else if (a == "-static") {
+      opt.is_static = true;
+    } else if (ignoredoption(a)) {
+    } else if (compileroption(a)) {
+      opt.cc.push_back(a);
+      opt.profiled |= a == "-p" || a == "-pg";
+      opt.nopic |= a == "-pic=0";
+    } else {
+      fatal("unrecognized command-line option '" + a + "'");
+    }
+  }
+  if (target == "list") {
+    for (const std::string &n : targetnames())
+      printf("%s\n", n.c_str());
+    exit(0);
+  }
+  opt.target = findtarget(target);
+  if (!opt.target) {
+    std::string names;
+    for (const std::string &n : targetnames())
+      names += " " + n;
+    fatal("unknown target '" + target + "'; the targets are" + names);
+  }
+}
+
+void check() {
+  if (opt.inputs.empty())
+    fatal("no input files");
+  int translated = 0;
+  for (const Input &in : opt.inputs)
+    translated += in.kind < OBJECT && (int)in.kind <= (int)opt.last;
+  if (!opt.output.empty() && opt.last < LINK && translated > 1)
+    fatal("cannot specify '-o' with '-c', '-S' or '-E' with multiple files");
+  if (!opt.target->as && opt.last > COMPILE)
+    fatal(std::string("target ") + opt.target->name +
+          " writes listings only: use -S");
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP})
+    signal(sig, onsignal);
+  parse(argc, argv);
+  check();
+  bool ok = true;
+  for (size_t k = 0; k < opt.inputs.size(); k++) {
+    const Input &in = opt.inputs[k];
+    if (in.kind == OBJECT)
+      continue;
+    if ((int)in.kind > (int)opt.last) {
+      fprintf(stderr, "%s: warning: %s: linker input file unused because "
+                      "linking not done\n", progname, in.name.c_str());
+      continue;
+    }
+    ok = translate(in, opt.last == LINK ? opt.linkslot[k] : -1) && ok;
+  }
+  if (ok && opt.last == LINK) {
+    std::string out = opt.output.empty() ? opt.target->default_exe : opt.output;
+    Args cmd;
+    opt.target->link(opt.target, opt.linkitems, out, opt.profiled,
+                     opt.is_static, cmd);
+    ok = stage(cmd, out);
+  }
+  removetmp();
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,303 @@
+#!/usr/bin/env python3
+"""Tests of tov, the driver, as a user sees it: what the programs it builds
+print, which files it writes, its messages and exit status.
+
+usage: drivertest.py BUILDDIR
+
+Each check runs in a fresh directory with its own TMPDIR, which must be
+empty again afterwards (tov's temporary files are removed).  Programs are
+built for x86/linux, and one for mips/irix to show that assembly written
+with -S goes through the target's bridge when handed back to tov.
+
+A missing tool skips (status 77), except under CI=true, where it fails.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+SKIP = 77
+
+PROGRAM = r"""
+#include <stdio.h>
+#include "conf.h"
+#ifndef X
+#define X 100
+#endif
+int twice(int);
+int main(void) { printf("%d %d %s\n", X, twice(X), NAME); return 0; }
+"""
+TWICE = "int twice(int v) { return 2 * v; }\n"
+MATH = r"""
+#include <stdio.h>
+#include <math.h>
+int main(void) { printf("%.4f\n", sqrt(2.0)); return 4; }
+"""
+BAD = "int main(void) { return 1 +; }\n"
+
+
+class Check:
+    def __init__(self, build, name):
+        self.tov = os.path.join(build, "driver", "tov")
+        self.build = build
+        self.name = name
+        self.dir = tempfile.mkdtemp(prefix="tovtest-")
+        self.tmp = os.path.join(self.dir, "tmp")
+        os.mkdir(self.tmp)
+        self.errors = []
+        self.write("p.c", PROGRAM)
+        self.write("twice.c", TWICE)
+        self.write("math.c", MATH)
+        self.write("bad.c", BAD)
+        os.mkdir(self.path("inc"))
+        self.write("inc/conf.h", '#define NAME "from-inc"\n')
+
+    def path(self, name):
+        return os.path.join(self.dir, name)
+
+    def write(self, name, text):
+        with open(self.path(name), "w") as f:
+            f.write(text)
+
+    def read(self, name):
+        with open(self.path(name), errors="replace") as f:
+            return f.read()
+
+    def run(self, args, prog=None):
+        cmd = [prog or self.tov] + args
+        env = dict(os.environ, TMPDIR=self.tmp)
+        return subprocess.run(cmd, cwd=self.dir, env=env, timeout=120,
+                              stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, universal_newlines=True)
+
+    def tov_ok(self, args):
+        r = self.run(args)
+        if r.returncode != 0:
+            self.fail("tov %s failed (%d): %s" % (" ".join(args), r.returncode,
+                                                  r.stderr))
+        return r
+
+    def output(self, exe, want, status=0, prefix=()):
+        """The program exe must print want and exit with status."""
+        if not os.path.exists(self.path(exe)):
+            self.fail("%s was not written" % exe)
+            return
+        r = subprocess.run(list(prefix) + [self.path(exe)], cwd=self.dir,
+                           stdout=subprocess.PIPE, universal_newlines=True,
+                           timeout=60)
+        if (r.stdout, r.returncode) != (want, status):
+            self.fail("%s printed %r, status %d; want %r, status %d" %
+                      (exe, r.stdout, r.returncode, want, status))
+
+    def exists(self, name, want=True):
+        if os.path.exists(self.path(name)) != want:
+            self.fail("%s %s" % (name, "missing" if want else
+                                 "should not exist"))
+
+    def fail(self, text):
+        self.errors.append(text)
+
+    def finish(self):
+        left = os.listdir(self.tmp)
+        if left:
+            self.fail("temporary files left behind: %s" % left)
+        shutil.rmtree(self.dir)
+        return self.errors
+
+
+def options_reach_stages(c):
+    """-I finds a header, -D and -U change what the program prints, -O and
+    -std=c89 are accepted; several sources link into one program."""
+    c.tov_ok(["-Iinc", "p.c", "twice.c", "-o", "p1"])
+    c.output("p1", "100 200 from-inc\n")
+    c.tov_ok(["-I", "inc", "-DX=21", "-O2", "-std=c89", "-ansi", "p.c",
+              "twice.c", "-o", "p2"])
+    c.output("p2", "21 42 from-inc\n")
+    c.tov_ok(["-Iinc", "-D", "X=5", "-UX", "-O0", "p.c", "twice.c", "-o",
+              "p3"])
+    c.output("p3", "100 200 from-inc\n")
+    # Without -I the header is not found: the preprocessor fails.
+    r = c.run(["p.c", "twice.c", "-o", "p4"])
+    if r.returncode == 0 or "conf.h" not in r.stderr:
+        c.fail("a missing header gave status %d: %s" % (r.returncode,
+                                                         r.stderr))
+    c.exists("p4", False)
+
+
+def naming(c):
+    """-c and -S name their outputs after the sources, -o renames, a.out is
+    the default program, and objects and libraries go to the linker."""
+    c.tov_ok(["-c", "-Iinc", "-DX=3", "p.c", "twice.c"])
+    c.exists("p.o")
+    c.exists("twice.o")
+    c.tov_ok(["p.o", "twice.o"])
+    c.output("a.out", "3 6 from-inc\n")
+    c.tov_ok(["-c", "math.c", "-o", "m.o"])
+    c.exists("m.o")
+    c.exists("math.o", False)
+    c.tov_ok(["m.o", "-lm", "-o", "m"])
+    c.output("m", "1.4142\n", 4)
+    c.tov_ok(["-S", "twice.c"])
+    if "twice" not in c.read("twice.s"):
+        c.fail("twice.s holds no code for twice")
+    # Assembly and objects mixed with a source in one command.
+    c.tov_ok(["twice.s", "-Iinc", "p.c", "-o", "mixed"])
+    c.output("mixed", "100 200 from-inc\n")
+    r = c.run(["-c", "p.c", "twice.c", "-o", "both.o"])
+    if r.returncode == 0 or "-o" not in r.stderr:
+        c.fail("-c with -o and two sources: status %d, %s" % (r.returncode,
+                                                              r.stderr))
+
+
+def preprocess_only(c):
+    """-E writes the preprocessed source to the standard output or to -o;
+    a .i file is compiled as it is."""
+    r = c.tov_ok(["-E", "-Iinc", "-DX=77", "p.c"])
+    if 'printf("%d%d%s\\n",77,twice(77),"from-inc")' not in "".join(
+            r.stdout.split()):
+        c.fail("-E output lacks the expanded call:\n" + r.stdout[-500:])
+    c.tov_ok(["-E", "-Iinc", "-DX=8", "p.c", "-o", "p.i"])
+    if "twice(8)" not in c.read("p.i"):
+        c.fail("-E -o p.i lacks the expansion")
+    c.tov_ok(["-c", "p.i"])
+    c.tov_ok(["p.o", "twice.c", "-o", "fromi"])
+    c.output("fromi", "8 16 from-inc\n")
+
+
+def make_rules(c):
+    """-M and -MM write a make rule naming the headers a source reads (-MM
+    only those included with quotes); -MD writes it beside the object."""
+    r = c.tov_ok(["-MM", "-Iinc", "p.c"])
+    words = r.stdout.replace("\\\n", " ").split()
+    if words[:3] != ["p.o:", "p.c", "inc/conf.h"] or len(words) != 3:
+        c.fail("-MM gave %r" % r.stdout)
+    r = c.tov_ok(["-M", "-Iinc", "-MT", "obj/p.o", "p.c"])
+    if not r.stdout.startswith("obj/p.o: p.c") or "stdio.h" not in r.stdout:
+        c.fail("-M -MT gave %r" % r.stdout)
+    c.tov_ok(["-MMD", "-c", "-Iinc", "p.c", "-o", "q.o"])
+    c.exists("q.o")
+    if "q.o: p.c" not in c.read("q.d") or "conf.h" not in c.read("q.d"):
+        c.fail("-MMD wrote %r" % c.read("q.d"))
+
+
+def failures(c):
+    """A failing stage stops tov with a non-zero status and leaves no output
+    file; an unknown option is named in the error."""
+    r = c.run(["-c", "bad.c"])
+    if r.returncode == 0:
+        c.fail("a syntax error gave status 0")
+    c.exists("bad.o", False)
+    r = c.run(["-Iinc", "bad.c", "p.c", "twice.c", "-o", "never"])
+    if r.returncode == 0:
+        c.fail("a failed compilation before linking gave status 0")
+    c.exists("never", False)
+    r = c.run(["-S", "bad.c", "-o", "bad.s"])
+    if r.returncode == 0:
+        c.fail("-S of a syntax error gave status 0")
+    c.exists("bad.s", False)
+    for opt in ("-frobnicate", "-shared", "-nostdlib", "-save-temps"):
+        r = c.run([opt, "-Iinc", "p.c", "twice.c", "-o", "frob"])
+        if r.returncode == 0 or "'%s'" % opt not in r.stderr:
+            c.fail("unknown option %s: status %d, %r" % (opt, r.returncode,
+                                                        r.stderr))
+        c.exists("frob", False)
+    r = c.run(["twice.c", "-o", "nomain"])
+    if r.returncode == 0:
+        c.fail("a link without main gave status 0")
+    c.exists("nomain", False)
+    r = c.run(["-target=nosuch", "p.c"])
+    if r.returncode == 0 or "nosuch" not in r.stderr:
+        c.fail("unknown target: status %d, %r" % (r.returncode, r.stderr))
+    r = c.run(["-target=null", "-c", "p.c"])
+    if r.returncode == 0:
+        c.fail("a listing target with -c gave status 0")
+
+
+def listing_target(c):
+    """A listing target writes its listing with -S."""
+    c.tov_ok(["-target=symbolic", "-S", "twice.c", "-o", "twice.lst"])
+    if "twice" not in c.read("twice.lst"):
+        c.fail("the symbolic listing does not name twice")
+
+
+def verbose(c):
+    """-v shows each command as it runs; -### shows them and runs none."""
+    r = c.tov_ok(["-v", "-Iinc", "p.c", "twice.c", "-o", "pv"])
+    c.output("pv", "100 200 from-inc\n")
+    for what in ("preprocessor", "compiler -target=x86/linux", "as --32",
+                 "gcc -m32"):
+        if what not in r.stderr:
+            c.fail("-v does not show %r:\n%s" % (what, r.stderr))
+    r = c.tov_ok(["-###", "-Iinc", "p.c", "-o", "pdry"])
+    c.exists("pdry", False)
+    for what in ("preprocessor", "compiler", "as --32", "gcc -m32"):
+        if what not in r.stderr:
+            c.fail("-### does not show %r:\n%s" % (what, r.stderr))
+
+
+def help_and_version(c):
+    """--help and --version on the three programs: status 0, no input or
+    target needed, and one version naming TOV."""
+    versions = set()
+    for prog in (c.tov, os.path.join(c.build, "src", "compiler"),
+                 os.path.join(c.build, "preprocessor", "preprocessor")):
+        for opt in ("--help", "--version"):
+            r = c.run([opt], prog)
+            if r.returncode != 0 or not r.stdout:
+                c.fail("%s %s: status %d, %r" % (prog, opt, r.returncode,
+                                                  r.stdout))
+            if opt == "--help" and "usage" not in r.stdout:
+                c.fail("%s --help shows no usage" % prog)
+            if opt == "--version":
+                if "TOV" not in r.stdout:
+                    c.fail("%s --version does not name TOV" % prog)
+                versions.add(r.stdout.split()[-1])
+    if len(versions) != 1:
+        c.fail("the programs give different versions: %s" % versions)
+
+
+def cross_assembly(c):
+    """Assembly written with -S for mips/irix is in the target's dialect;
+    handed back to tov it goes through the bridge, and the program runs."""
+    for tool in ("mips-linux-gnu-as", "mips-linux-gnu-ld", "qemu-mips"):
+        if not shutil.which(tool):
+            return "missing tool: " + tool
+    c.tov_ok(["-target=mips/irix", "-S", "math.c", "-o", "math.s"])
+    c.tov_ok(["-target=mips/irix", "math.s", "-lm", "-o", "mm"])
+    c.output("mm", "1.4142\n", 4, ["qemu-mips", "-L", "/usr/mips-linux-gnu"])
+    return None
+
+
+CHECKS = [options_reach_stages, naming, preprocess_only, make_rules, failures,
+          listing_target, verbose, help_and_version, cross_assembly]
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    build = os.path.abspath(sys.argv[1])
+    for tool in ("gcc", "as"):
+        if not shutil.which(tool):
+            print("missing tool: " + tool)
+            return 1 if os.environ.get("CI") == "true" else SKIP
+    failed = 0
+    for check in CHECKS:
+        c = Check(build, check.__name__)
+        missing = check(c)
+        if missing:
+            print(missing)
+            if os.environ.get("CI") == "true":
+                return 1
+            return SKIP
+        errors = c.finish()
+        print("%s %s" % ("FAIL" if errors else "ok  ", check.__name__))
+        for e in errors:
+            print("    " + e)
+        failed += bool(errors)
+    print("%d of %d failed" % (failed, len(CHECKS)))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
