@@ -128,7 +128,7 @@ def compile_ours(build, target, source, exe, tmp):
     text) or ("build", text) for a failure after the compiler."""
     t = targets.get(target)
     try:
-        err = t.ours(build, source, exe, tmp, ["-I" + tmp])
+        err = t.ours(build, source, exe, ["-I" + tmp])
     except subprocess.TimeoutExpired:
         return "crash", "compiler timed out"
     if not err:
@@ -184,8 +184,8 @@ def check(build, target, seed, optset, tmp, validate_first=False):
         want = t.execute(ref, False, slow, tmp)
     except subprocess.TimeoutExpired:
         return "skip", "the oracle's program timed out", source
-    # Without the driver the oracle is the host's gcc -O0 build.
-    host0 = None if t.use(build) else want
+    # The oracle of x86/linux and alpha is the host's gcc -O0 build.
+    host0 = want if t.gcc_oracle else None
     if validate_first:
         why = validate(target, source, host0)
         if why:
@@ -258,7 +258,7 @@ def interesting(build, target, kind, source, sig=""):
                                  "-I" + tmp, source])
     if r.returncode != 0 or any(w in text(r) for w in SUSPECT):
         return False
-    return validate(target, source, None if t.use(build) else want) is None
+    return validate(target, source, want if t.gcc_oracle else None) is None
 
 
 def main():

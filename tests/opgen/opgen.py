@@ -426,15 +426,19 @@ def printer(t):
     return "pf" if t == "float" else "pd"
 
 
-PRELUDE = r"""#include <stdio.h>
-/* Printing: signed values as long, unsigned as unsigned long, floating
-   ones as double (exact by construction); + 0.0 folds -0 into 0.  Each
-   line is flushed, so a program that dies names the case it died in. */
+PRELUDE = r"""/* The two C library functions are declared here, so the program needs
+   no header and builds with every target's C library.  Printing: signed
+   values as long, unsigned as unsigned long, floating ones as double
+   (exact by construction); + 0.0 folds -0 into 0.  Each line is flushed
+   (fflush(0) flushes every stream), so a program that dies names the
+   case it died in. */
+int printf(const char *, ...);
+int fflush();
 static void pl(long v) { printf(" %ld", v); }
 static void pu(unsigned long v) { printf(" %lu", v); }
 static void pf(double v) { printf(" %.9g", v + 0.0); }
 static void pd(double v) { printf(" %.17g", v + 0.0); }
-static void nl(void) { printf("\n"); fflush(stdout); }
+static void nl(void) { printf("\n"); fflush(0); }
 static int zero = 0, one = 1;
 """
 
@@ -581,8 +585,8 @@ class Gen:
             outside.append("%s r%d;\n" % (t, n))
             code.append("    r%d = %s;\n    %s(r%d);\n" % (n, e, pr, n))
         elif ctx == "array":
-            outside.append("%s r%d[4];\nint i%d = 2;\n" % (t, n, n))
-            code.append("    r%d[1] = 5; r%d[3] = 6;\n    r%d[i%d] = %s;\n"
+            outside.append("%s r%d[4];\nint j%d = 2;\n" % (t, n, n))
+            code.append("    r%d[1] = 5; r%d[3] = 6;\n    r%d[j%d] = %s;\n"
                         "    %s(r%d[1]); %s(r%d[2]); %s(r%d[3]);\n"
                         % (n, n, n, n, e, pr, n, pr, n, pr, n))
         elif ctx == "member":
@@ -631,9 +635,9 @@ class Gen:
             code.append("    r = zero || (%s);\n    pl(r);\n"
                         "    r = one || (%s);\n    pl(r);\n" % (e, e))
         elif ctx == "logicstore":
-            outside.append("int r%d[4];\nint i%d = 1;\n" % (n, n))
+            outside.append("int r%d[4];\nint j%d = 1;\n" % (n, n))
             decls.append("    int r;\n")
-            code.append("    r = (r%d[i%d] = (%s) || zero) || zero;\n"
+            code.append("    r = (r%d[j%d] = (%s) || zero) || zero;\n"
                         "    pl(r); pl(r%d[0]); pl(r%d[1]); pl(r%d[2]);\n"
                         % (n, n, e, n, n, n))
         elif ctx == "pressure":

@@ -11,8 +11,8 @@ usage: opgentest.py BUILDDIR [--targets T,T,...] [--seeds A-B | S,S,...]
                     [--count N] [-j JOBS] [--keep DIR] [--selfcheck]
                     [--all]
 
-Default: every target of targets.py that runs with this build, the
-fixed seeds of SEEDS, COUNT cases each.  --keep copies each failing program and its two outputs to
+Default: every target of targets.py, the fixed seeds of SEEDS, COUNT
+cases each.  --keep copies each failing program and its two outputs to
 DIR.  The cases known.txt lists for a target (a known fault, still
 open) are left out of its programs, except with --all.  --selfcheck builds the programs for both data models with gcc
 alone, under -fsanitize=undefined (with float-cast-overflow), at -O0 and
@@ -99,7 +99,7 @@ def locate(build, t, seed, count, tmp):
             continue
         source = os.path.join(tmp, "one%d.c" % n)
         generate(seed, count, t.model, source, n)
-        if t.ours(build, source, source[:-2] + ".exe", tmp):
+        if t.ours(build, source, source[:-2] + ".exe"):
             out.append(str(n))
     return out
 
@@ -118,7 +118,7 @@ def check(build, target, seed, count, tmp, only=None):
         want = t.execute(ref, False, TIMEOUT, tmp)
     except subprocess.TimeoutExpired:
         return "FAIL", "the oracle's program timed out", [], source
-    err = t.ours(build, source, exe, tmp)
+    err = t.ours(build, source, exe)
     if err:
         cases = locate(build, t, seed, count, tmp)
         return "FAIL", err[-2000:] + ("\n  built alone, fails: case %s" %
@@ -239,7 +239,7 @@ def main():
     if opts["--selfcheck"]:
         return selfcheck(seeds, count, jobs)
     names = (opts["--targets"].split(",") if opts["--targets"] else
-             targets.running(build))
+             targets.NAMES)
     if not opts["--all"]:
         KNOWN.update(known_faults())
     with tempfile.TemporaryDirectory() as tmp:
