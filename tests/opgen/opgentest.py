@@ -90,18 +90,23 @@ KNOWN = {}
 
 
 def locate(build, t, seed, count, tmp):
-    """The cases our build fails on when each is built alone (a program
-    that does not build names no case by its output)."""
-    out = []
+    """The first case our build fails on (a program that does not build
+    names no case by its output), found by halving the cases built."""
     first = seed * count
-    for n in range(first, first + count):
-        if n in KNOWN.get(t.name, ()):
-            continue
-        source = os.path.join(tmp, "one%d.c" % n)
-        generate(seed, count, t.model, source, n)
-        if t.ours(build, source, source[:-2] + ".exe"):
-            out.append(str(n))
-    return out
+    every = set(range(first, first + count))
+    cases = sorted(every - KNOWN.get(t.name, set()))
+    source = os.path.join(tmp, "part.c")
+
+    def fails(part):
+        generate(seed, count, t.model, source, None, every - set(part))
+        return bool(t.ours(build, source, source[:-2] + ".exe"))
+
+    if not cases or not fails(cases):
+        return []
+    while len(cases) > 1:
+        half = cases[:len(cases) // 2]
+        cases = half if fails(half) else cases[len(cases) // 2:]
+    return [str(cases[0])]
 
 
 def check(build, target, seed, count, tmp, only=None):
@@ -121,7 +126,7 @@ def check(build, target, seed, count, tmp, only=None):
     err = t.ours(build, source, exe)
     if err:
         cases = locate(build, t, seed, count, tmp)
-        return "FAIL", err[-2000:] + ("\n  built alone, fails: case %s" %
+        return "FAIL", err[-2000:] + ("\n  the first case that fails: %s" %
                                       " ".join(cases) if cases else ""), \
             cases, source
     try:
