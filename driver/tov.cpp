@@ -42,8 +42,11 @@ struct Options {
   bool deps_as_side_effect = false;
   std::string deps_file, deps_target;  // -MF, -MT
   bool is_static = false, nopic = false;
+  // The run-time objects the compiler options ask for (-b, -C, -n).
+  bool prof_runtime = false, null_runtime = false;
   const TargetConfig *target = nullptr;
   Args pp, cc, link;     // options for the preprocessor, compiler, linker
+  Args as;               // options for the assembler (-Wa,)
   std::vector<Input> inputs;
   Args linkitems;        // objects and -l/-L, in command-line order
   std::vector<int> linkslot;  // per input: its index in linkitems, or -1
@@ -106,6 +109,25 @@ std::string selfdir() {
 
 bool exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
 
+// Where the headers, the rewritten <sys/cdefs.h> files and the run-time
+// objects are: under lib/tov beside the bin folder of an installed tov,
+// else in the checkout and the build tree it was built from.
+struct Layout {
+  std::string include, shadow, runtime;
+};
+
+const Layout &layout() {
+  static Layout l;
+  if (l.include.empty()) {
+    std::string lib = selfdir() + "/../lib/tov";
+    if (exists(lib + "/include"))
+      l = {lib + "/include", lib + "/shadow", lib + "/runtime"};
+    else
+      l = {TOV_INCLUDE_DIR, TOV_SHADOW_DIR, TOV_RUNTIME_DIR};
+  }
+  return l;
+}
+
 // A program of this project: beside tov when installed, else where the
 // build put it.
 std::string program(const char *name, const char *built) {
@@ -125,20 +147,25 @@ std::string quote(const std::string &s) {
   return q + "'";
 }
 
-void show(const Args &cmd, const std::string &redirect) {
+void show(const Args &cmd, const std::string &redirect,
+          const std::string &input) {
   std::string line;
   for (const std::string &a : cmd)
     line += (line.empty() ? "" : " ") + quote(a);
+  if (!input.empty())
+    line += " < " + quote(input);
   if (!redirect.empty())
     line += " > " + quote(redirect);
   fprintf(stderr, "%s\n", line.c_str());
 }
 
-// Runs cmd; its standard output goes to stdout_file when one is given.
-// Returns true when it exits with status 0.
-bool run(const Args &cmd, const std::string &stdout_file = "") {
+// Runs cmd; its standard output goes to stdout_file and its standard input
+// comes from stdin_file when they are given.  Returns true when it exits
+// with status 0.
+bool run(const Args &cmd, const std::string &stdout_file = "",
+         const std::string &stdin_file = "") {
   if (opt.verbose || opt.dryrun)
-    show(cmd, stdout_file);
+    show(cmd, stdout_file, stdin_file);
   if (opt.dryrun)
     return true;
   fflush(stdout);
@@ -152,6 +179,15 @@ bool run(const Args &cmd, const std::string &stdout_file = "") {
       if (fd < 0 || dup2(fd, 1) < 0) {
         fprintf(stderr, "%s: error: cannot write %s\n", progname,
                 stdout_file.c_str());
+        _exit(127);
+      }
+      close(fd);
+    }
+    if (!stdin_file.empty()) {
+      int fd = open(stdin_file.c_str(), O_RDONLY);
+      if (fd < 0 || dup2(fd, 0) < 0) {
+        fprintf(stderr, "%s: error: cannot read %s\n", progname,
+                stdin_file.c_str());
         _exit(127);
       }
       close(fd);
@@ -177,8 +213,9 @@ bool run(const Args &cmd, const std::string &stdout_file = "") {
 
 // A stage that fails leaves no output behind.
 bool stage(const Args &cmd, const std::string &out,
-           const std::string &stdout_file = "") {
-  if (run(cmd, stdout_file))
+           const std::string &stdout_file = "",
+           const std::string &stdin_file = "") {
+  if (run(cmd, stdout_file, stdin_file))
     return true;
   if (!out.empty() && !opt.dryrun)
     unlink(out.c_str());
@@ -249,9 +286,9 @@ Args preprocessor_command(const std::string &src) {
   predefines(t, cmd);
   cmd.insert(cmd.end(), opt.pp.begin(), opt.pp.end());
   for (const char *const *d = t->own_include; *d; d++)
-    cmd.push_back("-I" + std::string(TOV_INCLUDE_DIR) + (**d ? "/" : "") + *d);
+    cmd.push_back("-I" + layout().include + (**d ? "/" : "") + *d);
   if (t->shadow_cdefs)
-    cmd.push_back("-I" + std::string(TOV_SHADOW_DIR) + "/" + t->triple);
+    cmd.push_back("-I" + layout().shadow + "/" + t->triple);
   for (const char *const *d = t->libc_include; *d; d++)
     cmd.push_back(std::string("-I") + *d);
   cmd.push_back("-I" + gccinclude(t));
@@ -338,9 +375,13 @@ bool translate(const Input &in, int slot) {
     Args cmd = {program("compiler", TOV_BUILT_COMPILER),
                 std::string("-target=") + opt.target->name};
     cmd.insert(cmd.end(), opt.cc.begin(), opt.cc.end());
-    cmd.push_back(file);
+    // The preprocessor's output is read from the standard input, so that
+    // no temporary file's name reaches what the compiler writes (the
+    // listing shows its command line); the line marks name the source.
+    bool temporary = in.kind == C_SOURCE;
+    cmd.push_back(temporary ? "-" : file);
     cmd.push_back(out);
-    if (!stage(cmd, out))
+    if (!stage(cmd, out, "", temporary ? file : ""))
       return false;
     if (opt.last == COMPILE)
       return true;
@@ -359,6 +400,7 @@ bool translate(const Input &in, int slot) {
       cmd.push_back(*a);
     if (opt.target->pic_as_flag && !opt.nopic)
       cmd.push_back(opt.target->pic_as_flag);
+    cmd.insert(cmd.end(), opt.as.begin(), opt.as.end());
     cmd.insert(cmd.end(), {"-o", out, file});
     if (!stage(cmd, out))
       return false;
@@ -388,7 +430,11 @@ void usage() {
       "  -A -w -g -p -pg -b -C -a[FILE] -t[NAME] -n[NAME] -P -eN -x -sN\n"
       "  -d -GN -pic=0|1 -html -errout=FILE -wchar_t=TYPE -unsigned_char=N\n"
       "  -NAMEmetric=S,A,O  -FLAG=0|1      compiler options\n"
-      "  -O -O0..-O3 -std=c89 -ansi        accepted and ignored\n"
+      "  -Wl,ARGS -Wa,ARGS -Wp,ARGS        to the linker, assembler, preprocessor\n"
+      "  -funsigned-char -fsigned-char     plain char's signedness\n"
+      "  -O -O0..-O3 -Os -std=c89 -ansi -pedantic -pipe, -W options, the\n"
+      "  code-generation -f options (-fPIC, -fno-common, ...), -m32 on x86\n"
+      "                                    accepted and ignored\n"
       "  -v            show each command as it runs\n"
       "  -###          show the commands without running them\n"
       "  --help        this text\n"
@@ -428,9 +474,51 @@ bool compileroption(const std::string &a) {
   return eq != std::string::npos && eq > 1;
 }
 
-bool ignoredoption(const std::string &a) {
-  return a == "-O" || a == "-O0" || a == "-O1" || a == "-O2" || a == "-O3" ||
-         a == "-std=c89" || a == "-ansi";
+// Options that build files pass to every C compiler and that change
+// nothing here: optimisation levels, the C89 dialect, warning selections
+// (this compiler's warnings are -A and -w), code-generation tuning, and
+// x86's 32-bit mode on the x86 targets.
+bool ignoredoption(const std::string &a, const TargetConfig *t) {
+  static const char *const words[] = {
+      "-O", "-O0", "-O1", "-O2", "-O3", "-Os", "-std=c89", "-std=c90",
+      "-std=gnu89", "-std=gnu90", "-std=iso9899:1990", "-ansi", "-pedantic",
+      "-pedantic-errors", "-pipe", nullptr};
+  for (const char *const *w = words; *w; w++)
+    if (a == *w)
+      return true;
+  if (startswith(a, "-W") && !startswith(a, "-Wl,") && !startswith(a, "-Wa,") &&
+      !startswith(a, "-Wp,"))
+    return true;
+  // -f options that only tune code generation or diagnostics; others
+  // (and misspellings) are errors.
+  static const char *const tuning[] = {
+      "-fPIC", "-fpic", "-fPIE", "-fpie", "-fno-pic", "-fno-PIC", "-fcommon",
+      "-fno-common", "-fomit-frame-pointer", "-fno-omit-frame-pointer",
+      "-fstrict-aliasing", "-fno-strict-aliasing", "-fno-strict-overflow",
+      "-fwrapv", "-fno-builtin", "-fno-stack-protector", "-fstack-protector",
+      "-fstack-protector-strong", "-ffunction-sections", "-fdata-sections",
+      "-fno-inline", "-finline-functions", "-funroll-loops",
+      "-fno-exceptions", "-fno-asynchronous-unwind-tables", nullptr};
+  for (const char *const *f = tuning; *f; f++)
+    if (a == *f)
+      return true;
+  if (startswith(a, "-fvisibility=") || startswith(a, "-fdiagnostics-") ||
+      startswith(a, "-fmessage-length="))
+    return true;
+  return a == "-m32" && t && startswith(t->name, "x86/");
+}
+
+// -Wl,a,b and friends: the words after the first comma, one each.
+void passwords(const std::string &a, Args &to) {
+  size_t start = 4;
+  while (start <= a.size()) {
+    size_t comma = a.find(',', start);
+    if (comma == std::string::npos)
+      comma = a.size();
+    if (comma > start)
+      to.push_back(a.substr(start, comma - start));
+    start = comma + 1;
+  }
 }
 
 // The value of an option written as -Xvalue or -X value.
@@ -501,15 +589,29 @@ void parse(int argc, char **argv) {
     } else if (startswith(a, "-I") || startswith(a, "-D") ||
                startswith(a, "-U")) {
       opt.pp.push_back(a.substr(0, 2) + value(argc, argv, i, 2));
-    } else if (startswith(a, "-L") || startswith(a, "-l")) {
+    } else if ((startswith(a, "-L") || startswith(a, "-l")) &&
+               !compileroption(a)) {  // -longmetric=, -little_endian=, ...
       opt.linkitems.push_back(a.substr(0, 2) + value(argc, argv, i, 2));
     } else if (a == "-static") {
       opt.is_static = true;
-    } else if (ignoredoption(a)) {
+    } else if (startswith(a, "-Wl,")) {
+      opt.linkitems.push_back(a);  // the link line unpacks it if need be
+    } else if (startswith(a, "-Wa,")) {
+      passwords(a, opt.as);
+    } else if (startswith(a, "-Wp,")) {
+      passwords(a, opt.pp);
+    } else if (a == "-rdynamic") {
+      opt.linkitems.push_back("-Wl,-E");
+    } else if (a == "-funsigned-char" || a == "-fsigned-char") {
+      opt.cc.push_back(a == "-funsigned-char" ? "-unsigned_char=1"
+                                              : "-unsigned_char=0");
+    } else if (ignoredoption(a, findtarget(target))) {
     } else if (compileroption(a)) {
       opt.cc.push_back(a);
       opt.profiled |= a == "-p" || a == "-pg";
       opt.nopic |= a == "-pic=0";
+      opt.prof_runtime |= a == "-b" || a == "-C";
+      opt.null_runtime |= a == "-n";
     } else {
       fatal("unrecognized command-line option '" + a + "'");
     }
@@ -541,6 +643,17 @@ void check() {
           " writes listings only: use -S");
 }
 
+// The target's copy of a run-time object, linked after the program's own.
+void addruntime(const char *unit) {
+  std::string folder = opt.target->name;
+  std::replace(folder.begin(), folder.end(), '/', '-');
+  std::string obj = layout().runtime + "/" + folder + "/" + unit + ".o";
+  if (!exists(obj))
+    fatal(std::string("no ") + unit + " run-time for target " +
+          opt.target->name + ": " + obj + " is missing");
+  opt.linkitems.push_back(obj);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -562,6 +675,10 @@ int main(int argc, char **argv) {
   }
   if (ok && opt.last == LINK) {
     std::string out = opt.output.empty() ? opt.target->default_exe : opt.output;
+    if (opt.prof_runtime)
+      addruntime("prof");
+    if (opt.null_runtime)
+      addruntime("nullcheck");
     Args cmd;
     opt.target->link(opt.target, opt.linkitems, out, opt.profiled,
                      opt.is_static, cmd);

@@ -826,11 +826,11 @@ void lowercodelist(Symbol *caller[], Symbol *callee[]) {
   SourceLocation saved = tokenloc;
   copyparams(caller, callee);
   if (debuglevel && IR->dbgsym) {
-    for (int i = 0; caller[i] && callee[i]; i++) {
+    // Each parameter is described once, by the symbol the body reads; a
+    // second description of the caller's form (a promoted char, a copy
+    // in a register) would list the parameter twice in a debugger.
+    for (int i = 0; caller[i] && callee[i]; i++)
       IR->dbgsym(callee[i]);
-      if (!sameparam(caller[i], callee[i]))
-        IR->dbgsym(caller[i]);
-    }
     selectsegment(CODESEG);
   }
   for (CodeEntry *cp = codestart.next; errcnt <= 0 && cp; cp = cp->next)
@@ -870,7 +870,16 @@ static void emitswitch(CodeEntry *cp) {
 static void emitentry(CodeEntry *cp) {
   switch (cp->kind) {
   case CODE_BLOCKBEG:
+    // The block's statics, typedefs and tags are described with its
+    // locals, ahead of the block's opening record: a debugger gives the
+    // block the names that precede that record.
     if (debuglevel && IR->dbgblock) {
+      if (cp->u.block.identifiers)
+        visitsymbols(cp->u.block.identifiers, cp->u.block.level,
+                     describesymbol, nullptr);
+      if (cp->u.block.types)
+        visitsymbols(cp->u.block.types, cp->u.block.level, describesymbol,
+                     nullptr);
       IR->dbgblock('{', cp->u.block.level - LOCAL, cp->u.block.locals);
       selectsegment(CODESEG);
     }
@@ -878,12 +887,6 @@ static void emitentry(CodeEntry *cp) {
   case CODE_BLOCKEND:
     if (debuglevel && IR->dbgblock) {
       CodeEntry *be = cp->u.begin;
-      if (be->u.block.identifiers)
-        visitsymbols(be->u.block.identifiers, be->u.block.level,
-                     describesymbol, nullptr);
-      if (be->u.block.types)
-        visitsymbols(be->u.block.types, be->u.block.level, describesymbol,
-                     nullptr);
       IR->dbgblock('}', be->u.block.level - LOCAL, be->u.block.locals);
       selectsegment(CODESEG);
     }

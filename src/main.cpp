@@ -298,9 +298,10 @@ int compilermain(int argc, char *argv[]) {
   if (events.onend)
     runhandlers(events.onend, nullptr, nullptr);
   clearevents();
+  // Tentative definitions are described before the end-of-unit record.
+  finishunit();
   if (debuglevel || crossref)
     debugend();
-  finishunit();
   IR->progend();
   freearena(ARENA_PERMANENT);
   return errcnt > 0;

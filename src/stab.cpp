@@ -4,19 +4,23 @@
 // on sparc/sun, whose assembler takes ".stabd" directives.
 #include "stab.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cctype>
 #include <cstring>
 #include <unistd.h>
+#include <vector>
 
 #include "decl.h"
 #include "gen.h"
 #include "lex.h"
+#include "main.h"
 #include "output.h"
 #include "target.h"
 #include "types.h"
 
 const char *stabprefix = "L";
+int stabfregbase = 32;
 static const char *stabfile;  // the source file last announced
 static int stabntypes;        // stab type numbers given out so far
 
@@ -96,10 +100,31 @@ void stabline(SourceLocation *loc) {
   stabmark(STAB_SLINE, loc->y);
 }
 
+// A debugger maps a function's entry through this record and skips the
+// prologue from it to the next line record, the first statement.  It goes
+// through the bound hook, so the source echo sees it too.
+void stabentry(Symbol *f) {
+  if (debuglevel > 0 && IR->dbgline)
+    IR->dbgline(&f->src);
+}
+
+// Whether a was declared before b.
+static bool stabdeclaredfirst(const Symbol *a, const Symbol *b) {
+  return a->src.y != b->src.y ? a->src.y < b->src.y : a->src.x < b->src.x;
+}
+
+// A block's locals are described in the order of their declarations (the
+// locals array is in frame-layout order), which is the order a debugger
+// lists them in.
 void stabblock(int brace, int level, Symbol *locals[]) {
-  if (brace == '{' && locals)
+  if (brace == '{' && locals) {
+    std::vector<Symbol *> declared;
     for (int i = 0; locals[i]; i++)
-      stabsym(locals[i]);
+      declared.push_back(locals[i]);
+    std::stable_sort(declared.begin(), declared.end(), stabdeclaredfirst);
+    for (Symbol *p : declared)
+      stabsym(p);
+  }
   stabmark(brace == '{' ? STAB_LBRAC : STAB_RBRAC, level);
 }
 
@@ -124,8 +149,10 @@ void stabsym(Symbol *p) {
     return;
   }
   Type *t = p->type;
-  if (p->scope == PARAM && p->structarg && !IR->wants_argb) {
-    // The struct was passed by address.
+  bool byref = p->scope == PARAM && p->structarg && !IR->wants_argb;
+  if (byref) {
+    // The struct was passed by address: the parameter's slot or register
+    // holds that address, so it is described as a reference to the struct.
     assert(isptr(p->type) && isstruct(p->type->type));
     t = p->type->type;
   }
@@ -140,15 +167,15 @@ void stabsym(Symbol *p) {
   } else if (p->sclass == REGISTER) {
     if (p->x.regnode) {
       printout(".stabs \"%s:%c%d\",%d,0,", p->name,
-               p->scope == PARAM ? 'P' : 'r', n, STAB_RSYM);
-      // The floating-point set is numbered after the 32 integer registers.
+               byref ? 'a' : p->scope == PARAM ? 'P' : 'r', n, STAB_RSYM);
       printout("%d,%d\n", size,
-               p->x.regnode->number + (p->x.regnode->set == FREG ? 32 : 0));
+               p->x.regnode->number +
+                   (p->x.regnode->set == FREG ? stabfregbase : 0));
     }
   } else {
     int code;
     if (p->scope == PARAM) {
-      printout(".stabs \"%s:p", p->name);
+      printout(".stabs \"%s:%c", p->name, byref ? 'v' : 'p');
       code = STAB_PSYM;
     } else if (p->scope >= LOCAL) {
       printout(".stabs \"%s:", p->name);

@@ -14,6 +14,7 @@
 #include "main.h"
 #include "mips_matcher.h"
 #include "output.h"
+#include "stab.h"
 #include "target.h"
 #include "types.h"
 
@@ -25,7 +26,6 @@ static int mipscseg;        // current segment
 static int mipsswap;        // 8-byte constants are written high word first
 static int mipspic = 1;     // position-independent code
 static int mipsgnum = 8;    // small-data limit in bytes
-static const char *mipsfile;  // file of the last ".file" line
 static int mipsfirsttarget;   // suffix of a call's first argument (targetreg)
 static int mipsfirstemit;     // the same, for emitspecial
 static int mipsargno;         // argument counter of doarg
@@ -120,6 +120,10 @@ static void mipsprogbeg(int argc, char *argv[]) {
       mipspic = argv[i][5] - '0';
   }
   mipsmakeregs();
+  // Debugging output is stabs, which GNU as for mips reads; its local
+  // labels begin with ".L".  A debugger numbers $f0 as register 38.
+  stabprefix = ".LL";
+  stabfregbase = 38;
 }
 
 static void mipsprogend() {}
@@ -321,6 +325,7 @@ static void mipssaves(bool load) {
 static void mipsprologue(Symbol *f, int nsavef, int nsavei) {
   mipssegment(CODESEG);
   printout(".align 2\n.ent %s\n%s:\n", f->x.name, f->x.name);
+  stabentry(f);
   printout(".frame $sp,%d,$31\n", framebytes);
   if (mipspic)
     printout(".set noreorder\n.cpload $25\n.set reorder\n");
@@ -563,28 +568,6 @@ static void mipsemitspecial(Node *p) {
   }
 }
 
-// ----- Debugging: line records -----
-
-static void mipsdbginit(const char *mainfile, int, char *[]) {
-  if (mainfile) {
-    printout(".file 2,\"%s\"\n", mainfile);
-    mipsfile = mainfile;
-  }
-}
-
-static void mipsdbgline(SourceLocation *loc) {
-  if (loc->file && loc->file != mipsfile) {
-    printout(".file 2,\"%s\"\n", loc->file);
-    mipsfile = loc->file;
-  }
-  printout(".loc 2,%d\n", loc->y);
-}
-
-static void mipsdbgsym(Symbol *p) {
-  if (p == curfunc && IR->dbgline)
-    IR->dbgline(&p->src);
-}
-
 BackEndInterface mipsIR = {
     {1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0},
     {4, 4, 1}, {8, 8, 1}, {8, 8, 1}, {4, 4, 0}, {0, 1, 0},
@@ -607,13 +590,13 @@ BackEndInterface mipsIR = {
     mipsprogend,
     mipssegment,
     mipsspace,
-    nullptr,  // dbgblock
-    nullptr,  // dbgend
+    stabblock,
+    stabend,
     nullptr,  // dbgfuncend
-    mipsdbginit,
-    mipsdbgline,
-    mipsdbgsym,
-    nullptr,  // dbgtype
+    stabinit,
+    stabline,
+    stabsym,
+    stabtype,
     {4, mipsrmap, mipsblkfetch, mipsblkstore, mipsblkloop, mips_label,
      mips_rule, mips_kidnts, mips_kids, mips_ruletext, mips_ruletemplate,
      mips_ruleisinstr, mips_ntnametab, mipsemitspecial, mipsdoarg,

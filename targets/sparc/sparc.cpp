@@ -402,6 +402,7 @@ static void spfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
   assert(!varargs || autos);
   bool leaf = spisleaf(f, ncalls, autos);
   printout(".align 4\n%s:\n", f->x.name);
+  stabentry(f);
   if (leaf)
     spleafparams(caller, callee);
   else if (framebytes > 4095)

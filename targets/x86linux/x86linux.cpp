@@ -172,10 +172,10 @@ static void lxnamesymbol(Symbol *p) {
 
 // ----- Functions -----
 
-// Parameters sit above the return address, the saved ebp and the three
-// saved registers.
+// ebp points at the saved ebp, so parameters start above it and the
+// return address.
 static void lxparams(Symbol *caller[], Symbol *callee[]) {
-  frameoffset = 20;
+  frameoffset = 8;
   int i;
   for (i = 0; callee[i]; i++) {
     Symbol *p = callee[i], *q = caller[i];
@@ -190,34 +190,46 @@ static void lxparams(Symbol *caller[], Symbol *callee[]) {
   assert(caller[i] == 0);
 }
 
+// The bytes that the saved ebx, esi and edi take just below the saved
+// ebp; locals go below them.
+enum { LXSAVED = 12 };
+
+// The frame starts "pushl %ebp; movl %esp,%ebp", the form a debugger
+// recognises, so it finds the return address at 4(%ebp) and the caller's
+// frame at 0(%ebp); the callee-saved registers are pushed after it.
 static void lxfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
                        int ncalls) {
   (void)ncalls;
   lxflushsize();
-  printout(".align 16\n.type %s,@function\n%s:\npushl %%ebp\n", f->x.name,
-           f->x.name);
+  printout(".align 16\n.type %s,@function\n%s:\n", f->x.name, f->x.name);
+  stabentry(f);
+  printout("pushl %%ebp\nmovl %%esp,%%ebp\n");
   if (lxprofiling) {
-    printout("movl %%esp,%%ebp\n");
     lxsegment(DATASEG);
     printout(".align 4\n.LP%d:\n.long 0\n", lxproflabel);
     lxsegment(CODESEG);
     printout("movl $.LP%d,%%edx\ncall mcount\n", lxproflabel);
     lxproflabel++;
   }
-  printout("pushl %%ebx\npushl %%esi\npushl %%edi\nmovl %%esp,%%ebp\n");
+  printout("pushl %%ebx\npushl %%esi\npushl %%edi\n");
   usedregs[IREG] = usedregs[FREG] = 0;
   freeregs[IREG] = freeregs[FREG] = ~0u;
   x86setmasks();
   argbytes = argmax = 0;
   lxparams(caller, callee);
-  framemax = frameoffset = 0;
+  framemax = frameoffset = LXSAVED;
   lowercodelist(caller, callee);
-  framebytes = (framemax + 3) / 4 * 4;
-  if (framemax > 0)
+  framebytes = (framemax + 3) / 4 * 4 - LXSAVED;
+  if (framebytes > 0)
     printout("subl $%d,%%esp\n", framebytes);
   emitcode();
-  printout("movl %%ebp,%%esp\npopl %%edi\npopl %%esi\npopl %%ebx\n"
-           "popl %%ebp\n");
+  // A function returning a struct leaves the hidden result address, its
+  // first parameter, in eax, as the ABI has it: a debugger's finish and
+  // gcc's callers read the result through it.
+  if (isstruct(returntype(f->type)))
+    printout("movl 8(%%ebp),%%eax\n");
+  printout("leal -%d(%%ebp),%%esp\npopl %%edi\npopl %%esi\npopl %%ebx\n"
+           "popl %%ebp\n", LXSAVED);
   printout(isstruct(returntype(f->type)) ? "ret $4\n" : "ret\n");
   int lab = newlabels(1);
   printout(".Lf%d:\n.size %s,.Lf%d-%s\n", lab, f->x.name, lab, f->x.name);

@@ -117,6 +117,12 @@ def options_reach_stages(c):
     c.tov_ok(["-Iinc", "-D", "X=5", "-UX", "-O0", "p.c", "twice.c", "-o",
               "p3"])
     c.output("p3", "100 200 from-inc\n")
+    # What build files pass: warning and tuning options are accepted, -Wp,
+    # reaches the preprocessor, -Wl, the linker.
+    c.tov_ok(["-Iinc", "-Wall", "-Wextra", "-pedantic", "-fPIC", "-pipe",
+              "-Wp,-DX=7", "-Wl,-Map,p5.map", "p.c", "twice.c", "-o", "p5"])
+    c.output("p5", "7 14 from-inc\n")
+    c.exists("p5.map")
     # Without -I the header is not found: the preprocessor fails.
     r = c.run(["p.c", "twice.c", "-o", "p4"])
     if r.returncode == 0 or "conf.h" not in r.stderr:
@@ -148,6 +154,25 @@ def naming(c):
     if r.returncode == 0 or "-o" not in r.stderr:
         c.fail("-c with -o and two sources: status %d, %s" % (r.returncode,
                                                               r.stderr))
+
+
+ALIGN = r"""
+#include <stdio.h>
+#include <stddef.h>
+struct s { char c; long double d; };
+int main(void) { printf("%d\n", (int)offsetof(struct s, d)); return 0; }
+"""
+
+
+def compiler_options_starting_with_l(c):
+    """-longdoublemetric= and its like go to the compiler, not the linker:
+    the alignment the program prints changes."""
+    c.write("align.c", ALIGN)
+    c.tov_ok(["align.c", "-o", "a4"])
+    c.output("a4", "4\n")
+    c.tov_ok(["-longdoublemetric=8,8,1", "-little_endian=1", "align.c", "-o",
+              "a8"])
+    c.output("a8", "8\n")
 
 
 def preprocess_only(c):
@@ -215,10 +240,17 @@ def failures(c):
 
 
 def listing_target(c):
-    """A listing target writes its listing with -S."""
+    """A listing target writes its listing with -S; the HTML listing is
+    titled with the source's name and names no temporary file."""
     c.tov_ok(["-target=symbolic", "-S", "twice.c", "-o", "twice.lst"])
     if "twice" not in c.read("twice.lst"):
         c.fail("the symbolic listing does not name twice")
+    c.tov_ok(["-target=symbolic", "-S", "-html", "twice.c", "-o", "t.html"])
+    html = c.read("t.html")
+    if "<title>twice.c</title>" not in html or "<h1>twice.c</h1>" not in html:
+        c.fail("the HTML listing is not titled twice.c:\n" + html[:300])
+    if c.tmp in html or "tov-" in html:
+        c.fail("the HTML listing names a temporary file:\n" + html[:600])
 
 
 def verbose(c):
@@ -269,7 +301,8 @@ def cross_assembly(c):
     return None
 
 
-CHECKS = [options_reach_stages, naming, preprocess_only, make_rules, failures,
+CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
+          preprocess_only, make_rules, failures,
           listing_target, verbose, help_and_version, cross_assembly]
 
 

@@ -20,7 +20,8 @@ local proxy = setmetatable({}, {__newindex = function(t, k, v) log[#log + 1] = k
 proxy.a = 1 proxy.b = 2 proxy.a = 3
 print(table.concat(log, ","), proxy.a)
 print(pcall(error, "plain"))
-print(pcall(error, {code = 42}))
+local okt, et = pcall(error, {code = 42})
+print(okt, type(et), et.code)
 print(select(2, pcall(error, setmetatable({}, {__tostring = function() return "obj" end}))) ~= nil)
 local ok, msg = pcall(function() local x = nil; return x.field end)
 print(ok, (msg:gsub("^.-:%d+: ", "")))

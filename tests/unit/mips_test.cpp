@@ -5,6 +5,7 @@
 #include "dag.h"
 #include "mips_matcher.h"
 #include "ops.h"
+#include "stab.h"
 #include "sym.h"
 #include "target.h"
 
@@ -40,8 +41,12 @@ TEST(Mips, MatcherTables) {
 
 TEST(Mips, RecordSlotsMetricsAndFlags) {
   const BackEndInterface &m = mipsIR;
-  EXPECT_TRUE(!m.dbgblock && !m.dbgend && !m.dbgfuncend && !m.dbgtype);
-  EXPECT_TRUE(m.dbginit && m.dbgline && m.dbgsym && m.address && m.local &&
+  // Debugging output is stabs, as on sparc and x86/linux.
+  EXPECT_TRUE(m.dbgblock == stabblock && m.dbgend == stabend &&
+              !m.dbgfuncend && m.dbginit == stabinit &&
+              m.dbgline == stabline && m.dbgsym == stabsym &&
+              m.dbgtype == stabtype);
+  EXPECT_TRUE(m.address && m.local &&
               m.function && m.progbeg && m.progend && m.segment && m.space);
   EXPECT_TRUE(m.x.rmap && m.x.blkfetch && m.x.blkstore && m.x.blkloop &&
               m.x.emitspecial && m.x.doarg && m.x.targetreg &&

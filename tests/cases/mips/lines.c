@@ -1,6 +1,6 @@
-# 1 "lines.c"
-/* With -g: a .file line for the source and .loc records before the code
-   of each source position. */
+/* With -g: stabs describing the types, the function, its parameter and
+   local, and a line record at the function's entry and before the code of
+   each source position, relative to the function's label. */
 int sq(int x)
 {
   int y = x * x;

@@ -1,0 +1,69 @@
+/* The program the debugger tests drive: parameters, locals of several
+   types, a static local, globals with and without an initializer, calls
+   three deep (top -> middle -> leaf) and a function returning a struct.
+   It needs no C library. */
+struct point {
+  int x;
+  double y;
+  char tag;
+};
+
+struct flags {
+  unsigned lo : 3;
+  unsigned hi : 5;
+  int sign : 4;
+};
+
+int inited = 7;
+int uninit;
+struct point gpt;
+char gname[] = "tov";
+
+static int leaf(int n, double d, struct point p) {
+  static int calls = 5;
+  int k = n * 3; /* FIRST */
+  double half = d / 2;
+  char c = 'q';
+  int *ptr = &k;
+  int arr[4];
+  struct flags fl;
+  arr[0] = 1;
+  arr[1] = n;
+  arr[2] = k;
+  arr[3] = p.x;
+  fl.lo = 5;
+  fl.hi = 17;
+  fl.sign = -3;
+  calls = calls + 1;
+  k = k + *ptr + arr[3] + (c == 'q') + (half > 1.0) + fl.sign; /* LOOK */
+  return k;
+}
+
+static int middle(int a) {
+  struct point p;
+  int r;
+  p.x = a * 4;
+  p.y = 0.25;
+  p.tag = 'm';
+  r = leaf(a + 1, 2.5, p); /* CALL */
+  return r + 1;
+}
+
+int top(int v) {
+  int t = middle(v * 2); /* TOP */
+  return t - 3;
+}
+
+static struct point corner(int x, char tag) {
+  struct point q;
+  q.x = x; /* CORNER */
+  q.y = -1.5;
+  q.tag = tag;
+  return q;
+}
+
+int main(void) {
+  uninit = 11;
+  gpt = corner(4, 'g');
+  return top(5) == 103 ? 0 : 1; /* MAIN */
+}
