@@ -211,6 +211,14 @@ bool run(const Args &cmd, const std::string &stdout_file = "",
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Removes what a failed stage wrote, when that is a regular file: an output
+// named /dev/null, or a link to a device, is never removed.
+void removeoutput(const std::string &out) {
+  struct stat st;
+  if (stat(out.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    unlink(out.c_str());
+}
+
 // A stage that fails leaves no output behind.
 bool stage(const Args &cmd, const std::string &out,
            const std::string &stdout_file = "",
@@ -218,7 +226,7 @@ bool stage(const Args &cmd, const std::string &out,
   if (run(cmd, stdout_file, stdin_file))
     return true;
   if (!out.empty() && !opt.dryrun)
-    unlink(out.c_str());
+    removeoutput(out);
   return false;
 }
 
@@ -249,7 +257,7 @@ bool bridge(const std::string &in, const std::string &out) {
   f.close();
   if (!f) {
     fprintf(stderr, "%s: error: cannot write %s\n", progname, out.c_str());
-    unlink(out.c_str());
+    removeoutput(out);
     return false;
   }
   return true;
@@ -506,19 +514,6 @@ bool ignoredoption(const std::string &a, const TargetConfig *t) {
       startswith(a, "-fmessage-length="))
     return true;
   return a == "-m32" && t && startswith(t->name, "x86/");
-}
-
-// -Wl,a,b and friends: the words after the first comma, one each.
-void passwords(const std::string &a, Args &to) {
-  size_t start = 4;
-  while (start <= a.size()) {
-    size_t comma = a.find(',', start);
-    if (comma == std::string::npos)
-      comma = a.size();
-    if (comma > start)
-      to.push_back(a.substr(start, comma - start));
-    start = comma + 1;
-  }
 }
 
 // The value of an option written as -Xvalue or -X value.

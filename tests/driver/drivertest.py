@@ -13,6 +13,7 @@ A missing tool skips (status 77), except under CI=true, where it fails.
 """
 import os
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
@@ -231,6 +232,15 @@ def failures(c):
     if r.returncode == 0:
         c.fail("a link without main gave status 0")
     c.exists("nomain", False)
+    # A failed stage removes its output only when that is a regular file:
+    # never a device reached through -o (here through a link to /dev/null).
+    os.symlink("/dev/null", c.path("null.i"))
+    r = c.run(["-E", "nosuch.c", "-o", "null.i"])
+    if r.returncode == 0:
+        c.fail("-E of a missing source gave status 0")
+    if not os.path.islink(c.path("null.i")) or \
+            not stat.S_ISCHR(os.stat("/dev/null").st_mode):
+        c.fail("a failed stage removed a device output")
     r = c.run(["-target=nosuch", "p.c"])
     if r.returncode == 0 or "nosuch" not in r.stderr:
         c.fail("unknown target: status %d, %r" % (r.returncode, r.stderr))
