@@ -16,7 +16,8 @@ import sys
 PREAMBLE = r"""/* csmith runtime for 32-bit C89 compilers; written by runtime.py */
 #ifndef CSMITH_RUNTIME_H
 #define CSMITH_RUNTIME_H
-#include <stdio.h>
+/* printf declared here: no header, so every target's C library serves */
+int printf(const char *, ...);
 
 typedef signed char int8_t;
 typedef short int16_t;
