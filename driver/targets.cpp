@@ -228,24 +228,26 @@ static void append(Args &cmd, const Args &more) {
   cmd.insert(cmd.end(), more.begin(), more.end());
 }
 
+void passwords(const std::string &option, Args &to) {
+  size_t start = 4;
+  while (start <= option.size()) {
+    size_t comma = option.find(',', start);
+    if (comma == std::string::npos)
+      comma = option.size();
+    if (comma > start)
+      to.push_back(option.substr(start, comma - start));
+    start = comma + 1;
+  }
+}
+
 // The link items for ld itself: -Wl,a,b (meant for a compiler driver
 // that links) becomes its words a and b.
 static void appendforld(Args &cmd, const Args &items) {
-  for (const std::string &item : items) {
-    if (item.compare(0, 4, "-Wl,") != 0) {
+  for (const std::string &item : items)
+    if (item.compare(0, 4, "-Wl,") == 0)
+      passwords(item, cmd);
+    else
       cmd.push_back(item);
-      continue;
-    }
-    size_t start = 4;
-    while (start <= item.size()) {
-      size_t comma = item.find(',', start);
-      if (comma == std::string::npos)
-        comma = item.size();
-      if (comma > start)
-        cmd.push_back(item.substr(start, comma - start));
-      start = comma + 1;
-    }
-  }
 }
 
 // gcc -m32 links x86/linux programs with the host's 32-bit C library.

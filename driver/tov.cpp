@@ -657,19 +657,6 @@ bool ignoredoption(const std::string &a, const TargetConfig *t) {
   return a == "-m32" && t && startswith(t->name, "x86/");
 }
 
-// -Wl,a,b and friends: the words after the first comma, one each.
-void passwords(const std::string &a, Args &to) {
-  size_t start = 4;
-  while (start <= a.size()) {
-    size_t comma = a.find(',', start);
-    if (comma == std::string::npos)
-      comma = a.size();
-    if (comma > start)
-      to.push_back(a.substr(start, comma - start));
-    start = comma + 1;
-  }
-}
-
 // The value of an option written as -Xvalue or -X value.
 std::string value(int argc, char **argv, int &i, size_t len) {
   std::string a = argv[i];
