@@ -8,8 +8,8 @@ check that failures look the same too.
 
 usage: bench/build/sameoutput.py OLD_BUILD NEW_BUILD [-j JOBS]
 
-The builds' own folders (where the rewritten headers are) are the one
-thing allowed to differ in what the line marks name.  Prints a count per target and every difference; exit status 1 when any
+The builds' own folders and checkouts (where the headers are) are the
+one thing allowed to differ in what the line marks name.  Prints a count per target and every difference; exit status 1 when any
 output differs.
 """
 import concurrent.futures
@@ -55,6 +55,29 @@ def compile_one(tov, target, flag, src, out):
     return r.returncode, r.stderr, data
 
 
+def folders(tov):
+    """The build folder and the checkout of the build a driver is from,
+    longer first: the line marks name headers in each."""
+    build = os.path.dirname(os.path.dirname(tov))
+    source = build
+    with open(os.path.join(build, "CMakeCache.txt")) as f:
+        for line in f:
+            if line.startswith("CMAKE_HOME_DIRECTORY:"):
+                source = line.split("=", 1)[1].strip()
+    pairs = [(build, b"BUILD"), (source, b"SOURCE")]
+    return sorted(pairs, key=lambda p: -len(p[0]))
+
+
+def folders_named(tov, result):
+    """result with its build's folders written as BUILD and SOURCE."""
+    def named(x):
+        if isinstance(x, bytes):
+            for path, name in folders(tov):
+                x = x.replace(path.encode(), name)
+        return x
+    return tuple(named(x) for x in result)
+
+
 def compare(job):
     old, new, target, flag, src, tmp = job
     base = "%s-%s-%s" % (target.replace("/", "-"), flag[1:],
@@ -62,11 +85,7 @@ def compare(job):
     # One output name for both: a listing shows the command line.
     a = compile_one(old, target, flag, src, os.path.join(tmp, base))
     b = compile_one(new, target, flag, src, os.path.join(tmp, base))
-    # The rewritten headers live in each build's own folder.
-    a = tuple(x.replace(os.path.dirname(os.path.dirname(old)).encode(), b"BUILD")
-              if isinstance(x, bytes) else x for x in a)
-    b = tuple(x.replace(os.path.dirname(os.path.dirname(new)).encode(), b"BUILD")
-              if isinstance(x, bytes) else x for x in b)
+    a, b = folders_named(old, a), folders_named(new, b)
     if a == b:
         return None
     what = [n for n, x, y in zip(("status", "stderr", "output"), a, b)
