@@ -450,6 +450,8 @@ bool pipeline(std::vector<Piped> &stages) {
 Args compiler_command(const std::string &file, const std::string &out) {
   Args cmd = {program("compiler", TOV_BUILT_COMPILER),
               std::string("-target=") + opt.target->name};
+  if (opt.target->wchar_option)
+    cmd.push_back(opt.target->wchar_option);
   cmd.insert(cmd.end(), opt.cc.begin(), opt.cc.end());
   cmd.push_back(file);
   if (!out.empty())
@@ -505,18 +507,17 @@ bool piped(const Input &in, int slot) {
 // Runs the phases for one input up to opt.last; the object, when there is
 // one, is stored in its link slot.  Returns false when a stage failed.
 bool translate(const Input &in, int slot) {
-  // The usual case, a C source to an object or to assembly, runs its
-  // stages together; anything unusual, a failure included, one at a time.
-  if (in.kind == C_SOURCE && !opt.deps && !opt.dryrun &&
-      opt.last >= COMPILE &&
-      (opt.last == COMPILE || (opt.target->as && !opt.target->bridge)) &&
-      piped(in, slot))
-    return true;
   std::string file = in.name;
   if (in.kind == C_SOURCE) {
     if (opt.deps && !dependencies(in))
       return false;
     if (opt.deps && !opt.deps_as_side_effect)
+      return true;
+    // The usual case, a C source to an object or to assembly, runs its
+    // stages together; anything else, a failure included, one at a time.
+    if (!opt.dryrun && opt.last >= COMPILE &&
+        (opt.last == COMPILE || (opt.target->as && !opt.target->bridge)) &&
+        piped(in, slot))
       return true;
     bool tostdout = opt.last == PREPROCESS && opt.output.empty();
     std::string out = tostdout ? "" : outputfor(in, PREPROCESS);
