@@ -4,6 +4,8 @@
 // bridge) and its linker.
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +23,8 @@
 
 #include "bridge.h"
 #include "targets.h"
+
+extern char **environ;
 
 namespace {
 
@@ -358,6 +362,148 @@ bool dependencies(const Input &in) {
   return (bool)f;
 }
 
+// One program of a pipeline: what it runs and the memory file that holds
+// what it wrote to the standard error.
+struct Piped {
+  Args cmd;
+  pid_t pid = -1;
+  int errfd = -1;
+  int status = 0;
+};
+
+// Starts p with its standard input and output on the given descriptors
+// (-1: inherited) and its standard error into a fresh memory file.  Every
+// descriptor the driver opens is closed on exec, so a child holds only its
+// own ends of the pipes.
+bool startpiped(Piped &p, int in, int out) {
+  p.errfd = memfd_create("tov-stderr", MFD_CLOEXEC);
+  if (p.errfd < 0)
+    return false;
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  if (in >= 0)
+    posix_spawn_file_actions_adddup2(&fa, in, 0);
+  if (out >= 0)
+    posix_spawn_file_actions_adddup2(&fa, out, 1);
+  posix_spawn_file_actions_adddup2(&fa, p.errfd, 2);
+  std::vector<char *> argv;
+  for (const std::string &a : p.cmd)
+    argv.push_back(const_cast<char *>(a.c_str()));
+  argv.push_back(nullptr);
+  int e = posix_spawnp(&p.pid, argv[0], &fa, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  if (e != 0)
+    p.pid = -1;
+  return e == 0;
+}
+
+// Copies what a program of the pipeline wrote to the standard error.
+void replaystderr(int fd) {
+  char buf[8192];
+  off_t at = 0;
+  for (ssize_t n; (n = pread(fd, buf, sizeof buf, at)) > 0; at += n)
+    fwrite(buf, 1, n, stderr);
+  fflush(stderr);
+}
+
+// Runs the stages at once, each reading what the one before writes (the
+// first with the driver's standard input, the last with its standard
+// output).  This is only a faster way to get what running them one after
+// the other gives: when every stage succeeds, their diagnostics are shown
+// in stage order, as they would have been.  When one fails (or cannot be
+// started) nothing is shown and the result is false: the caller then runs
+// the stages one at a time, so that a failure looks exactly as it always
+// did, with no later stage run on partial input.
+bool pipeline(std::vector<Piped> &stages) {
+  size_t n = stages.size();
+  std::vector<int> links(2 * (n - 1), -1);
+  bool ok = true;
+  for (size_t k = 0; ok && k + 1 < n; k++)
+    ok = pipe2(&links[2 * k], O_CLOEXEC) == 0;
+  fflush(stdout);
+  fflush(stderr);
+  for (size_t k = 0; ok && k < n; k++)
+    ok = startpiped(stages[k], k == 0 ? -1 : links[2 * k - 2],
+                    k + 1 == n ? -1 : links[2 * k + 1]);
+  for (int fd : links)
+    if (fd >= 0)
+      close(fd);
+  for (Piped &p : stages) {
+    if (p.pid < 0) {
+      ok = false;
+      continue;
+    }
+    while (waitpid(p.pid, &p.status, 0) < 0)
+      if (errno != EINTR)
+        fatal("waitpid failed");
+    ok = ok && WIFEXITED(p.status) && WEXITSTATUS(p.status) == 0;
+  }
+  for (Piped &p : stages) {
+    if (ok)
+      replaystderr(p.errfd);
+    if (p.errfd >= 0)
+      close(p.errfd);
+  }
+  return ok;
+}
+
+Args compiler_command(const std::string &file, const std::string &out) {
+  Args cmd = {program("compiler", TOV_BUILT_COMPILER),
+              std::string("-target=") + opt.target->name};
+  if (opt.target->wchar_option)
+    cmd.push_back(opt.target->wchar_option);
+  cmd.insert(cmd.end(), opt.cc.begin(), opt.cc.end());
+  cmd.push_back(file);
+  if (!out.empty())
+    cmd.push_back(out);
+  return cmd;
+}
+
+Args assembler_command(const std::string &file, const std::string &out) {
+  Args cmd;
+  for (const char *const *a = opt.target->as; *a; a++)
+    cmd.push_back(*a);
+  if (opt.target->pic_as_flag && !opt.nopic)
+    cmd.push_back(opt.target->pic_as_flag);
+  cmd.insert(cmd.end(), opt.as.begin(), opt.as.end());
+  cmd.insert(cmd.end(), {"-o", out});
+  if (!file.empty())
+    cmd.push_back(file);
+  return cmd;
+}
+
+// A C source compiled to assembly or to an object: the preprocessor, the
+// compiler and, for an object, the assembler run together through pipes,
+// with no temporary files.  The compiler reads the preprocessed text from
+// its standard input either way, so what it writes is the same.  -v shows
+// the pipeline.  False when a stage failed or could not start; what the
+// failed run wrote is removed (see pipeline).
+bool piped(const Input &in, int slot) {
+  bool assemble = opt.last >= ASSEMBLE;
+  std::string out = outputfor(in, assemble ? ASSEMBLE : COMPILE);
+  std::vector<Piped> stages(assemble ? 3 : 2);
+  stages[0].cmd = preprocessor_command(in.name);
+  stages[1].cmd = compiler_command("-", assemble ? "" : out);
+  if (assemble)
+    stages[2].cmd = assembler_command("", out);
+  if (opt.verbose) {
+    std::string line;
+    for (const Piped &p : stages) {
+      line += line.empty() ? "" : " |";
+      for (const std::string &a : p.cmd)
+        line += (line.empty() ? "" : " ") + quote(a);
+    }
+    fprintf(stderr, "%s\n", line.c_str());
+  }
+  if (!pipeline(stages)) {
+    removeoutput(out);
+    return false;
+  }
+  if (slot >= 0 && assemble)
+    opt.linkitems[slot] = out;
+  return true;
+}
+
 // Runs the phases for one input up to opt.last; the object, when there is
 // one, is stored in its link slot.  Returns false when a stage failed.
 bool translate(const Input &in, int slot) {
@@ -366,6 +512,12 @@ bool translate(const Input &in, int slot) {
     if (opt.deps && !dependencies(in))
       return false;
     if (opt.deps && !opt.deps_as_side_effect)
+      return true;
+    // The usual case, a C source to an object or to assembly, runs its
+    // stages together; anything else, a failure included, one at a time.
+    if (!opt.dryrun && opt.last >= COMPILE &&
+        (opt.last == COMPILE || (opt.target->as && !opt.target->bridge)) &&
+        piped(in, slot))
       return true;
     bool tostdout = opt.last == PREPROCESS && opt.output.empty();
     std::string out = tostdout ? "" : outputfor(in, PREPROCESS);
@@ -380,17 +532,11 @@ bool translate(const Input &in, int slot) {
   }
   if (in.kind <= PREPROCESSED) {
     std::string out = outputfor(in, COMPILE);
-    Args cmd = {program("compiler", TOV_BUILT_COMPILER),
-                std::string("-target=") + opt.target->name};
-    if (opt.target->wchar_option)
-      cmd.push_back(opt.target->wchar_option);
-    cmd.insert(cmd.end(), opt.cc.begin(), opt.cc.end());
     // The preprocessor's output is read from the standard input, so that
     // no temporary file's name reaches what the compiler writes (the
     // listing shows its command line); the line marks name the source.
     bool temporary = in.kind == C_SOURCE;
-    cmd.push_back(temporary ? "-" : file);
-    cmd.push_back(out);
+    Args cmd = compiler_command(temporary ? "-" : file, out);
     if (!stage(cmd, out, "", temporary ? file : ""))
       return false;
     if (opt.last == COMPILE)
@@ -405,13 +551,7 @@ bool translate(const Input &in, int slot) {
         return false;
       file = gas;
     }
-    Args cmd;
-    for (const char *const *a = opt.target->as; *a; a++)
-      cmd.push_back(*a);
-    if (opt.target->pic_as_flag && !opt.nopic)
-      cmd.push_back(opt.target->pic_as_flag);
-    cmd.insert(cmd.end(), opt.as.begin(), opt.as.end());
-    cmd.insert(cmd.end(), {"-o", out, file});
+    Args cmd = assembler_command(file, out);
     if (!stage(cmd, out))
       return false;
     file = out;

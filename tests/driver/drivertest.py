@@ -249,6 +249,45 @@ def failures(c):
         c.fail("a listing target with -c gave status 0")
 
 
+# Diagnostics of both the preprocessor and the compiler, with and without
+# an error; and a preprocessor that fails.
+WARNS = "#foo\nstatic int h;\nint main(void) { return 7; }\n"
+WARN_LINES = ["preprocessor: warns.c:1 Unknown preprocessor control foo",
+              "warns.c:1: warning: unrecognized control line",
+              "warns.c:2: warning: static `int h' is not referenced"]
+ERRS = "#foo\nint main(void) { return y; }\n"
+ERR_LINES = ["preprocessor: errs.c:1 Unknown preprocessor control foo",
+             "errs.c:1: warning: unrecognized control line",
+             "errs.c:2: undeclared identifier `y'"]
+NOHEADER = '#include "nosuch.h"\nint main(void) { return y; }\n'
+NOHEADER_LINES = ['preprocessor: noheader.c:1 Could not find include file '
+                  '"nosuch.h"']
+
+
+def diagnostics(c):
+    """The stages' messages appear once each, in stage order, whether the
+    compile succeeds or fails; a failed preprocessor stops the compile
+    before the compiler sees its partial output; a failure leaves no
+    object, not even an older one."""
+    c.write("warns.c", WARNS)
+    c.write("errs.c", ERRS)
+    c.write("noheader.c", NOHEADER)
+    cases = [("warns.c", 0, WARN_LINES), ("errs.c", 1, ERR_LINES),
+             ("noheader.c", 1, NOHEADER_LINES)]
+    for src, status, lines in cases:
+        for last in ("-c", "-S"):
+            out = src[:-2] + (".o" if last == "-c" else ".s")
+            c.write(out, "older\n")
+            r = c.run(["-A", "-A", last, src, "-o", out])
+            got = r.stderr.splitlines()
+            if (r.returncode != 0) != bool(status) or got != lines:
+                c.fail("tov -A -A %s %s: status %d, messages %r; want %r" %
+                       (last, src, r.returncode, got, lines))
+            c.exists(out, status == 0)
+    c.tov_ok(["warns.o", "-o", "warns"])
+    c.output("warns", "", 7)
+
+
 def listing_target(c):
     """A listing target writes its listing with -S; the HTML listing is
     titled with the source's name and names no temporary file."""
@@ -312,7 +351,7 @@ def cross_assembly(c):
 
 
 CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
-          preprocess_only, make_rules, failures,
+          preprocess_only, make_rules, failures, diagnostics,
           listing_target, verbose, help_and_version, cross_assembly]
 
 
