@@ -466,7 +466,9 @@ static Node *fieldnode(Tree *tp) {
   int n = 8 * f->type->size - f->width;
   Tree *unit = tp->kids[0];
   Tree *e;
-  if (unqual(tp->type) == inttype) {
+  // The field's own type decides the extension: a conversion to another
+  // type of the same size keeps the FIELD and only changes its type.
+  if (unqual(f->type) == inttype) {
     Tree *up = typeshift(LSH, unit,
                          valuetree(inttype, intvalue(n - fieldshift(f))));
     e = typeshift(RSH, up, valuetree(inttype, intvalue(n)));
