@@ -33,15 +33,19 @@ static void printx(unsigned u) {
     putchar("0123456789abcdef"[(u >> k) & 15]);
 }
 
-/* A double to six decimals, rounded toward zero. */
+/* A double to six decimals, rounded toward zero.  The scaled fraction is
+   stored as a double before it is truncated, so that a machine that
+   computes in more precision than double (the x87) prints the same. */
 static void printd(double d) {
   unsigned whole, frac;
+  volatile double scaled;
   if (d < 0) {
     putchar('-');
     d = -d;
   }
   whole = (unsigned)d;
-  frac = (unsigned)((d - whole) * 1000000.0);
+  scaled = (d - whole) * 1000000.0;
+  frac = (unsigned)scaled;
   printu(whole);
   putchar('.');
   printu(frac / 100000);
