@@ -1,5 +1,5 @@
-/* Output for programs that run without a C library: putchar is the only
-   routine the start file provides. */
+/* Output through putchar alone, for programs that read no header of the
+   C library (so that they build on every target as they are). */
 int putchar(int c);
 
 static void prints(const char *s) {
