@@ -1,4 +1,5 @@
 // Control lines: dispatch, #include, line control, #error, #pragma.
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -27,6 +28,16 @@ static int ct_kind(PpTokenRow *row, PpToken *t) {
   return t < row->end ? (int)t->kind : (int)TK_END;
 }
 
+// The leading decimal digits of a number token, saturated at INT_MAX so
+// that the line count never overflows.
+static int ct_number(const PpToken *t) {
+  long long v = 0;
+  for (int i = 0; i < t->len && t->text[i] >= '0' && t->text[i] <= '9'; i++)
+    if ((v = v * 10 + (t->text[i] - '0')) > INT_MAX)
+      return INT_MAX;
+  return (int)v;
+}
+
 void linecontrol(PpTokenRow *row, PpToken *first) {
   int n = (int)(row->end - first);
   bool ok = ct_kind(row, first) == TK_NUMBER &&
@@ -37,8 +48,7 @@ void linecontrol(PpTokenRow *row, PpToken *first) {
     ppdiag(PP_ERROR, "Syntax error in #line");
     return;
   }
-  std::string digits((const char *)first->text, first->len);
-  cursource->line = (int)(atol(digits.c_str()) - 1);
+  cursource->line = ct_number(first) - 1;
   if ((unsigned)cursource->line > 32767)
     ppdiag(PP_WARNING, "#line specifies number out of range");
   if (n == 3) {

@@ -1,4 +1,5 @@
 // The source stack, input buffers and the table-driven tokenizer.
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -6,6 +7,9 @@
 #include "pp.h"
 
 enum { LX_BUFSIZE = 32768, LX_READ = 4096, LX_MORE = 254, LX_EOF = 253 };
+// Room kept behind the data: the four marker bytes and the byte read
+// ahead when a block ends in a carriage return.
+enum { LX_SLACK = 8 };
 enum { LX_LETTERS = 2, LX_DIGITS = 3, LX_ALL = 5 };
 enum { LX_LOOK = 0x40 };
 
@@ -221,15 +225,17 @@ void pushsource(const char *name, FILE *file, const char *text) {
   size_t len = text ? strlen(text) : 0;
   if (file) {
     s = (InputSource *)ppalloc(sizeof *s);
-    s->base = (unsigned char *)ppalloc(LX_BUFSIZE + 4);
+    s->base = (unsigned char *)ppalloc(LX_BUFSIZE + LX_SLACK);
+    s->cap = LX_BUFSIZE;
     size_t n = strlen(name) + 1;
     s->name = (char *)memcpy(ppalloc(n), name, n);
     s->ownsname = true;
   } else {
     // Text sources live in scratch memory: tokens made from them (pasted
     // tokens, -D values) stay valid until the row is written.
-    s = (InputSource *)scratchalloc(sizeof *s);
+    s = (InputSource *)workalloc(sizeof *s);
     s->base = scratchalloc(len + 4);
+    s->cap = len;
     memcpy(s->base, text, len);
     s->name = (char *)name;
     s->ownsname = false;
@@ -242,6 +248,7 @@ void pushsource(const char *name, FILE *file, const char *text) {
   s->file = file;
   s->opencond = 0;
   s->ended = false;
+  s->lastbyte = '\n';
   s->next = cursource;
   cursource = s;
 }
@@ -259,15 +266,81 @@ void popsource() {
   }
 }
 
+// The row being read by the tokenizer: its token texts, and that of the
+// token being read in the slot at its end, point into the current
+// source's buffer and move with it when the buffer grows.
+static PpTokenRow *lx_row;
+static bool lx_reading;  // a token is being read in the slot at its end
+
+// Gives the buffer room for one more read.  A logical line may be of any
+// length, so the buffer grows instead of failing; the texts of the row's
+// tokens (including the one being read) are moved along with the data.
+static void lx_grow(InputSource *s) {
+  size_t used = s->limit - s->base;
+  if (used + LX_READ <= s->cap)
+    return;
+  size_t cap = s->cap;
+  while (used + LX_READ > cap)
+    cap *= 2;
+  unsigned char *old = s->base;
+  unsigned char *base = (unsigned char *)ppgrow(old, cap + LX_SLACK);
+  uintptr_t lo = (uintptr_t)old, hi = lo + used + 4;
+  if (lx_row) {
+    PpToken *last = lx_row->end + (lx_reading ? 1 : 0);
+    for (PpToken *tp = lx_row->first; tp < last; tp++) {
+      uintptr_t t = (uintptr_t)tp->text;
+      if (t >= lo && t <= hi)
+        tp->text = base + (t - lo);
+    }
+  }
+  s->pos = base + (s->pos - old);
+  s->limit = base + used;
+  s->base = base;
+  s->cap = cap;
+}
+
+// A carriage return before a newline is dropped, so that lines of a file
+// written with CR LF pairs end like lines ending in a newline alone.
+static size_t lx_crlf(unsigned char *p, size_t n) {
+  unsigned char *cr = (unsigned char *)memchr(p, '\r', n);
+  if (!cr)
+    return n;
+  unsigned char *d = cr, *end = p + n;
+  for (unsigned char *q = cr; q < end; q++)
+    if (!(*q == '\r' && q + 1 < end && q[1] == '\n'))
+      *d++ = *q;
+  return d - p;
+}
+
+static void lx_readerror(InputSource *s) {
+  ppdiag(PP_FATAL, "error reading %s: %s", s->name, strerror(errno));
+}
+
+// Reads a block from the file at the data end; a block ending in a
+// carriage return takes one more byte so that a CR LF pair is never split.
+static size_t lx_read(InputSource *s) {
+  size_t n = fread(s->limit, 1, LX_READ, s->file);
+  if (n < LX_READ && ferror(s->file))
+    lx_readerror(s);
+  if (n && s->limit[n - 1] == '\r') {
+    int c = getc(s->file);
+    if (c != EOF)
+      s->limit[n++] = (unsigned char)c;
+    else if (ferror(s->file))
+      lx_readerror(s);
+  }
+  if (n)
+    s->lastbyte = s->limit[n - 1];
+  return lx_crlf(s->limit, n);
+}
+
 // Reads more data behind the buffered data; returns the count read.
 int refill(InputSource *s) {
-  if (s->base + LX_BUFSIZE < s->limit + LX_READ)
-    ppdiag(PP_FATAL, "Input buffer overflow");
-  if (s->pos < s->limit && *s->pos == LX_MORE)
-    *s->pos = LX_EOF;
   size_t n = 0;
-  if (s->file)
-    n = fread(s->limit, 1, LX_READ, s->file);
+  if (s->file && !s->ended) {
+    lx_grow(s);
+    n = lx_read(s);
+  }
   s->limit += n;
   memset(s->limit, n ? LX_MORE : LX_EOF, 4);
   s->ended = n == 0;
@@ -296,11 +369,13 @@ static void lx_remove(InputSource *s, unsigned char *at, int n) {
 }
 
 // Trigraphs and splices, looked at before the byte is handled; returns
-// true when the buffer was changed and the byte must be read again.
+// true when the buffer was changed and the byte must be read again.  The
+// buffer may grow while more bytes are read: the caller reloads its read
+// position from the source.
 static bool lx_lookfirst(InputSource *s, int c) {
-  unsigned char *p = s->pos;
   if (c == '?') {
     lx_need(s, 3);
+    unsigned char *p = s->pos;
     if (s->limit - p < 3 || p[1] != '?')
       return false;
     static const char from[] = "=(/)'<!>-", to[] = "#[\\]^{|}~";
@@ -312,6 +387,7 @@ static bool lx_lookfirst(InputSource *s, int c) {
     return true;
   }
   lx_need(s, 2);
+  unsigned char *p = s->pos;
   if (s->limit - p < 2 || p[1] != '\n')
     return false;
   lx_remove(s, p, 2);
@@ -341,6 +417,8 @@ static void lx_newtoken(PpToken *tp, unsigned char *p) {
 // its newline; the bytes between are read for their effects alone.
 static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
   InputSource *s = cursource;
+  lx_row = nullptr;  // a row begun here is empty until its first token
+  lx_reading = false;
   if (startrow) {
     s->linesread = 0;
     if (s->pos < s->limit) {
@@ -354,10 +432,17 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
   int quick = 0;
   int state = 0;
   unsigned char *p = s->pos;
+  size_t callstart = row->end - row->first;
   PpToken *tp = newslot(row);
   lx_newtoken(tp, p);
+  lx_row = row;
+  lx_reading = true;
   for (;;) {
     int e = lextable[*p][state];
+    // Bytes 253 and 254 inside the data are ordinary bytes; only the
+    // marker bytes behind the data end a block or the input.
+    if (e < 0 && *p >= LX_EOF && *p <= LX_MORE && p < s->limit)
+      e = lextable[255][state];
     if (e >= 0) {
       // A run of bytes that keep the state (names, comments, literals,
       // blanks) is taken in one tight loop.
@@ -371,7 +456,10 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
     int code = ~e;
     if (code & LX_LOOK) {
       s->pos = p;
-      if (lx_lookfirst(s, *p))
+      bool again = lx_lookfirst(s, *p);
+      p = s->pos;
+      tp = row->end;
+      if (again)
         continue;
       code &= ~LX_LOOK;
       if (code < 32) {
@@ -397,13 +485,25 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
         quick = 1;
       break;
     case 34:
+      s->pos = p;
+      lx_row = nullptr;
+      lx_reading = false;
+      if (s->file && s->lastbyte != '\n') {
+        s->lastbyte = '\n';  // warned once
+        ppdiag(PP_WARNING, "No newline at end of file");
+      }
+      if (s->file && (size_t)(tp - row->first) > callstart) {
+        // The last line lacks its newline: it ends here all the same, so
+        // that what follows it (a line mark) starts a line of its own.
+        // The end of input is read again for the next row.
+        setnewline(tp);
+        row->end++;
+        return quick;
+      }
       tp->kind = TK_END;
       tp->len = 0;
       tp->text = p;
-      s->pos = p;
       row->end++;
-      if (tp > row->first && tp[-1].kind != TK_NEWLINE && s->file)
-        ppdiag(PP_WARNING, "No newline at end of file");
       return quick;
     case 36:
       ppdiag(PP_FATAL, "EOF in string or char constant");
@@ -419,6 +519,8 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
       s->linesread++;
       s->pos = p + 1;
       row->end++;
+      lx_row = nullptr;
+      lx_reading = false;
       return quick;
     case 38:
       s->linesread++;
@@ -430,7 +532,9 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
       }
       continue;
     case 39:
-      ppdiag(PP_WARNING, "EOF inside comment");
+      // A block comment left open loses the rest of the file: an error.
+      // A line comment only lacks the newline that would end it.
+      ppdiag(state == 11 ? PP_WARNING : PP_ERROR, "EOF inside comment");
       [[fallthrough]];  // close the comment where the input ends
     case 40:
       *p = ' ';
@@ -443,6 +547,7 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
       s->pos = p;
       refill(s);
       p = s->pos;
+      tp = row->end;
       continue;
     case 42:
       tp->spacelen = (int)(p - tp->text);
@@ -463,6 +568,33 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
     tp = newslot(row);
     lx_newtoken(tp, p);
   }
+}
+
+// Whether the next line of the current file begins with # after blanks:
+// a directive, which no macro call reaches into.  The row's tokens move
+// with the buffer if reading ahead makes it grow.
+bool lexdirectivenext(PpTokenRow *row) {
+  InputSource *s = cursource;
+  if (!s->file)
+    return false;
+  lx_row = row;
+  size_t off = 0;
+  for (;;) {
+    if (s->pos + off >= s->limit) {
+      if (s->ended)
+        break;
+      refill(s);
+      continue;
+    }
+    unsigned char c = s->pos[off];
+    if (c != ' ' && c != '\t' && c != '\v' && c != '\f') {
+      lx_row = nullptr;
+      return c == '#';
+    }
+    off++;
+  }
+  lx_row = nullptr;
+  return false;
 }
 
 int lexline(PpTokenRow *row, bool startrow) {

@@ -1,8 +1,6 @@
 // The name table, macro definition and expansion with hide sets.
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <unordered_map>
 
 #include "pp.h"
 
@@ -19,7 +17,9 @@ static unsigned mc_hash(const unsigned char *p, int len) {
 }
 
 static NameEntry *mc_enter(const unsigned char *p, int len) {
+  static uint32_t count;
   NameEntry *np = (NameEntry *)ppalloc(sizeof *np);
+  np->id = ++count;
   unsigned h = mc_hash(p, len);
   np->name = (char *)ppalloc(len + 1);
   memcpy(np->name, p, len);
@@ -105,104 +105,209 @@ void installkeywords() {
   }
 }
 
-// ---- hide sets: each set is a null-ended list of entries ordered by
-// address; equal member lists are found through a map.
+// ---- hide sets
+//
+// A set is a node that adds one entry to a parent set (node 0 is the
+// empty set), so a set costs one node however many names it holds: a
+// chain of thousands of macros, each expanding to the next, needs memory
+// in proportion to its length, not to its square.  Each node also keeps a
+// 64-bit summary of its members' numbers and their lowest and highest
+// number, which answer most membership questions without a walk.
+//
+// Only the tokens of the row being processed carry hide sets (macro
+// bodies are never expanded in place), so the table is emptied when the
+// next input row starts.
 
-static NameEntry ***mc_sets;
-static int mc_nsets, mc_setcap;
-static std::unordered_map<std::string, uint32_t> mc_setindex;
-
-// Results of hideadd, so repeated expansions skip building member lists.
-struct McAddKey {
-  uint32_t set;
+struct HsNode {
+  uint32_t parent;
   NameEntry *entry;
-  bool operator==(const McAddKey &o) const {
-    return set == o.set && entry == o.entry;
-  }
+  uint64_t mask;
+  uint32_t minid, maxid;
 };
-struct McAddHash {
-  size_t operator()(const McAddKey &k) const {
-    return std::hash<uintptr_t>()((uintptr_t)k.entry) * 31 + k.set;
-  }
-};
-static std::unordered_map<McAddKey, uint32_t, McAddHash> mc_addcache;
 
-static uint32_t mc_newset(NameEntry **members, int n) {
-  std::string key;
-  if (n)
-    key.assign((const char *)members, n * sizeof *members);
-  auto it = mc_setindex.find(key);
-  if (it != mc_setindex.end())
-    return it->second;
-  if (mc_nsets == mc_setcap) {
-    mc_setcap = mc_setcap * 3 / 2 + 1;
-    mc_sets = (NameEntry ***)ppgrow(mc_sets, mc_setcap * sizeof *mc_sets);
+static HsNode *hs_nodes;
+static uint32_t hs_count, hs_cap;
+
+// Results of the set operations, so repeated expansions find their sets
+// at once.  Open addressing; entries of an earlier row are stale by their
+// generation.
+enum { HS_ADD, HS_UNION, HS_INTER };
+struct HsSlot {
+  uint32_t a, b, value, gen;
+  uint8_t op;
+};
+static HsSlot *hs_cache;
+static uint32_t hs_cachecap, hs_cacheused, hs_gen = 1;
+
+static uint32_t hs_hash(int op, uint32_t a, uint32_t b) {
+  uint64_t k = ((uint64_t)a << 32 | b) * 0x9E3779B97F4A7C15ull;
+  return (uint32_t)(k >> 32) ^ (uint32_t)op * 0x85EBCA6Bu;
+}
+
+static HsSlot *hs_slot(int op, uint32_t a, uint32_t b) {
+  uint32_t m = hs_cachecap - 1;
+  for (uint32_t i = hs_hash(op, a, b) & m;; i = (i + 1) & m) {
+    HsSlot *sl = &hs_cache[i];
+    if (sl->gen != hs_gen || (sl->op == op && sl->a == a && sl->b == b))
+      return sl;
   }
-  NameEntry **s = (NameEntry **)ppalloc((n + 1) * sizeof *s);
-  if (n)
-    memcpy(s, members, n * sizeof *s);
-  s[n] = nullptr;
-  mc_sets[mc_nsets] = s;
-  mc_setindex.emplace(std::move(key), (uint32_t)mc_nsets);
-  return (uint32_t)mc_nsets++;
+}
+
+static bool hs_lookup(int op, uint32_t a, uint32_t b, uint32_t *r) {
+  HsSlot *sl = hs_slot(op, a, b);
+  if (sl->gen != hs_gen)
+    return false;
+  *r = sl->value;
+  return true;
+}
+
+static void hs_remember(int op, uint32_t a, uint32_t b, uint32_t r) {
+  if (2 * (hs_cacheused + 1) > hs_cachecap) {
+    HsSlot *old = hs_cache;
+    uint32_t oldcap = hs_cachecap;
+    hs_cachecap = oldcap * 2;
+    hs_cache = (HsSlot *)ppalloc(hs_cachecap * sizeof *hs_cache);
+    memset(hs_cache, 0, hs_cachecap * sizeof *hs_cache);
+    hs_cacheused = 0;
+    for (uint32_t i = 0; i < oldcap; i++)
+      if (old[i].gen == hs_gen) {
+        *hs_slot(old[i].op, old[i].a, old[i].b) = old[i];
+        hs_cacheused++;
+      }
+    free(old);
+  }
+  HsSlot *sl = hs_slot(op, a, b);
+  if (sl->gen != hs_gen)
+    hs_cacheused++;
+  *sl = {a, b, r, hs_gen, (uint8_t)op};
 }
 
 void hideinit() {
-  mc_setcap = 3;
-  mc_sets = (NameEntry ***)ppalloc(mc_setcap * sizeof *mc_sets);
-  mc_newset(nullptr, 0);
+  hs_cap = 1024;
+  hs_nodes = (HsNode *)ppalloc(hs_cap * sizeof *hs_nodes);
+  hs_nodes[0] = {0, nullptr, 0, UINT32_MAX, 0};
+  hs_count = 1;
+  hs_cachecap = 1024;
+  hs_cache = (HsSlot *)ppalloc(hs_cachecap * sizeof *hs_cache);
+  memset(hs_cache, 0, hs_cachecap * sizeof *hs_cache);
 }
 
-NameEntry *const *hidemembers(uint32_t set) { return mc_sets[set]; }
+void hidereset() {
+  hs_count = 1;
+  if (hs_cacheused) {
+    hs_gen++;
+    hs_cacheused = 0;
+    if (hs_gen == 0) {  // generations wrapped: clear the stamps
+      memset(hs_cache, 0, hs_cachecap * sizeof *hs_cache);
+      hs_gen = 1;
+    }
+  }
+}
+
+static uint64_t hs_bit(const NameEntry *e) { return 1ull << (e->id & 63); }
 
 bool hidecontains(uint32_t set, NameEntry *entry) {
-  for (NameEntry **h = mc_sets[set]; *h; h++)
-    if (*h == entry)
+  const HsNode *n = &hs_nodes[set];
+  if (!(n->mask & hs_bit(entry)) || entry->id < n->minid ||
+      entry->id > n->maxid)
+    return false;
+  for (; set; set = hs_nodes[set].parent)
+    if (hs_nodes[set].entry == entry)
       return true;
   return false;
 }
 
-static uint32_t mc_addmember(uint32_t set, NameEntry *entry) {
-  int n = 0;
-  while (mc_sets[set][n])
-    n++;
-  NameEntry *buf[64];
-  NameEntry **m =
-      n + 1 <= 64 ? buf : (NameEntry **)ppalloc((n + 1) * sizeof *m);
-  int k = 0;
-  NameEntry **src = mc_sets[set];
-  for (int i = 0; i < n; i++) {
-    if (entry && (uintptr_t)entry < (uintptr_t)src[i]) {
-      m[k++] = entry;
-      entry = nullptr;
-    }
-    m[k++] = src[i];
+// The members of a set, oldest first, in a buffer that lives until the
+// next call.
+static NameEntry **hs_list(uint32_t set, uint32_t *n) {
+  static NameEntry **buf;
+  static uint32_t cap;
+  uint32_t k = 0;
+  for (uint32_t s = set; s; s = hs_nodes[s].parent)
+    k++;
+  if (k + 1 > cap) {
+    cap = (k + 1) * 2;
+    buf = (NameEntry **)ppgrow(buf, cap * sizeof *buf);
   }
-  if (entry)
-    m[k++] = entry;
-  uint32_t r = mc_newset(m, k);
-  if (m != buf)
-    free(m);
+  buf[k] = nullptr;
+  *n = k;
+  for (uint32_t s = set; s; s = hs_nodes[s].parent)
+    buf[--k] = hs_nodes[s].entry;
+  return buf;
+}
+
+uint32_t hideadd(uint32_t set, NameEntry *entry) {
+  if (hidecontains(set, entry))
+    return set;
+  uint32_t r;
+  if (hs_lookup(HS_ADD, set, entry->id, &r))
+    return r;
+  if (hs_count == hs_cap) {
+    hs_cap *= 2;
+    hs_nodes = (HsNode *)ppgrow(hs_nodes, hs_cap * sizeof *hs_nodes);
+  }
+  const HsNode &p = hs_nodes[set];
+  r = hs_count++;
+  hs_nodes[r] = {set, entry, p.mask | hs_bit(entry),
+                 entry->id < p.minid ? entry->id : p.minid,
+                 entry->id > p.maxid ? entry->id : p.maxid};
+  hs_remember(HS_ADD, set, entry->id, r);
   return r;
 }
 
-// The set of `set`'s members plus entry.  Sets are not limited to 30
-// names: a refused addition would let a self-referring macro expand again
-// without end.
-uint32_t hideadd(uint32_t set, NameEntry *entry) {
-  McAddKey ck{set, entry};
-  auto c = mc_addcache.find(ck);
-  if (c != mc_addcache.end())
-    return c->second;
-  uint32_t r = hidecontains(set, entry) ? set : mc_addmember(set, entry);
-  mc_addcache.emplace(ck, r);
-  return r;
+// Copies the members out before adding: hideadd may grow the node table.
+static NameEntry **hs_copy(uint32_t set, uint32_t *n) {
+  NameEntry **m = hs_list(set, n);
+  NameEntry **c = (NameEntry **)workalloc((*n + 1) * sizeof *c);
+  memcpy(c, m, (*n + 1) * sizeof *c);
+  return c;
 }
 
 uint32_t hideunion(uint32_t first, uint32_t second) {
-  for (NameEntry **h = mc_sets[second]; *h; h++)
-    first = hideadd(first, *h);
-  return first;
+  if (second == 0 || first == second)
+    return first;
+  if (first == 0)
+    return second;
+  uint32_t r;
+  if (hs_lookup(HS_UNION, first, second, &r))
+    return r;
+  uint32_t n;
+  NameEntry **m = hs_copy(second, &n);
+  r = first;
+  for (uint32_t i = 0; i < n; i++)
+    r = hideadd(r, m[i]);
+  hs_remember(HS_UNION, first, second, r);
+  return r;
+}
+
+// The members of both sets.
+static uint32_t hs_intersect(uint32_t a, uint32_t b) {
+  if (a == b || a == 0 || b == 0)
+    return a == b ? a : 0;
+  uint32_t r;
+  if (hs_lookup(HS_INTER, a, b, &r))
+    return r;
+  uint32_t n;
+  NameEntry **m = hs_copy(a, &n);
+  r = 0;
+  for (uint32_t i = 0; i < n; i++)
+    if (hidecontains(b, m[i]))
+      r = hideadd(r, m[i]);
+  hs_remember(HS_INTER, a, b, r);
+  return r;
+}
+
+static int hs_byid(const void *x, const void *y) {
+  uint32_t a = (*(NameEntry *const *)x)->id, b = (*(NameEntry *const *)y)->id;
+  return a < b ? -1 : a > b;
+}
+
+// The members in the order the names were entered (for the -V trace).
+NameEntry *const *hidemembers(uint32_t set) {
+  uint32_t n;
+  NameEntry **m = hs_list(set, &n);
+  qsort(m, n, sizeof *m, hs_byid);
+  return m;
 }
 
 // ---- definitions
@@ -404,10 +509,59 @@ static void mc_builtinvalue(PpTokenRow *row, int code) {
   row->cur++;
 }
 
+// ---- long rows: every replacement moves the tokens after it, so a line
+// of thousands of calls would take time in the square of its length.  The
+// main row is therefore expanded through a window: the tokens beyond it
+// wait in mc_pending and are moved to the row's end as the scan (or an
+// argument list) comes near it.
+
+enum { MC_WINDOW = 512 };
+static PpTokenRow mc_pending;
+static PpTokenRow *mc_windowed;  // the row whose tail waits in mc_pending
+
+// Moves the next tokens of the waiting tail to the row's end; false when
+// nothing waits.
+static bool mc_pull(PpTokenRow *row) {
+  if (row != mc_windowed || mc_pending.cur >= mc_pending.end)
+    return false;
+  size_t n = mc_pending.end - mc_pending.cur;
+  if (n > MC_WINDOW)
+    n = MC_WINDOW;
+  while (row->end + n > row->first + row->capacity)
+    enlargerow(row);
+  memcpy(row->end, mc_pending.cur, n * sizeof(PpToken));
+  row->end += n;
+  mc_pending.cur += n;
+  return true;
+}
+
+// Keeps only a window of a long main row; the rest waits.
+static bool mc_openwindow(PpTokenRow *row) {
+  size_t tail = row->end - row->cur;
+  if (mc_windowed || tail <= 2 * MC_WINDOW)
+    return false;
+  if (!mc_pending.first)
+    initrow(&mc_pending, MC_WINDOW);
+  emptyrow(&mc_pending);
+  size_t n = tail - MC_WINDOW;
+  while ((size_t)mc_pending.capacity < n)
+    enlargerow(&mc_pending);
+  memcpy(mc_pending.first, row->cur + MC_WINDOW, n * sizeof(PpToken));
+  mc_pending.end = mc_pending.first + n;
+  row->end = row->cur + MC_WINDOW;
+  mc_windowed = row;
+  return true;
+}
+
 void expandmacros(PpTokenRow *row, const char *sourcename) {
   if (sourcename)
     pushsource(sourcename, nullptr, "");
-  while (row->cur < row->end) {
+  bool windowed = !sourcename && mc_openwindow(row);
+  for (;;) {
+    if (windowed && row->end - row->cur < MC_WINDOW / 2)
+      mc_pull(row);
+    if (row->cur >= row->end)
+      break;
     PpToken *t = row->cur;
     NameEntry *np;
     if (t->kind != TK_NAME || !quicktest(t) || !(np = findname(t, false)) ||
@@ -423,6 +577,8 @@ void expandmacros(PpTokenRow *row, const char *sourcename) {
     else
       mc_expandcall(row, np);
   }
+  if (windowed)
+    mc_windowed = nullptr;
   if (sourcename)
     popsource();
 }
@@ -434,11 +590,13 @@ static void mc_droptoken(PpTokenRow *row, size_t i) {
   row->cur = row->first + i;
 }
 
-// Reads the next line into an exhausted row; a token that takes the place
-// of a removed newline gets its spacing fixed.
+// Reads the next waiting tokens, or else the next line, into an exhausted
+// row; a token that takes the place of a removed newline gets its spacing
+// fixed.
 static void mc_moreline(PpTokenRow *row, bool fix) {
   size_t at = row->end - row->first;
-  lexline(row, false);
+  if (!mc_pull(row))
+    lexline(row, false);
   if (fix) {
     row->cur = row->first + at;
     fixspacing(row);
@@ -456,7 +614,14 @@ static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
   *nargs = 0;
   for (;;) {
     if (row->first + i >= row->end) {
-      mc_moreline(row, false);
+      // A directive on the next line ends the search for the parenthesis.
+      if (!mc_pull(row)) {
+        if (lexdirectivenext(row)) {
+          row->cur = row->first + name + 1;
+          return MC_NOTCALL;
+        }
+        lexline(row, false);
+      }
       continue;
     }
     PpToken *t = row->first + i;
@@ -477,7 +642,7 @@ static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
   }
   size_t lp = i;
   int depth = 0;
-  bool fix = false;
+  bool fix = false, white = false;
   for (;;) {
     if (row->first + i >= row->end) {
       mc_moreline(row, fix);
@@ -486,14 +651,21 @@ static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
     }
     PpToken *t = row->first + i;
     fix = false;
+    if (white) {
+      t->flags |= TF_WHITE;  // a line break separated it: whitespace
+      white = false;
+    }
     if (t->kind == TK_NEWLINE) {
       mc_droptoken(row, i);
       fixspacing(row);
-      fix = true;
+      fix = white = true;
       continue;
     }
     if (t->kind == TK_END) {
-      mc_droptoken(row, i);
+      // The call's lines are joined: the row still ends a line, and the
+      // end of input is read again for the next row.
+      setnewline(t);
+      row->end = t + 1;
       ppdiag(PP_ERROR, "EOF in macro arglist");
       row->cur = row->first + name;
       return (int)(i - name);
@@ -548,7 +720,9 @@ static PpTokenRow *mc_stringize(PpTokenRow *arg) {
       ppdiag(PP_ERROR, "Stringified macro arg is too long");
       break;
     }
-    if (tp != arg->first && tp->spacelen && !(tp->flags & TF_FIXSPACE))
+    if (tp != arg->first &&
+        ((tp->spacelen && !(tp->flags & TF_FIXSPACE)) ||
+         (tp->flags & TF_WHITE)))
       buf[k++] = ' ';
     bool quoted = tp->kind == TK_STRING || tp->kind == TK_CHAR;
     for (int j = 0; j < tp->len; j++) {
@@ -559,8 +733,8 @@ static PpTokenRow *mc_stringize(PpTokenRow *arg) {
     }
   }
   buf[k++] = '"';
-  PpTokenRow *row = (PpTokenRow *)ppalloc(sizeof *row);
-  initrow(row, 1);
+  PpTokenRow *row = (PpTokenRow *)workalloc(sizeof *row);
+  scratchrow(row, 1);
   unsigned char *p = scratchalloc(k + 1);
   p[0] = ' ';
   memcpy(p + 1, buf, k);
@@ -580,7 +754,26 @@ static PpTokenRow *mc_stringize(PpTokenRow *arg) {
 static unsigned char mc_pmtext[2] = {' ', 0};
 static PpToken mc_pmtoken = {TK_SPACE, 0, 0, 0, 0, mc_pmtext + 1};
 static PpTokenRow mc_placemarker = {&mc_pmtoken, &mc_pmtoken, &mc_pmtoken + 1,
-                                    1, nullptr};
+                                    1, nullptr, false};
+
+// The first token of a replacement stands where the replaced token stood:
+// it has whitespace before it for stringizing exactly when that token had.
+static void mc_inheritwhite(PpToken *t, const PpToken *from) {
+  bool white = (from->spacelen && !(from->flags & TF_FIXSPACE)) ||
+               (from->flags & TF_WHITE);
+  t->flags = (uint8_t)(white ? t->flags | TF_WHITE : t->flags & ~TF_WHITE);
+}
+
+// Replaces ntok tokens at the body's cur; the first inserted token takes
+// the whitespace of the first replaced one.
+static void mc_replace(PpTokenRow *body, int ntok, PpTokenRow *src) {
+  PpToken from = *body->cur;
+  PpToken *at = body->cur;
+  size_t i = at - body->first;
+  replacetokens(body, ntok, src);
+  if (src->end > src->first)
+    mc_inheritwhite(body->first + i, &from);
+}
 
 static void mc_substitute(NameEntry *np, PpTokenRow *body, PpTokenRow **args) {
   body->cur = body->first;
@@ -590,9 +783,7 @@ static void mc_substitute(NameEntry *np, PpTokenRow *body, PpTokenRow **args) {
     if (t->kind == TK_SHARP) {
       if (t + 1 < body->end && (i = mc_paramindex(np, t + 1)) >= 0) {
         PpTokenRow *s = mc_stringize(args[i]);
-        replacetokens(body, 2, s);
-        freerow(s);
-        free(s);
+        mc_replace(body, 2, s);
       } else {
         ppdiag(PP_ERROR, "# not followed by macro parameter");
         body->cur++;
@@ -606,15 +797,15 @@ static void mc_substitute(NameEntry *np, PpTokenRow *body, PpTokenRow **args) {
     if ((t + 1 < body->end && t[1].kind == TK_PASTE) ||
         (t > body->first && t[-1].kind == TK_PASTE)) {
       if (args[i]->end == args[i]->first)
-        replacetokens(body, 1, &mc_placemarker);
+        mc_replace(body, 1, &mc_placemarker);
       else
-        replacetokens(body, 1, args[i]);
+        mc_replace(body, 1, args[i]);
       continue;
     }
     PpTokenRow ex;
     duprow(&ex, args[i]);
     expandmacros(&ex, "<macro>");
-    replacetokens(body, 1, &ex);
+    mc_replace(body, 1, &ex);
     freerow(&ex);
   }
 }
@@ -623,11 +814,8 @@ static void mc_pastetokens(PpTokenRow *body) {
   body->cur = body->first;
   while (body->cur < body->end) {
     PpToken *t = body->cur;
-    if (t->kind == TK_ARGPASTE) {
-      t->kind = TK_PASTE;
-      body->cur++;
-      continue;
-    }
+    // A ## that came from an argument, or that pasting made, is no
+    // operator: it keeps the kind TK_ARGPASTE wherever it goes.
     if (t->kind != TK_PASTE) {
       body->cur++;
       continue;
@@ -640,23 +828,26 @@ static void mc_pastetokens(PpTokenRow *body) {
     PpToken *l = t - 1, *r = t + 1;
     if (l->kind == TK_SPACE || r->kind == TK_SPACE) {
       PpToken keep = l->kind == TK_SPACE ? *r : *l;
-      PpTokenRow one = {&keep, &keep, &keep + 1, 1, nullptr};
+      PpTokenRow one = {&keep, &keep, &keep + 1, 1, nullptr, false};
       body->cur = l;
       replacetokens(body, 3, &one);
       continue;
     }
-    char *joined = (char *)scratchalloc(l->len + r->len + 1);
+    char *joined = (char *)workalloc(l->len + r->len + 1);
     memcpy(joined, l->text, l->len);
     memcpy(joined + l->len, r->text, r->len);
     joined[l->len + r->len] = 0;
     pushsource("<##>", nullptr, joined);
     PpTokenRow nr;
-    initrow(&nr, 3);
+    scratchrow(&nr, 3);
     lexline(&nr, true);
     popsource();
     if (nr.end - nr.first != 2 || nr.first->kind == TK_OTHER)
       ppdiag(PP_WARNING, "Bad token %r produced by ##", &nr);
     nr.end = nr.first + 1;
+    if (nr.first->kind == TK_PASTE)
+      nr.first->kind = TK_ARGPASTE;
+    nr.first->flags = l->flags & TF_WHITE;
     fixspacing(&nr);
     body->cur = l;
     replacetokens(body, 3, &nr);
@@ -669,14 +860,30 @@ static void mc_pastetokens(PpTokenRow *body) {
   body->end = d;
 }
 
-static void mc_freeargs(PpTokenRow **args, int n) {
-  for (int i = 0; i < n; i++) {
-    freerow(args[i]);
-    free(args[i]);
-  }
+// The replacement, moved out of work memory before that is given back.
+static PpTokenRow mc_result;
+
+static void mc_keepresult(PpTokenRow *copy) {
+  int n = (int)(copy->end - copy->first);
+  if (!mc_result.first)
+    initrow(&mc_result, 64);
+  emptyrow(&mc_result);
+  while (mc_result.capacity < n)
+    enlargerow(&mc_result);
+  if (n)
+    memcpy(mc_result.first, copy->first, n * sizeof(PpToken));
+  mc_result.end = mc_result.first + n;
 }
 
+// Builds the replacement of the call at cur in work memory (body copy,
+// arguments and their expansions), which is given back once the result
+// is kept; then the call is replaced.  Reading an argument list may add
+// one token to the row (the end of a text source): room for it is made
+// first, so that the row never grows into the memory given back.
 static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
+  if (row->inscratch && row->end >= row->first + row->capacity)
+    enlargerow(row);
+  WorkMark mark = workmark();
   PpTokenRow copy;
   duprow(&copy, np->body);
   int ntok = 1;
@@ -685,7 +892,7 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
     int nargs;
     ntok = mc_collectargs(row, np, args, &nargs);
     if (ntok == MC_NOTCALL) {
-      freerow(&copy);
+      workrelease(mark);
       return;
     }
     int nparams = (int)(np->params->end - np->params->first);
@@ -693,20 +900,31 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
       ppdiag(PP_ERROR, "Disagreement in number of macro arguments");
       row->cur->hideid = hideadd(row->cur->hideid, np);
       row->cur += ntok;
-      mc_freeargs(args, nargs);
-      freerow(&copy);
+      workrelease(mark);
       return;
     }
     mc_substitute(np, &copy, args);
-    mc_freeargs(args, nargs);
   }
+  // The token after the call is in the row, so that its spacing is fixed
+  // next to the replacement.
+  if (row->cur + ntok >= row->end)
+    mc_pull(row);
   mc_pastetokens(&copy);
-  uint32_t h = hideadd(row->cur->hideid, np);
+  // The replacement hides the name and whatever hid both the name and the
+  // call's closing parenthesis: names the call's own tokens brought in
+  // from elsewhere are expanded again on rescan.
+  uint32_t h = row->cur->hideid;
+  if (np->params)
+    h = hs_intersect(h, row->cur[ntok - 1].hideid);
+  h = hideadd(h, np);
   for (PpToken *t = copy.first; t < copy.end; t++)
-    if (t->kind == TK_NAME)
-      t->hideid = t->hideid == 0 ? h : hideunion(t->hideid, h);
+    t->hideid = t->hideid == 0 ? h : hideunion(t->hideid, h);
+  mc_keepresult(&copy);
+  workrelease(mark);
+  PpToken name = *row->cur;
   size_t at = row->cur - row->first;
-  replacetokens(row, ntok, &copy);
+  replacetokens(row, ntok, &mc_result);
   row->cur = row->first + at;
-  freerow(&copy);
+  if (mc_result.end > mc_result.first)
+    mc_inheritwhite(row->cur, &name);
 }

@@ -1,4 +1,5 @@
 // Entry, command line and the line-by-line main loop.
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -142,9 +143,16 @@ static void pp_openinput(int argc, char **argv, int i) {
   includeslots[31].always = false;
   if (i + 1 < argc && !freopen(argv[i + 1], "w", stdout))
     ppdiag(PP_FATAL, "Can't open output file %s", argv[i + 1]);
+  outputinit(i + 1 < argc ? argv[i + 1] : nullptr);
   if (depmode)
     setdepprefix(name);
   pushsource(name, f, nullptr);
+}
+
+// Counts the lines read for a row; the count stops at INT_MAX instead of
+// overflowing after a #line near it.
+static void pp_addlines(InputSource *s) {
+  s->line = s->line > INT_MAX - s->linesread ? INT_MAX : s->line + s->linesread;
 }
 
 // End of a file: pops an included file, or reports open conditionals at
@@ -159,7 +167,7 @@ static bool pp_endfile(PpTokenRow *row) {
     ppdiag(PP_ERROR, "Unterminated conditional in #include");
   guardleave();
   popsource();
-  cursource->line += cursource->linesread;
+  pp_addlines(cursource);
   emptyrow(row);
   linemark();
   return true;
@@ -171,6 +179,7 @@ static void pp_mainloop(PpTokenRow *row) {
     if (row->cur >= row->end) {
       emptyrow(row);
       scratchreset();
+      hidereset();
       if (skiplevel)
         lexskipped(row);
       else
@@ -193,7 +202,7 @@ static void pp_mainloop(PpTokenRow *row) {
     if (skiplevel)
       blankrow(row);
     writerow(row);
-    cursource->line += cursource->linesread;
+    pp_addlines(cursource);
     if (cursource->linesread > 1 || linemarkdue) {
       linemarkdue = false;
       linemark();
@@ -234,7 +243,7 @@ int main(int argc, char **argv) {
   pp_openinput(argc, argv, i);
   linemark();
   pp_mainloop(&row);
-  flushoutput();
+  finishoutput();
   fflush(stderr);
   return errorflag ? 1 : 0;
 }

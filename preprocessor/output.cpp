@@ -1,7 +1,22 @@
 // Diagnostics, memory, the per-row scratch area and the output writer.
+#include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#ifdef CC_SANITIZE
+#include <sanitizer/asan_interface.h>
+#define SC_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define SC_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define SC_POISON(p, n) ((void)(p), (void)(n))
+#define SC_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 #include "pp.h"
 
@@ -78,60 +93,118 @@ void *ppgrow(void *p, size_t size) {
   return q;
 }
 
-// ---- scratch: texts made while one input row is processed (line marks,
-// built-in values, spacing copies, pasted and stringized tokens).  Chunks
-// never move, so tokens may point into them until the next row starts.
+// ---- scratch: memory for the work on one input row, in two arenas.
+// Texts (line marks, built-in values, spacing copies, pasted and
+// stringized tokens, argument texts) stay until the next row starts:
+// tokens of the row may point into them.  Work memory (rows being built
+// during an expansion, their records) is given back in stack order when
+// an expansion is done (workmark, workrelease).  Chunks never move.
 
 struct ScratchChunk {
   unsigned char *mem;
   size_t size;
 };
-static ScratchChunk *sc_chunks;
-static int sc_count, sc_cap, sc_cur;
-static size_t sc_off;
+
+struct Arena {
+  ScratchChunk *chunks;
+  int count, cap, cur;
+  size_t off;
+};
+
+static Arena sc_text, sc_work;
 
 enum { SC_CHUNK = 65536 };
 
-static void sc_insert(int at, size_t size) {
-  if (sc_count == sc_cap) {
-    sc_cap = sc_cap * 2 + 4;
-    sc_chunks = (ScratchChunk *)ppgrow(sc_chunks, sc_cap * sizeof *sc_chunks);
+static void sc_insert(Arena *a, int at, size_t size) {
+  if (a->count == a->cap) {
+    a->cap = a->cap * 2 + 4;
+    a->chunks = (ScratchChunk *)ppgrow(a->chunks, a->cap * sizeof *a->chunks);
   }
-  memmove(sc_chunks + at + 1, sc_chunks + at,
-          (sc_count - at) * sizeof *sc_chunks);
-  sc_chunks[at].mem = (unsigned char *)ppalloc(size);
-  sc_chunks[at].size = size;
-  sc_count++;
+  memmove(a->chunks + at + 1, a->chunks + at,
+          (a->count - at) * sizeof *a->chunks);
+  a->chunks[at].mem = (unsigned char *)ppalloc(size);
+  a->chunks[at].size = size;
+  a->count++;
 }
 
-unsigned char *scratchalloc(size_t n) {
+static unsigned char *sc_alloc(Arena *a, size_t n) {
   n = (n + 7) & ~(size_t)7;  // keeps records placed here aligned
-  if (sc_count == 0)
-    sc_insert(0, SC_CHUNK);
-  while (sc_off + n > sc_chunks[sc_cur].size) {
-    if (sc_cur + 1 >= sc_count || sc_chunks[sc_cur + 1].size < n)
-      sc_insert(sc_cur + 1, n > (size_t)SC_CHUNK ? n : (size_t)SC_CHUNK);
-    sc_cur++;
-    sc_off = 0;
+  if (a->count == 0)
+    sc_insert(a, 0, SC_CHUNK);
+  while (a->off + n > a->chunks[a->cur].size) {
+    if (a->cur + 1 >= a->count || a->chunks[a->cur + 1].size < n)
+      sc_insert(a, a->cur + 1, n > (size_t)SC_CHUNK ? n : (size_t)SC_CHUNK);
+    a->cur++;
+    a->off = 0;
   }
-  unsigned char *p = sc_chunks[sc_cur].mem + sc_off;
-  sc_off += n;
+  unsigned char *p = a->chunks[a->cur].mem + a->off;
+  a->off += n;
+  SC_UNPOISON(p, n);
   return p;
 }
 
+// Marks the memory above (chunk, off) as given back: with the address
+// sanitizer, any later use of it is reported.
+static void sc_poison(Arena *a, int chunk, size_t off) {
+  for (int i = chunk; i < a->count && i <= a->cur; i++) {
+    size_t from = i == chunk ? off : 0;
+    SC_POISON(a->chunks[i].mem + from, a->chunks[i].size - from);
+  }
+}
+
+unsigned char *scratchalloc(size_t n) { return sc_alloc(&sc_text, n); }
+
+void *workalloc(size_t n) { return sc_alloc(&sc_work, n); }
+
+WorkMark workmark() { return {sc_work.cur, sc_work.off}; }
+
+void workrelease(WorkMark m) {
+  sc_poison(&sc_work, m.chunk, m.off);
+  sc_work.cur = m.chunk;
+  sc_work.off = m.off;
+}
+
 void scratchreset() {
-  sc_cur = 0;
-  sc_off = 0;
+  sc_poison(&sc_text, 0, 0);
+  sc_poison(&sc_work, 0, 0);
+  sc_text.cur = sc_work.cur = 0;
+  sc_text.off = sc_work.off = 0;
 }
 
 // ---- output
 
 static unsigned char outputbuffer[8192];
 static size_t outlen;
+static const char *outputname;  // the named output file, or none
+static bool outputremove;       // it is a regular file, removed on failure
+
+static void out_nomemory() { ppdiag(PP_FATAL, "Out of memory from malloc"); }
+
+// Allocation failures inside library containers end the run with the same
+// diagnostic as ppalloc; a file-size limit makes writes fail with EFBIG
+// (reported below) instead of killing the program without a word.
+void outputinit(const char *name) {
+  struct stat st;
+  outputname = name;
+  outputremove = name && fstat(fileno(stdout), &st) == 0 && S_ISREG(st.st_mode);
+  std::set_new_handler(out_nomemory);
+  signal(SIGXFSZ, SIG_IGN);
+}
+
+// A failed write loses output: report it, remove the named output file (a
+// regular file only, never a device) so that no truncated result is left
+// behind, and stop.
+static void out_failed() {
+  int err = errno;
+  if (outputremove)
+    unlink(outputname);
+  ppdiag(PP_FATAL, "error writing %s: %s",
+         outputname ? outputname : "<stdout>", strerror(err));
+}
 
 static void out_write(const unsigned char *p, size_t n) {
-  if (n)
-    fwrite(p, 1, n, stdout);
+  if (n && fwrite(p, 1, n, stdout) != n)
+    out_failed();
 }
 
 static void out_chunk(const unsigned char *p, size_t n) {
@@ -178,7 +251,15 @@ void writerow(PpTokenRow *row) {
 void flushoutput() {
   out_write(outputbuffer, outlen);
   outlen = 0;
-  fflush(stdout);
+  if (fflush(stdout) != 0)
+    out_failed();
+}
+
+// The last write: what stdio still holds must reach the file.
+void finishoutput() {
+  flushoutput();
+  if (ferror(stdout) || fclose(stdout) != 0)
+    out_failed();
 }
 
 // Writes "#line N "name"" for the current source.
@@ -199,6 +280,7 @@ void linemark() {
   row.end = &t + 1;
   row.capacity = 1;
   row.owned = nullptr;
+  row.inscratch = false;
   writerow(&row);
 }
 

@@ -27,7 +27,10 @@ enum { PP_WARNING, PP_ERROR, PP_FATAL };
 
 // Token flag: the whitespace byte in front of the text was supplied by
 // fixspacing, not read from the input.
-enum { TF_FIXSPACE = 1 };
+enum { TF_FIXSPACE = 1, TF_WHITE = 2 };
+// TF_WHITE: the token stands where the input had whitespace (it begins
+// the replacement of a name or parameter that had some), though its own
+// spacing may have been dropped; stringizing writes a space for it.
 
 struct PpToken {
   uint8_t kind;
@@ -44,6 +47,7 @@ struct PpTokenRow {
   PpToken *end;
   int capacity;
   unsigned char *owned;  // text block freed with the row (macro bodies)
+  bool inscratch;        // token storage lives in scratch memory
 };
 
 struct InputSource {
@@ -58,6 +62,8 @@ struct InputSource {
   InputSource *next;
   bool ownsname;  // name was allocated and is freed on pop
   bool ended;     // the last refill read nothing
+  size_t cap;     // bytes of data the buffer can hold (markers aside)
+  int lastbyte;   // the last byte read from the file
 };
 
 // Name-table entry flags.
@@ -80,6 +86,7 @@ struct NameEntry {
   PpTokenRow *params;
   uint8_t code;
   uint8_t flags;
+  uint32_t id;  // order of entry, from 1: orders hide-set members
 };
 
 struct IncludeSlot {
@@ -102,9 +109,18 @@ void ppdiag(int level, const char *fmt, ...);
 void *ppalloc(size_t size);
 void *ppgrow(void *p, size_t size);
 unsigned char *scratchalloc(size_t n);
+struct WorkMark {
+  int chunk;
+  size_t off;
+};
+void *workalloc(size_t n);
+WorkMark workmark();
+void workrelease(WorkMark m);
 void scratchreset();
 void writerow(PpTokenRow *row);
 void flushoutput();
+void outputinit(const char *name);
+void finishoutput();
 void linemark();
 void tracerow(PpTokenRow *row);
 
@@ -116,11 +132,13 @@ void popsource();
 int refill(InputSource *s);
 int lexline(PpTokenRow *row, bool startrow);
 int lexskipped(PpTokenRow *row);
+bool lexdirectivenext(PpTokenRow *row);
 void quickset(const unsigned char *name, int len);
 bool quicktest(const PpToken *t);
 
 // rows.cpp
 void initrow(PpTokenRow *row, int n);
+void scratchrow(PpTokenRow *row, int n);
 void freerow(PpTokenRow *row);
 void enlargerow(PpTokenRow *row);
 void shiftrow(PpTokenRow *row, int n);
@@ -130,6 +148,7 @@ PpTokenRow *ownedcopy(PpTokenRow *src, bool persistent);
 int rowsdiffer(PpTokenRow *a, PpTokenRow *b);
 void fixspacing(PpTokenRow *row);
 void blankrow(PpTokenRow *row);
+void setnewline(PpToken *t);
 void emptyrow(PpTokenRow *row);
 PpToken *newslot(PpTokenRow *row);
 
@@ -137,6 +156,7 @@ PpToken *newslot(PpTokenRow *row);
 extern NameEntry *definedentry;
 void installkeywords();
 void hideinit();
+void hidereset();
 NameEntry *findname(const PpToken *t, bool install);
 void definemacro(PpTokenRow *row);
 void undefine(PpTokenRow *row);

@@ -9,10 +9,25 @@ void initrow(PpTokenRow *row, int n) {
   row->capacity = n > 0 ? n : 0;
   row->cur = row->end = row->first;
   row->owned = nullptr;
+  row->inscratch = false;
+}
+
+// A row for work on the current input row only (body copies, arguments,
+// pasted and stringized tokens): its storage is work memory, given back
+// when the expansion that made it is done, so nothing is freed one by one.
+void scratchrow(PpTokenRow *row, int n) {
+  if (n < 1)
+    n = 1;
+  row->first = (PpToken *)workalloc(n * sizeof(PpToken));
+  row->capacity = n;
+  row->cur = row->end = row->first;
+  row->owned = nullptr;
+  row->inscratch = true;
 }
 
 void freerow(PpTokenRow *row) {
-  free(row->first);
+  if (!row->inscratch)
+    free(row->first);
   free(row->owned);
   row->first = row->cur = row->end = nullptr;
   row->owned = nullptr;
@@ -22,7 +37,13 @@ void freerow(PpTokenRow *row) {
 void enlargerow(PpTokenRow *row) {
   size_t cur = row->cur - row->first, end = row->end - row->first;
   int ncap = row->capacity * 3 / 2 + 1;
-  row->first = (PpToken *)ppgrow(row->first, ncap * sizeof(PpToken));
+  if (row->inscratch) {
+    PpToken *p = (PpToken *)workalloc(ncap * sizeof(PpToken));
+    memcpy(p, row->first, end * sizeof(PpToken));
+    row->first = p;
+  } else {
+    row->first = (PpToken *)ppgrow(row->first, ncap * sizeof(PpToken));
+  }
   row->capacity = ncap;
   row->cur = row->first + cur;
   row->end = row->first + end;
@@ -99,38 +120,54 @@ void replacetokens(PpTokenRow *row, int ntok, PpTokenRow *src) {
 
 void duprow(PpTokenRow *dst, PpTokenRow *src) {
   int n = (int)(src->end - src->first);
-  initrow(dst, n > 0 ? n : 1);
+  scratchrow(dst, n);
   if (n)
     memcpy(dst->first, src->first, n * sizeof(PpToken));
   dst->end = dst->first + n;
 }
 
-// Copies the tokens from cur on with their texts, each behind one space
-// byte; whitespace becomes one space and the first token loses it.
-// Persistent copies own their texts; others keep them in scratch memory.
+// Whether a shared text would be written with other whitespace than the
+// one space a copy has in front of it.
+static bool rw_needscopy(const PpToken *t, bool first) {
+  return !first && t->spacelen && t->text[-1] != ' ';
+}
+
+// Copies the tokens from cur on; whitespace becomes one space and the
+// first token loses it.  Persistent copies (macro definitions) own their
+// texts, each behind one space byte.  Other copies (macro arguments) live
+// in scratch memory and share the texts, which are not changed; only a
+// text whose whitespace does not end in a space is copied behind one.
 PpTokenRow *ownedcopy(PpTokenRow *src, bool persistent) {
   int n = (int)(src->end - src->cur);
   size_t bytes = 0;
   for (PpToken *tp = src->cur; tp < src->end; tp++)
-    if (tp->len)
+    if (tp->len && (persistent || rw_needscopy(tp, tp == src->cur)))
       bytes += tp->len + 1;
-  PpTokenRow *row = (PpTokenRow *)ppalloc(sizeof *row);
-  initrow(row, n > 0 ? n : 1);
+  PpTokenRow *row;
   unsigned char *q = nullptr;
-  if (bytes)
-    q = persistent ? (unsigned char *)ppalloc(bytes) : scratchalloc(bytes);
-  if (persistent)
-    row->owned = q;
+  if (persistent) {
+    row = (PpTokenRow *)ppalloc(sizeof *row);
+    initrow(row, n > 0 ? n : 1);
+    if (bytes)
+      q = row->owned = (unsigned char *)ppalloc(bytes);
+  } else {
+    row = (PpTokenRow *)workalloc(sizeof *row);
+    scratchrow(row, n);
+    if (bytes)
+      q = scratchalloc(bytes);
+  }
   for (PpToken *tp = src->cur; tp < src->end; tp++) {
     PpToken *d = row->end++;
     *d = *tp;
-    if (tp->len) {
+    if (tp->len && (persistent || rw_needscopy(tp, tp == src->cur))) {
       *q = ' ';
       memcpy(q + 1, tp->text, tp->len);
       d->text = q + 1;
       q += tp->len + 1;
     }
     d->spacelen = tp == src->cur ? 0 : tp->spacelen != 0;
+    if (persistent)
+      d->hideid = 0;  // hide sets live only while one row is processed
   }
   return row;
 }
@@ -147,15 +184,21 @@ int rowsdiffer(PpTokenRow *a, PpTokenRow *b) {
 
 static unsigned char rw_nl[2] = {' ', '\n'};
 
-void blankrow(PpTokenRow *row) {
-  emptyrow(row);
-  PpToken *t = newslot(row);
+// Makes the token a newline that is not part of the input (the end of a
+// blank row, or of a last line written without its newline).
+void setnewline(PpToken *t) {
   t->kind = TK_NEWLINE;
   t->flags = 0;
   t->hideid = 0;
   t->spacelen = 0;
   t->len = 1;
   t->text = rw_nl + 1;
+}
+
+void blankrow(PpTokenRow *row) {
+  emptyrow(row);
+  PpToken *t = newslot(row);
+  setnewline(t);
   row->end = t + 1;
   row->cur = t;
 }

@@ -3,7 +3,7 @@
 
 usage: run.py PREPROCESSOR [SCALE]
 
-Three inputs, each run by both programs with the oracle test's predefined
+Inputs, each run by both programs with the oracle test's predefined
 names and include directories:
   code     the glibc headers of the oracle corpus once, then SCALE*100
            functions that call the headers' macros;
@@ -11,9 +11,15 @@ names and include directories:
            inclusion after the first yields nothing, and neither program
            reopens a guarded header; limits.h and assert.h are not guarded
            and are read each time);
-  mixed    both together.
-Prints each program's best time of three runs and the ratio gcc / ours
-(above 1: this preprocessor is faster).
+  mixed    both together;
+  args     SCALE*100 lines of nested calls of function-like macros (the
+           time goes to argument collection, substitution and rescanning);
+  line     one line of SCALE*100 calls (every replacement in a long row);
+  chain    #define A1 A0 ... #define AN AN-1 with N = SCALE*80, AN used
+           once (hide sets grow with every step).
+Prints each program's best time of three runs and its peak resident
+memory, and the ratios gcc / ours (above 1: this preprocessor is faster
+or smaller).
 """
 import os
 import subprocess
@@ -41,15 +47,64 @@ BODY = """int f%d(int c, char *s, struct stat *st) {
 """
 
 
-def best(cmd, cwd, n=3):
-    t = None
-    for _ in range(n):
+ARGS_MACROS = """#define ADD(a, b) ((a) + (b))
+#define MUL(a, b) ((a) * (b))
+#define SQ(x) MUL(x, x)
+#define CAT(a, b) a ## b
+#define STR(x) #x
+#define XSTR(x) STR(x)
+#define FIELD(s, n) ((s)->CAT(f, n))
+"""
+ARGS_LINE = ("v%d = ADD(MUL(ADD(i, 1), SQ(j + 2)), FIELD(p, 3)) + "
+             "SQ(ADD(k, MUL(l, 3))) + sizeof XSTR(ADD(m, n));\n")
+
+
+# Peak memory comes from GNU time: a child of this script would inherit
+# the interpreter's own resident size as its starting high-water mark.
+GNUTIME = "/usr/bin/time"
+
+
+def measure(cmd, cwd):
+    """Elapsed seconds and peak resident memory (KB) of one run."""
+    with tempfile.NamedTemporaryFile("r") as mem:
         start = time.perf_counter()
-        subprocess.run(cmd, cwd=cwd, stdout=subprocess.DEVNULL, check=True,
-                       stderr=subprocess.DEVNULL)
-        e = time.perf_counter() - start
-        t = e if t is None else min(t, e)
-    return t
+        p = subprocess.run([GNUTIME, "-o", mem.name, "-f", "%M"] + cmd,
+                           cwd=cwd, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+        elapsed = time.perf_counter() - start
+        if p.returncode:
+            sys.exit("%s failed with status %d" % (cmd[0], p.returncode))
+        return elapsed, int(mem.read().split()[-1])
+
+
+def best(cmd, cwd, n=3):
+    runs = [measure(cmd, cwd) for _ in range(n)]
+    return min(t for t, _ in runs), max(m for _, m in runs)
+
+
+def write_input(path, title, nhead, nfunc):
+    with open(path, "w") as f:
+        if title == "chain":
+            f.write("#define A0 x\n")
+            for i in range(1, nfunc + 1):
+                f.write("#define A%d A%d\n" % (i, i - 1))
+            f.write("int y = A%d;\n" % nfunc)
+            return
+        if title == "line":
+            f.write(ARGS_MACROS)
+            f.write(" ".join("ADD(x%d, SQ(y))" % i for i in range(nfunc)))
+            f.write("\n")
+            return
+        if title == "args":
+            f.write(ARGS_MACROS)
+            for i in range(nfunc):
+                f.write(ARGS_LINE % i)
+            return
+        for _ in range(nhead):
+            for h in HEADERS:
+                f.write("#include <%s>\n" % h)
+        for i in range(nfunc):
+            f.write(BODY % i)
 
 
 def main():
@@ -58,29 +113,33 @@ def main():
     pp = os.path.abspath(sys.argv[1])
     repeats = int(sys.argv[2]) if len(sys.argv) > 2 else 200
     gcc = compare.need("gcc")
+    if not os.path.exists(GNUTIME):
+        sys.exit("%s (the Debian package time) is needed" % GNUTIME)
     defs = compare.predefined(gcc)
     incs = ["-I" + d for d in compare.INCLUDES]
     ours_extra = ["-D__STDC__=1", "-D_GCC_LIMITS_H_"]
     gcc_extra = ["-D_GCC_LIMITS_H_"] + ["-U" + u for rem, _, _ in
                                         compare.INTENDED for u in rem]
     inputs = [("code", 1, repeats * 100), ("headers", repeats * 2, 0),
-              ("mixed", repeats, repeats * 20)]
+              ("mixed", repeats, repeats * 20), ("args", 0, repeats * 100),
+              ("line", 0, repeats * 100), ("chain", 0, repeats * 80)]
     with tempfile.TemporaryDirectory() as d:
         for title, nhead, nfunc in inputs:
-            with open(os.path.join(d, "big.c"), "w") as f:
-                for _ in range(nhead):
-                    for h in HEADERS:
-                        f.write("#include <%s>\n" % h)
-                for i in range(nfunc):
-                    f.write(BODY % i)
-            ours = best([pp] + defs + ours_extra + incs + ["big.c"], d)
-            ref = best([gcc, "-E", "-undef", "-nostdinc", "-w"] + defs +
-                       gcc_extra + incs + ["big.c"], d)
-            print("%-8s %5d header inclusions, %6d functions: "
-                  "preprocessor %.3f s, gcc -E %.3f s, ratio gcc/ours %.2f"
-                  % (title, nhead * len(HEADERS), nfunc, ours, ref,
-                     ref / ours))
-
+            write_input(os.path.join(d, "big.c"), title, nhead, nfunc)
+            ours, ourmem = best([pp] + defs + ours_extra + incs + ["big.c"],
+                                d)
+            ref, refmem = best([gcc, "-E", "-undef", "-nostdinc", "-w"] +
+                               defs + gcc_extra + incs + ["big.c"], d)
+            size = ("%5d header inclusions, %6d functions" %
+                    (nhead * len(HEADERS), nfunc) if title in
+                    ("code", "headers", "mixed") else
+                    "%6d %s" % (nfunc, {"args": "lines", "line": "calls"}
+                                .get(title, "macros")))
+            print("%-8s %-40s preprocessor %.3f s %7d KB, gcc -E %.3f s "
+                  "%7d KB, ratio gcc/ours: time %.2f, memory %.2f"
+                  % (title, size, ours, ourmem, ref, refmem, ref / ours,
+                     refmem / ourmem))
+            sys.stdout.flush()
 
 if __name__ == "__main__":
     main()

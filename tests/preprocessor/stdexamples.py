@@ -75,17 +75,16 @@ int j[] = { t(1,2,3), t(,4,5), t(6,,7), t(8,9,),
 int j[] = { 123, 45, 67, 89,
  10, 11, 12, };
 """, ""),
-    # The standard's result is "x ## y".  Here the ## that expanding
-    # hash_hash makes inside join's argument is an ordinary ## once
-    # substituted into in_between's replacement, and is pasted there.
-    ("## from a macro (differs from the standard, see above)", r"""
+    # The ## that pasting makes is no operator when it is rescanned or
+    # substituted into another replacement.
+    ("## made by pasting", r"""
 #define hash_hash # ## #
 #define mkstr(a) # a
 #define in_between(a) mkstr(a)
 #define join(c, d) in_between(c hash_hash d)
 char p[] = join(x, y);
 """, r"""
-char p[] = "xy";
+char p[] = "x ## y";
 """, ""),
     ("redefinition", r"""
 #define OBJ_LIKE (1-1)

@@ -1,0 +1,1 @@
+/* the input named on the command line is a directory */

@@ -1,0 +1,3 @@
+int a;
+#include "/proc/self/mem"
+int b;

@@ -1,0 +1,5 @@
+int a;
+#include "eofopen.h"
+int b;
+#include "eofnonl.h"
+int c;

@@ -1,0 +1,2 @@
+int inner = 1; /* never closed
+int lost;

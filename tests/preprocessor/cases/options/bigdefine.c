@@ -1,0 +1,2 @@
+/* a -D value longer than any input block */
+int a[] = { BIG };
