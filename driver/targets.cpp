@@ -140,11 +140,22 @@ static const char *const x86linux_macros[] = {
     "__unix", "__ELF__", "__FLT_EVAL_METHOD__=2",
     nullptr};
 // mingw-w64's headers, read by a compiler that is not gcc: 32-bit time_t,
-// the calling-convention keywords as nothing (cdecl is the default).
+// the calling-convention keywords as nothing (cdecl is the default), no
+// inline definitions (their bodies use gcc's builtins and asm), the
+// storage-class keywords the remaining ones use as plain ones, msvcrt's
+// own formatted I/O, and the builtins of the variadic wrappers as what
+// the project's <stdarg.h> does.  The headers' 8-byte integers are long
+// long (4 bytes here, so fpos_t is 4 bytes short of the library's); they
+// take "unsigned" too, so no other type can stand for them.
 static const char *const x86win32_macros[] = {
     "__i386__", "__i386", "_X86_", "_M_IX86=300", "_WIN32", "__WIN32__",
     "WIN32", "__MINGW32__", "_USE_32BIT_TIME_T",
-    "__cdecl=", "_cdecl=", "__FLT_EVAL_METHOD__=2", nullptr};
+    "__cdecl=", "_cdecl=", "__FLT_EVAL_METHOD__=2",
+    "__CRT__NO_INLINE", "__inline=", "__forceinline=static",
+    "__declspec(x)=", "__int64=long long", "__USE_MINGW_ANSI_STDIO=0",
+    "__builtin_va_list=char *",
+    "__builtin_va_start(v,l)=((v)=(char *)&(l)+((sizeof(l)+3)&~3))",
+    "__builtin_va_end(v)=((void)0)", "__builtin_constant_p(x)=0", nullptr};
 // 32-bit big-endian MIPS, o32 calling convention, hardware floating point.
 static const char *const mips_macros[] = {
     "__mips__", "__mips=1", "__MIPSEB__", "__MIPSEB", "_MIPSEB",

@@ -40,7 +40,10 @@ def clang(triple, root):
 TARGETS = {
     "x86linux": ("x86/linux", "x86linux", ["gcc", "-m32"], [],
                  ["gcc", "as"], []),
-    "x86win32": ("x86/win32", "x86win32", ["i686-w64-mingw32-gcc"],
+    # mingw-w64's gcc would otherwise print through its own formatted
+    # output (two-digit exponents, other rounding) instead of msvcrt's.
+    "x86win32": ("x86/win32", "x86win32",
+                 ["i686-w64-mingw32-gcc", "-D__USE_MINGW_ANSI_STDIO=0"],
                  ["wine"], ["i686-w64-mingw32-gcc", "i686-w64-mingw32-as",
                             "wine", "wineserver"], []),
     "mips": ("mips/irix", "mips", clang("mips-linux-gnu", "/usr/mips-linux-gnu"),
@@ -209,24 +212,18 @@ KNOWN = {
         "alpha": "<stdarg.h>'s va_list is not the C library's (vprintf "
                  "crashes)"},
     "corpus/varargs.c": {"alpha": STDARG_SLOTS, "mips": STDARG_DOUBLE},
+    "run/common/blockcopy.c": {
+        "x86win32": "a double in a structure is aligned to 4 bytes, msvcrt's "
+                    "compilers align it to 8 (sizeof differs)"},
+    "corpus/libc.c": {
+        "x86win32": "mingw-w64's <float.h> defines DBL_DIG only for gcc"},
 }
-
-
-def uses_headers(source):
-    """Whether source includes a header of the C library (<stdarg.h> and
-    <stddef.h> are the project's own on every target)."""
-    with open(source) as f:
-        return any(l.split()[:2][-1] not in ("<stdarg.h>", "<stddef.h>")
-                   for l in f if l.lstrip().startswith("#include <"))
 
 
 def left_out(key, source):
     """Why source is left out of the target's run, or None."""
     rel = os.path.relpath(source, os.path.dirname(HERE))
-    reason = KNOWN.get(rel, {}).get(key)
-    if not reason and key == "x86win32" and uses_headers(source):
-        reason = "mingw-w64's headers need compiler support not given yet"
-    return reason
+    return KNOWN.get(rel, {}).get(key)
 
 
 def programs(key, variant):
