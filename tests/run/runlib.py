@@ -72,6 +72,27 @@ TARGETS = {
                        "libc6-dev-sparc-sparc64-cross")]),
 }
 
+# The alpha's oracle, gcc -m64, has the alpha's type sizes but the host C
+# library's structures.  A program that prints the C library's layout and
+# calls nothing but printf is compiled by it with the alpha C library's
+# headers instead (the alpha's predefined macros for the host's), so that
+# it prints the alpha's layout with the host's printf.
+def gcc_with_headers(root, undefine, define):
+    inc = subprocess.run(["gcc", "-print-file-name=include"],
+                         stdout=subprocess.PIPE,
+                         universal_newlines=True).stdout.strip()
+    return (["gcc", "-nostdinc", "-isystem", inc, "-isystem", root + "/include"]
+            + ["-U" + m for m in undefine] + ["-D" + m for m in define])
+
+
+LAYOUT_PROGRAMS = ("layout.c",)
+LAYOUT_ORACLE = {
+    "alpha": lambda: gcc_with_headers(
+        "/usr/alpha-linux-gnu", ["__x86_64__", "__x86_64", "__amd64__",
+                                 "__amd64"],
+        ["__alpha__", "__alpha", "__LONG_DOUBLE_128__=1"]),
+}
+
 # Targets whose oracle's programs run under the emulator too.
 CROSS_ORACLE = ("x86win32", "mips", "sparcsun", "sparcsolaris")
 
@@ -112,6 +133,8 @@ def build_ours(build, key, source, out, flags=()):
 
 def build_oracle(build, key, source, out):
     cc = TARGETS[key][2]
+    if key in LAYOUT_ORACLE and os.path.basename(source) in LAYOUT_PROGRAMS:
+        cc = LAYOUT_ORACLE[key]()
     if cc[0] != "clang":
         return steps(("oracle", cc + ["-w", "-O0", source, "-o", out, "-lm"]))
     # clang compiles for the target; tov links with the target's C library.
@@ -212,17 +235,22 @@ KNOWN = {
         "alpha": "<stdarg.h>'s va_list is not the C library's (vprintf "
                  "crashes)"},
     "corpus/varargs.c": {"alpha": STDARG_SLOTS, "mips": STDARG_DOUBLE},
-    "run/common/blockcopy.c": {
-        "x86win32": "a double in a structure is aligned to 4 bytes, msvcrt's "
-                    "compilers align it to 8 (sizeof differs)"},
     "corpus/libc.c": {
         "x86win32": "mingw-w64's <float.h> defines DBL_DIG only for gcc"},
 }
 
 
+# Programs of common/ that call the POSIX part of the glibc targets' C
+# library (x86/win32's folder has its own for msvcrt).
+POSIX_ONLY = ("layout.c", "statfile.c")
+
+
 def left_out(key, source):
     """Why source is left out of the target's run, or None."""
     rel = os.path.relpath(source, os.path.dirname(HERE))
+    if (key == "x86win32" and rel.startswith("run/common/") and
+            os.path.basename(source) in POSIX_ONLY):
+        return "POSIX calls, which msvcrt has not"
     return KNOWN.get(rel, {}).get(key)
 
 
