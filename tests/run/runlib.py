@@ -223,18 +223,7 @@ VARIANT_SAMPLE = ("argregs.c", "argwords.c", "bigframe.c", "bss.c",
 
 # Programs left out of one target's run until the fault they show is
 # mended: {program, from tests/: {target key: the fault}}.
-STDARG_SLOTS = "<stdarg.h> reads 4-byte slots (SIGFPE)"
-STDARG_DOUBLE = "<stdarg.h> does not align doubles to 8 bytes"
-STDARG_STRUCT = "<stdarg.h> reads a structure argument in place"
 KNOWN = {
-    "run/common/varargs.c": {"alpha": STDARG_SLOTS,
-                             "sparcsun": STDARG_STRUCT,
-                             "sparcsolaris": STDARG_STRUCT},
-    "run/common/vardump.c": {"alpha": STDARG_SLOTS, "mips": STDARG_DOUBLE},
-    "run/common/callconv.c": {
-        "alpha": "<stdarg.h>'s va_list is not the C library's (vprintf "
-                 "crashes)"},
-    "corpus/varargs.c": {"alpha": STDARG_SLOTS, "mips": STDARG_DOUBLE},
     "corpus/libc.c": {
         "x86win32": "mingw-w64's <float.h> defines DBL_DIG only for gcc"},
 }
