@@ -90,8 +90,16 @@ std::string masmdata(const std::string &op, const std::string &rest) {
          rest;
 }
 
+// The stack probe that large frames call: it takes the frame size in eax,
+// touches each page and lowers esp.  mingw-w64's libgcc provides that
+// routine as ___chkstk; every other identifier is a constant or keeps its
+// name.
+std::string masmword(const std::string &word) {
+  return word == "__chkstk" ? "___chkstk" : masmhex(word);
+}
+
 std::string masmline(const std::string &line, bool &fltused) {
-  std::string l = renameidents(line, masmhex);
+  std::string l = renameidents(line, masmword);
   size_t sp = l.find(' ');
   std::string word = l.substr(0, sp), rest = sp == std::string::npos
                                                  ? ""

@@ -208,7 +208,11 @@ static const char *const inc_sparc[] = {"/usr/sparc64-linux-gnu/include",
 static const char *const as_x86linux[] = {"as", "--32", "--noexecstack",
                                           nullptr};
 static const char *const as_x86win32[] = {"i686-w64-mingw32-as", nullptr};
-static const char *const as_mips[] = {"mips-linux-gnu-as", "-32", nullptr};
+// -G 0: the C library's data is not in the small-data area, so GNU as must
+// not address an external object gp-relative because the program declared
+// it small (".extern stdout 4"); the program's own .sdata still links.
+static const char *const as_mips[] = {"mips-linux-gnu-as", "-32", "-G", "0",
+                                      nullptr};
 // The byte and word loads and stores need the BWX extension.
 static const char *const as_alpha[] = {"alpha-linux-gnu-as", "-mev56",
                                        nullptr};

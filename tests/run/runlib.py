@@ -1,14 +1,21 @@
-"""The run tests of every native target: each program of a target's folder
-is built twice, by this project (tov -target=NAME) and by the target's
-oracle compiler; both programs run (ours under the target's emulator) and
-their standard output and exit status must agree.
+"""The run tests of every native target: each program is built twice, by
+this project (tov -target=NAME) and by the target's oracle compiler; both
+programs run (ours under the target's emulator) and their standard output
+and exit status must agree.
+
+Every target runs the portable programs of common/ (and a few kept
+elsewhere, ELSEWHERE) and those of its own folder, which holds what only
+that target can run.  The -g, -p and -pic=0 variants run the target's own
+programs and a sample of the common ones.  A program that shows a fault
+not mended yet is left out of that target's run by name (KNOWN), and the
+run says so.
 
 The oracles: gcc -m32 for x86/linux; clang for mips and sparc, compiling
 for the same machine and C library (its object is linked by tov with our
 link line, and runs under the same emulator); gcc -m64 for alpha, whose
 type sizes it shares (clang has no alpha back end); and mingw-w64's gcc
-for x86/win32, run under wine like ours so that both use msvcrt.  x86/win32 programs run in a throw-away WINEPREFIX
-made once per test run, with one wineserver kept up for the run and
+for x86/win32, run under wine like ours so that both use msvcrt.  x86/win32
+programs run in a throw-away WINEPREFIX made once per test run, with one wineserver kept up for the run and
 stopped at its end.
 
 A missing tool skips the test (status 77), except under CI=true, where
@@ -33,7 +40,10 @@ def clang(triple, root):
 TARGETS = {
     "x86linux": ("x86/linux", "x86linux", ["gcc", "-m32"], [],
                  ["gcc", "as"], []),
-    "x86win32": ("x86/win32", "x86win32", ["i686-w64-mingw32-gcc"],
+    # mingw-w64's gcc would otherwise print through its own formatted
+    # output (two-digit exponents, other rounding) instead of msvcrt's.
+    "x86win32": ("x86/win32", "x86win32",
+                 ["i686-w64-mingw32-gcc", "-D__USE_MINGW_ANSI_STDIO=0"],
                  ["wine"], ["i686-w64-mingw32-gcc", "i686-w64-mingw32-as",
                             "wine", "wineserver"], []),
     "mips": ("mips/irix", "mips", clang("mips-linux-gnu", "/usr/mips-linux-gnu"),
@@ -200,12 +210,56 @@ def check(build, key, runner, source, flags):
     return err or compare(runner, base + ".ref" + exe, base + ".ours" + exe)
 
 
-def programs(key):
-    """The programs of the target's folder, and those every glibc target
-    runs (x86/win32's C library has its own folder's)."""
-    folders = [TARGETS[key][1]] + ([] if key == "x86win32" else ["common"])
-    return sorted(os.path.join(HERE, d, f) for d in folders
-                  for f in os.listdir(os.path.join(HERE, d)) if f.endswith(".c"))
+# Programs kept elsewhere that every target runs too: the corpus programs
+# that print, and the program the debugger sessions step through.
+ELSEWHERE = ("corpus/libc.c", "corpus/varargs.c", "debug/prog.c")
+
+# The programs the -g, -p and -pic=0 variants run, besides the target's own
+# folder: calls of every shape, large frames, data of every kind, floating
+# point, jump tables and the C library's own objects.
+VARIANT_SAMPLE = ("argregs.c", "argwords.c", "bigframe.c", "bss.c",
+                  "callconv.c", "floatops.c", "spill.c", "streams.c",
+                  "structs.c", "switches.c")
+
+# Programs left out of one target's run until the fault they show is
+# mended: {program, from tests/: {target key: the fault}}.
+KNOWN = {
+    "corpus/libc.c": {
+        "x86win32": "mingw-w64's <float.h> defines DBL_DIG only for gcc"},
+}
+
+
+# Programs of common/ that call the POSIX part of the glibc targets' C
+# library (x86/win32's folder has its own for msvcrt).
+POSIX_ONLY = ("layout.c", "statfile.c")
+
+
+def left_out(key, source):
+    """Why source is left out of the target's run, or None."""
+    rel = os.path.relpath(source, os.path.dirname(HERE))
+    if (key == "x86win32" and rel.startswith("run/common/") and
+            os.path.basename(source) in POSIX_ONLY):
+        return "POSIX calls, which msvcrt has not"
+    return KNOWN.get(rel, {}).get(key)
+
+
+def programs(key, variant):
+    """The programs of the target's folder and those every target runs
+    (in a variant, a sample of them), with those left out for a known
+    fault: ([programs], [(program, fault)])."""
+    own = os.path.join(HERE, TARGETS[key][1])
+    common = os.path.join(HERE, "common")
+    sources = [os.path.join(own, f) for f in sorted(os.listdir(own))
+               if f.endswith(".c")] if os.path.isdir(own) else []
+    shared = sorted(os.path.join(common, f) for f in os.listdir(common)
+                    if f.endswith(".c"))
+    shared += [os.path.join(TOP, "tests", p) for p in ELSEWHERE]
+    if variant:
+        shared = [p for p in shared
+                  if os.path.basename(p) in VARIANT_SAMPLE]
+    sources += shared
+    out = [(p, left_out(key, p)) for p in sources]
+    return [p for p, r in out if not r], [(p, r) for p, r in out if r]
 
 
 def main(argv):
@@ -216,8 +270,12 @@ def main(argv):
     key, build = argv[0], os.path.abspath(argv[1])
     args = argv[2:]
     flags = MODES[args.pop(0)] if args and args[0] in MODES else []
-    folder = os.path.join(HERE, TARGETS[key][1])
-    sources = [os.path.abspath(a) for a in args] or programs(key)
+    if args:
+        sources, skipped = [os.path.abspath(a) for a in args], []
+    else:
+        sources, skipped = programs(key, bool(flags))
+    for source, reason in skipped:
+        print("left out %s: %s" % (os.path.relpath(source, HERE), reason))
     failed = 0
     with tempfile.TemporaryDirectory() as tmp:
         have_tools(key, tmp, build)
@@ -225,7 +283,7 @@ def main(argv):
         try:
             for source in sources:
                 err = check(build, key, runner, source, flags)
-                name = os.path.relpath(source, folder)
+                name = os.path.relpath(source, HERE)
                 if err:
                     failed += 1
                     print("FAIL %s: %s" % (name, err))

@@ -4,7 +4,8 @@
 usage: runtest.py TARGET BUILDDIR [--debug | --profile | --nopic] [NAME.c ...]
 
 TARGET is x86linux, x86win32, mips, alpha, sparcsun or sparcsolaris; the
-programs are those of the target's folder here unless named.  --debug
+programs are those of common/ and of the target's folder here unless
+named (a variant runs a sample of common/).  --debug
 adds -g, --profile -p (linked with gcc's -pg on x86/linux, so that the
 prologues' mcount calls resolve), --nopic -pic=0.
 """

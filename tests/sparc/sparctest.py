@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Every program of tests/corpus and of tests/run/sparc, compiled for
+"""Every program of tests/corpus and of tests/run/common, compiled for
 sparc/sun and sparc/solaris, plain, with -g (stabs) and with -p
 (profiling prologues), must assemble with GNU as (tov -c) without a
 message.
@@ -8,7 +8,8 @@ usage: sparctest.py BUILDDIR
 
 In 32-bit mode GNU as warns about "set" with a negative number (frame
 sizes and offsets, negative constants) but encodes it right, as the run
-tests show; any other message is a failure.
+tests show; the compiler's own warnings about a program are not the
+assembler's; any other message is a failure.
 
 A missing tool skips the test (status 77), except under CI=true, where it
 fails.
@@ -28,7 +29,7 @@ from runlib import missing, run, tov  # noqa: E402
 
 ROWS = ("sparc/sun", "sparc/solaris")
 BENIGN = re.compile(r"Assembler messages:$|Warning: set: number not in "
-                    r"0\.\.4294967295 range$")
+                    r"0\.\.4294967295 range$|\.c:\d+: warning: ")
 
 
 def main():
@@ -46,7 +47,7 @@ def main():
                 if os.path.dirname(source) == corpus else [])
 
     sources = sorted(glob.glob(os.path.join(TOP, "tests", "corpus", "*.c")) +
-                     glob.glob(os.path.join(TOP, "tests", "run", "sparc",
+                     glob.glob(os.path.join(TOP, "tests", "run", "common",
                                             "*.c")))
     fails = 0
     with tempfile.TemporaryDirectory() as tmp:

@@ -21,7 +21,8 @@ int main(void) {
   printf("%.3f\n", s);
   printf("%.6f %.6f\n", poly(1.25), poly(-0.5));
   i = (int)d;
-  l = (long)(gd[2] * 3);
+  /* A value long can hold (converting one it cannot is undefined). */
+  l = sizeof(long) > 4 ? (long)(gd[2] * 3) : (long)(gd[2] / 8);
   u = (unsigned)(f * 1000);
   printf("%d %ld %u %d\n", i, l, u, (int)-f);
   d = i;

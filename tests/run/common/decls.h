@@ -1,6 +1,5 @@
-/* The C library functions these programs call, declared here: mingw-w64's
-   headers need compiler support that the x86/win32 target does not give
-   them yet. */
+/* The C library functions these programs call, declared here rather than
+   read from the library's headers. */
 int printf(const char *, ...);
 int sprintf(char *, const char *, ...);
 int puts(const char *);

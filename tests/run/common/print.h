@@ -1,5 +1,5 @@
-/* Output for programs that run without a C library: putchar is the only
-   routine the start file provides. */
+/* Output through putchar alone, for programs that read no header of the
+   C library (so that they build on every target as they are). */
 int putchar(int c);
 
 static void prints(const char *s) {
@@ -33,15 +33,19 @@ static void printx(unsigned u) {
     putchar("0123456789abcdef"[(u >> k) & 15]);
 }
 
-/* A double to six decimals, rounded toward zero. */
+/* A double to six decimals, rounded toward zero.  The scaled fraction is
+   stored as a double before it is truncated, so that a machine that
+   computes in more precision than double (the x87) prints the same. */
 static void printd(double d) {
   unsigned whole, frac;
+  volatile double scaled;
   if (d < 0) {
     putchar('-');
     d = -d;
   }
   whole = (unsigned)d;
-  frac = (unsigned)((d - whole) * 1000000.0);
+  scaled = (d - whole) * 1000000.0;
+  frac = (unsigned)scaled;
   printu(whole);
   putchar('.');
   printu(frac / 100000);

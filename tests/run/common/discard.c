@@ -22,6 +22,7 @@ int main(void) {
   int i;
   for (i = 0; i < 12; i++)
     half(i);
-  printf("%.2f %d %.2f\n", s, calls, half(s) * 3);
+  printf("%.2f %d ", s, calls);
+  printf("%.2f\n", half(s) * 3);
   return 0;
 }
