@@ -248,20 +248,44 @@ static Tree *trimpair(Tree *p) {
   return l || r ? p : nullptr;
 }
 
+// The subtrees of a conditional's test, which the test evaluates before
+// either arm runs: an arm that reuses one (a conversion built as a
+// conditional on its operand) need not evaluate it again.
+static std::unordered_set<Tree *> *evaluated;
+
+static void collect(Tree *p, std::unordered_set<Tree *> &set) {
+  if (p == nullptr || !set.insert(p).second)
+    return;
+  collect(p->kids[0], set);
+  collect(p->kids[1], set);
+}
+
+// A conditional whose value is dropped keeps its test and what its arms do.
+// The result is a new tree: the conditional may be shared by a tree that
+// still needs its value.
 static Tree *trimcond(Tree *p) {
   Tree *q = p->kids[1];
   assert(q && q->op == RIGHT);
+  std::unordered_set<Tree *> test, *outer = evaluated;
+  if (outer)
+    test = *outer;
+  collect(p->kids[0], test);
+  evaluated = &test;
+  Tree *arms[2];
   for (int i = 0; i < 2; i++) {
     Tree *arm = q->kids[i];
     if (p->u.sym && arm && generic(arm->op) == ASGN)
-      q->kids[i] = trim(arm->kids[1]);
+      arms[i] = trim(arm->kids[1]);
     else
-      q->kids[i] = trim(arm);
+      arms[i] = trim(arm);
   }
-  p->u.sym = nullptr;
-  if (q->kids[0] == nullptr && q->kids[1] == nullptr)
+  evaluated = outer;
+  if (arms[0] == nullptr && arms[1] == nullptr)
     return trim(p->kids[0]);
-  return p;
+  Tree *c = mktree(p->op, p->type, p->kids[0],
+                   mktree(RIGHT, q->type, arms[0], arms[1]));
+  c->u.sym = nullptr;
+  return c;
 }
 
 static Tree *trimright(Tree *p) {
@@ -280,7 +304,7 @@ static Tree *trimright(Tree *p) {
 }
 
 static Tree *trim(Tree *p) {
-  if (p == nullptr)
+  if (p == nullptr || (evaluated && evaluated->count(p)))
     return nullptr;
   if (unqual(p->type)->op == VOID)
     elisioncount++;
@@ -326,6 +350,7 @@ static Tree *trim(Tree *p) {
 
 Tree *sideeffects(Tree *e) {
   elisioncount = 0;
+  evaluated = nullptr;
   return trim(e);
 }
 
