@@ -177,12 +177,25 @@ def check(build, key, runner, source, flags):
     return err or compare(runner, base + ".ref" + exe, base + ".ours" + exe)
 
 
+def excluded(key, path):
+    """A common program held back from some targets by a known fault says
+    so in a line "Not run on: KEY ... (why)" of its text."""
+    with open(path, errors="replace") as f:
+        for line in f:
+            if line.startswith("Not run on:"):
+                keys = line[len("Not run on:"):].split("(")[0].split()
+                return key in keys
+    return False
+
+
 def programs(key):
     """The programs of the target's folder, and those every target runs
     with its C library's headers (mingw-w64's are not read yet)."""
     folders = [TARGETS[key][1]] + ([] if key == "x86win32" else ["common"])
-    return sorted(os.path.join(HERE, d, f) for d in folders
-                  for f in os.listdir(os.path.join(HERE, d)) if f.endswith(".c"))
+    return sorted(p for p in (os.path.join(HERE, d, f) for d in folders
+                              for f in os.listdir(os.path.join(HERE, d))
+                              if f.endswith(".c"))
+                  if not excluded(key, p))
 
 
 def main(argv):
