@@ -126,7 +126,7 @@ static Tree *ifold(Type *ty, unsigned v) {
                                              : unsvalue(v));
 }
 static Tree *ffold(Type *ty, long double v) {
-  return valuetree(ty, fltvalue(v));
+  return valuetree(ty, fltvalue(roundfloat(ty, v)));
 }
 
 // RIGHT(e, c): e kept for its effects, value c.
@@ -224,7 +224,7 @@ static Tree *foldconversion(int op, Type *ty, Tree *l) {
     long double x = src == CNST + I ? (long double)l->u.value.intval
                                     : (long double)l->u.value.unsval;
     inrange = min.fltval <= x && x <= max.fltval;
-    v.fltval = x;
+    v.fltval = roundfloat(ty, x);
     break;
   }
   case CVF + I: {
@@ -243,11 +243,7 @@ static Tree *foldconversion(int op, Type *ty, Tree *l) {
       x = min.fltval;
     else if (x > max.fltval)
       x = max.fltval;
-    if (ty->size == 4)
-      x = (float)x;
-    else if (ty->size == 8)
-      x = (double)x;
-    v.fltval = x;
+    v.fltval = roundfloat(ty, x);
     break;
   }
   default:
