@@ -132,19 +132,28 @@ static const char *const lp64_limits[] = {
     "__WCHAR_TYPE__=int",
     nullptr};
 
-// The C library's POSIX declarations are visible, as with cc, except where
-// its headers then need 8-byte constants this compiler does not read (the
-// 64-bit machines' byte swapping): there __STRICT_ANSI__ keeps them ISO C.
+// The C library's POSIX declarations are visible, as with cc (the alpha's
+// byte swapping, which they bring in, comes from include/alpha).
 static const char *const x86linux_macros[] = {
     "__i386__", "__i386", "i386", "__linux__", "__linux", "__unix__",
     "__unix", "__ELF__", "__FLT_EVAL_METHOD__=2",
     nullptr};
 // mingw-w64's headers, read by a compiler that is not gcc: 32-bit time_t,
-// the calling-convention keywords as nothing (cdecl is the default).
+// the calling-convention and storage keywords as nothing (cdecl is the
+// default, and a DLL's functions are reached through the import library's
+// stubs), __int64 as the longest integer, no inline functions, and the
+// variable-argument builtins as the stack walk of the project's <vadefs.h>.
 static const char *const x86win32_macros[] = {
-    "__i386__", "__i386", "_X86_", "_M_IX86=300", "_WIN32", "__WIN32__",
+    "__i386__", "__i386", "_X86_", "_M_IX86=400", "_WIN32", "__WIN32__",
     "WIN32", "__MINGW32__", "_USE_32BIT_TIME_T",
-    "__cdecl=", "_cdecl=", "__FLT_EVAL_METHOD__=2", nullptr};
+    "__cdecl=", "_cdecl=", "__stdcall=", "__fastcall=", "__declspec(x)=",
+    "__int8=char", "__int16=short", "__int32=int", "__int64=long long",
+    "__attribute__(x)=", "__restrict__=", "__restrict=", "__inline__=",
+    "__inline=", "__CRT__NO_INLINE", "__forceinline=static",
+    "__builtin_va_list=char *",
+    "__builtin_va_start(v,l)=((v)=(char *)&(l)+((sizeof(l)+3)&~3))",
+    "__builtin_va_end(v)=((void)0)", "__builtin_constant_p(x)=0",
+    "__FLT_EVAL_METHOD__=2", nullptr};
 // 32-bit big-endian MIPS, o32 calling convention, hardware floating point.
 static const char *const mips_macros[] = {
     "__mips__", "__mips=1", "__MIPSEB__", "__MIPSEB", "_MIPSEB",
@@ -155,7 +164,7 @@ static const char *const mips_macros[] = {
 // functions with asm labels, which this compiler has no syntax for.
 static const char *const alpha_macros[] = {
     "__alpha__", "__alpha", "__linux__", "__unix__", "__ELF__",
-    "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
+    "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
     nullptr};
 // As for the alpha: no asm-label redirections of the long double functions.
 static const char *const sparc_macros[] = {
@@ -163,7 +172,8 @@ static const char *const sparc_macros[] = {
     "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
     nullptr};
 
-// The LP64 listing target reads the host's own headers as they are.
+// The LP64 listing target reads the host's own headers as they are, ISO C
+// only: their byte swapping needs 8-byte constants.
 static const char *const x86_64_macros[] = {
     "__x86_64__", "__x86_64", "__linux__", "__unix__", "__ELF__",
     "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=0", nullptr};
@@ -174,6 +184,7 @@ static const char *const x86_64_macros[] = {
 static const char *const own_plain[] = {"", nullptr};
 static const char *const own_glibc32[] = {"", "glibc", nullptr};
 static const char *const own_win32[] = {"win32", "", nullptr};
+static const char *const own_alpha[] = {"", "alpha", nullptr};
 
 static const char *const inc_host32[] = {"/usr/include", nullptr};
 static const char *const inc_host64[] = {"/usr/include/x86_64-linux-gnu",
@@ -217,24 +228,26 @@ static void append(Args &cmd, const Args &more) {
   cmd.insert(cmd.end(), more.begin(), more.end());
 }
 
+void passwords(const std::string &option, Args &to) {
+  size_t start = 4;
+  while (start <= option.size()) {
+    size_t comma = option.find(',', start);
+    if (comma == std::string::npos)
+      comma = option.size();
+    if (comma > start)
+      to.push_back(option.substr(start, comma - start));
+    start = comma + 1;
+  }
+}
+
 // The link items for ld itself: -Wl,a,b (meant for a compiler driver
 // that links) becomes its words a and b.
 static void appendforld(Args &cmd, const Args &items) {
-  for (const std::string &item : items) {
-    if (item.compare(0, 4, "-Wl,") != 0) {
+  for (const std::string &item : items)
+    if (item.compare(0, 4, "-Wl,") == 0)
+      passwords(item, cmd);
+    else
       cmd.push_back(item);
-      continue;
-    }
-    size_t start = 4;
-    while (start <= item.size()) {
-      size_t comma = item.find(',', start);
-      if (comma == std::string::npos)
-        comma = item.size();
-      if (comma > start)
-        cmd.push_back(item.substr(start, comma - start));
-      start = comma + 1;
-    }
-  }
 }
 
 // gcc -m32 links x86/linux programs with the host's 32-bit C library.
@@ -330,7 +343,7 @@ static const TargetConfig targets[] = {
     {"mips/irix", mips_macros, ilp32_limits, own_glibc32, "mips-linux-gnu",
      inc_mips, true, irix_to_gas, as_mips, "-KPIC", link_cross,
      "a.out"},
-    {"alpha/osf", alpha_macros, lp64_limits, own_plain, "alpha-linux-gnu",
+    {"alpha/osf", alpha_macros, lp64_limits, own_alpha, "alpha-linux-gnu",
      inc_alpha, true, osf_to_gas, as_alpha, nullptr, link_cross,
      "a.out"},
     {"sparc/sun", sparc_macros, ilp32_limits, own_glibc32, "sparc64-linux-gnu",

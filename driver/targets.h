@@ -27,6 +27,8 @@ struct TargetConfig {
   const char *default_exe;           // the output name when none is given
 };
 
+// -Wl,a,b, -Wa,a,b and -Wp,a,b: appends the words after the first comma.
+void passwords(const std::string &option, Args &to);
 // Appends the -D options of the target's predefined macros to cmd.
 void predefines(const TargetConfig *t, Args &cmd);
 const TargetConfig *findtarget(const std::string &name);

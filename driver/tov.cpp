@@ -42,6 +42,8 @@ struct Options {
   bool deps_as_side_effect = false;
   std::string deps_file, deps_target;  // -MF, -MT
   bool is_static = false, nopic = false;
+  // The run-time objects the compiler options ask for (-b, -C, -n).
+  bool prof_runtime = false, null_runtime = false;
   const TargetConfig *target = nullptr;
   Args pp, cc, link;     // options for the preprocessor, compiler, linker
   Args as;               // options for the assembler (-Wa,)
@@ -107,6 +109,25 @@ std::string selfdir() {
 
 bool exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
 
+// Where the headers, the rewritten <sys/cdefs.h> files and the run-time
+// objects are: under lib/tov beside the bin folder of an installed tov,
+// else in the checkout and the build tree it was built from.
+struct Layout {
+  std::string include, shadow, runtime;
+};
+
+const Layout &layout() {
+  static Layout l;
+  if (l.include.empty()) {
+    std::string lib = selfdir() + "/../lib/tov";
+    if (exists(lib + "/include"))
+      l = {lib + "/include", lib + "/shadow", lib + "/runtime"};
+    else
+      l = {TOV_INCLUDE_DIR, TOV_SHADOW_DIR, TOV_RUNTIME_DIR};
+  }
+  return l;
+}
+
 // A program of this project: beside tov when installed, else where the
 // build put it.
 std::string program(const char *name, const char *built) {
@@ -126,20 +147,25 @@ std::string quote(const std::string &s) {
   return q + "'";
 }
 
-void show(const Args &cmd, const std::string &redirect) {
+void show(const Args &cmd, const std::string &redirect,
+          const std::string &input) {
   std::string line;
   for (const std::string &a : cmd)
     line += (line.empty() ? "" : " ") + quote(a);
+  if (!input.empty())
+    line += " < " + quote(input);
   if (!redirect.empty())
     line += " > " + quote(redirect);
   fprintf(stderr, "%s\n", line.c_str());
 }
 
-// Runs cmd; its standard output goes to stdout_file when one is given.
-// Returns true when it exits with status 0.
-bool run(const Args &cmd, const std::string &stdout_file = "") {
+// Runs cmd; its standard output goes to stdout_file and its standard input
+// comes from stdin_file when they are given.  Returns true when it exits
+// with status 0.
+bool run(const Args &cmd, const std::string &stdout_file = "",
+         const std::string &stdin_file = "") {
   if (opt.verbose || opt.dryrun)
-    show(cmd, stdout_file);
+    show(cmd, stdout_file, stdin_file);
   if (opt.dryrun)
     return true;
   fflush(stdout);
@@ -153,6 +179,15 @@ bool run(const Args &cmd, const std::string &stdout_file = "") {
       if (fd < 0 || dup2(fd, 1) < 0) {
         fprintf(stderr, "%s: error: cannot write %s\n", progname,
                 stdout_file.c_str());
+        _exit(127);
+      }
+      close(fd);
+    }
+    if (!stdin_file.empty()) {
+      int fd = open(stdin_file.c_str(), O_RDONLY);
+      if (fd < 0 || dup2(fd, 0) < 0) {
+        fprintf(stderr, "%s: error: cannot read %s\n", progname,
+                stdin_file.c_str());
         _exit(127);
       }
       close(fd);
@@ -176,13 +211,22 @@ bool run(const Args &cmd, const std::string &stdout_file = "") {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Removes what a failed stage wrote, when that is a regular file: an output
+// named /dev/null, or a link to a device, is never removed.
+void removeoutput(const std::string &out) {
+  struct stat st;
+  if (stat(out.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    unlink(out.c_str());
+}
+
 // A stage that fails leaves no output behind.
 bool stage(const Args &cmd, const std::string &out,
-           const std::string &stdout_file = "") {
-  if (run(cmd, stdout_file))
+           const std::string &stdout_file = "",
+           const std::string &stdin_file = "") {
+  if (run(cmd, stdout_file, stdin_file))
     return true;
   if (!out.empty() && !opt.dryrun)
-    unlink(out.c_str());
+    removeoutput(out);
   return false;
 }
 
@@ -213,7 +257,7 @@ bool bridge(const std::string &in, const std::string &out) {
   f.close();
   if (!f) {
     fprintf(stderr, "%s: error: cannot write %s\n", progname, out.c_str());
-    unlink(out.c_str());
+    removeoutput(out);
     return false;
   }
   return true;
@@ -250,9 +294,9 @@ Args preprocessor_command(const std::string &src) {
   predefines(t, cmd);
   cmd.insert(cmd.end(), opt.pp.begin(), opt.pp.end());
   for (const char *const *d = t->own_include; *d; d++)
-    cmd.push_back("-I" + std::string(TOV_INCLUDE_DIR) + (**d ? "/" : "") + *d);
+    cmd.push_back("-I" + layout().include + (**d ? "/" : "") + *d);
   if (t->shadow_cdefs)
-    cmd.push_back("-I" + std::string(TOV_SHADOW_DIR) + "/" + t->triple);
+    cmd.push_back("-I" + layout().shadow + "/" + t->triple);
   for (const char *const *d = t->libc_include; *d; d++)
     cmd.push_back(std::string("-I") + *d);
   cmd.push_back("-I" + gccinclude(t));
@@ -339,9 +383,13 @@ bool translate(const Input &in, int slot) {
     Args cmd = {program("compiler", TOV_BUILT_COMPILER),
                 std::string("-target=") + opt.target->name};
     cmd.insert(cmd.end(), opt.cc.begin(), opt.cc.end());
-    cmd.push_back(file);
+    // The preprocessor's output is read from the standard input, so that
+    // no temporary file's name reaches what the compiler writes (the
+    // listing shows its command line); the line marks name the source.
+    bool temporary = in.kind == C_SOURCE;
+    cmd.push_back(temporary ? "-" : file);
     cmd.push_back(out);
-    if (!stage(cmd, out))
+    if (!stage(cmd, out, "", temporary ? file : ""))
       return false;
     if (opt.last == COMPILE)
       return true;
@@ -468,19 +516,6 @@ bool ignoredoption(const std::string &a, const TargetConfig *t) {
   return a == "-m32" && t && startswith(t->name, "x86/");
 }
 
-// -Wl,a,b and friends: the words after the first comma, one each.
-void passwords(const std::string &a, Args &to) {
-  size_t start = 4;
-  while (start <= a.size()) {
-    size_t comma = a.find(',', start);
-    if (comma == std::string::npos)
-      comma = a.size();
-    if (comma > start)
-      to.push_back(a.substr(start, comma - start));
-    start = comma + 1;
-  }
-}
-
 // The value of an option written as -Xvalue or -X value.
 std::string value(int argc, char **argv, int &i, size_t len) {
   std::string a = argv[i];
@@ -549,7 +584,8 @@ void parse(int argc, char **argv) {
     } else if (startswith(a, "-I") || startswith(a, "-D") ||
                startswith(a, "-U")) {
       opt.pp.push_back(a.substr(0, 2) + value(argc, argv, i, 2));
-    } else if (startswith(a, "-L") || startswith(a, "-l")) {
+    } else if ((startswith(a, "-L") || startswith(a, "-l")) &&
+               !compileroption(a)) {  // -longmetric=, -little_endian=, ...
       opt.linkitems.push_back(a.substr(0, 2) + value(argc, argv, i, 2));
     } else if (a == "-static") {
       opt.is_static = true;
@@ -569,6 +605,8 @@ void parse(int argc, char **argv) {
       opt.cc.push_back(a);
       opt.profiled |= a == "-p" || a == "-pg";
       opt.nopic |= a == "-pic=0";
+      opt.prof_runtime |= a == "-b" || a == "-C";
+      opt.null_runtime |= a == "-n";
     } else {
       fatal("unrecognized command-line option '" + a + "'");
     }
@@ -600,6 +638,17 @@ void check() {
           " writes listings only: use -S");
 }
 
+// The target's copy of a run-time object, linked after the program's own.
+void addruntime(const char *unit) {
+  std::string folder = opt.target->name;
+  std::replace(folder.begin(), folder.end(), '/', '-');
+  std::string obj = layout().runtime + "/" + folder + "/" + unit + ".o";
+  if (!exists(obj))
+    fatal(std::string("no ") + unit + " run-time for target " +
+          opt.target->name + ": " + obj + " is missing");
+  opt.linkitems.push_back(obj);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -621,6 +670,10 @@ int main(int argc, char **argv) {
   }
   if (ok && opt.last == LINK) {
     std::string out = opt.output.empty() ? opt.target->default_exe : opt.output;
+    if (opt.prof_runtime)
+      addruntime("prof");
+    if (opt.null_runtime)
+      addruntime("nullcheck");
     Args cmd;
     opt.target->link(opt.target, opt.linkitems, out, opt.profiled,
                      opt.is_static, cmd);

@@ -45,7 +45,7 @@ struct File {
 std::map<std::string, File> files;
 FILE *in;
 
-bool blank(int c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // A decimal number after any blanks, consuming the character after it;
 // -1 when there is none, -2 at the end of the file.

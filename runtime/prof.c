@@ -152,7 +152,7 @@ static void putunit(FILE *fp, struct link *u) {
 
 static void writeprofile(void) {
   struct link *u;
-  FILE *fp = fopen("prof.out", "a");
+  FILE *fp = fopen("prof.out", "ab"); /* lines end in \n everywhere */
 
   if (fp == 0) {
     perror("prof.out");

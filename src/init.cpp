@@ -116,6 +116,8 @@ static int initbytes(int len, Type *ty) {
   int unit = inttype->size < (int)sizeof buf ? inttype->size : (int)sizeof buf;
   for (;;) {
     buf[k++] = (char)(constinitvalue(ty)->u.value.intval & 0xFF);
+    // Each value's trees are released at once, not kept to the end.
+    freearena(ARENA_STATEMENT);
     n++;
     if (k == unit) {
       IR->defstring(k, buf);
@@ -155,6 +157,7 @@ static int initbitfields(Field *p, Field *end) {
   int ubits = 8 * unsignedtype->size;
   for (;;) {
     int v = constinitvalue(inttype)->u.value.intval;
+    freearena(ARENA_STATEMENT);
     int w = p->width;
     if (w < 8 * p->type->size) {
       unsigned mask = w >= 32 ? ~0u : (1u << w) - 1;

@@ -9,6 +9,7 @@
 #include "error.h"
 #include "lex.h"
 #include "main.h"
+#include "output.h"
 #include "sym.h"
 
 const size_t READSIZE = 4096, CARRY = 513;
@@ -70,7 +71,9 @@ void fillbuffer() {
   if (!feof(stdin)) {
     got = fread(start + kept, 1, n, stdin);
     if (ferror(stdin)) {
-      reporterror("read error\n");
+      // The location is the file itself: no line has been read from it.
+      errcnt++;
+      printto(stderr, "%s: read error\n", inputname);
       exit(1);
     }
   }

@@ -30,6 +30,7 @@ float switchdensity = 0.5f;
 Symbol *nullcheck;
 Symbol *ptrcheck;
 const char *progname = "compiler";
+const char *inputname = "<stdin>";
 
 static const char version[] = "C compiler 0.1";
 
@@ -173,6 +174,7 @@ void scanoptions(int argc, char *argv[]) {
       FILE *e = freopen(arg + 8, "w", stderr);
       assert(e);
       (void)e;
+      bufferdiagnostics();
     } else if (strncmp(arg, "-e", 2) == 0) {
       long n = strtol(arg + 2, nullptr, 0);
       if (n > 0)
@@ -196,10 +198,13 @@ void scanoptions(int argc, char *argv[]) {
     fprintf(stderr, "%s: can't read `%s'\n", argv[0], infile);
     exit(1);
   }
+  if (infile && strcmp(infile, "-") != 0)
+    inputname = infile;
   if (outfile && strcmp(outfile, "-") != 0 && !freopen(outfile, "w", stdout)) {
     fprintf(stderr, "%s: can't write `%s'\n", argv[0], outfile);
     exit(1);
   }
+  noteoutput(outfile && strcmp(outfile, "-") != 0 ? outfile : nullptr);
 }
 
 void compilerinit(int argc, char *argv[]) {
@@ -286,6 +291,7 @@ static void helpoptions(int argc, char *argv[]) {
 
 int compilermain(int argc, char *argv[]) {
   progname = argv[0];
+  bufferdiagnostics();
   helpoptions(argc, argv);
   bindtarget(argc, argv);
   compilerinit(argc, argv);
@@ -304,5 +310,6 @@ int compilermain(int argc, char *argv[]) {
     debugend();
   IR->progend();
   freearena(ARENA_PERMANENT);
-  return errcnt > 0;
+  int status = errcnt > 0;
+  return finishoutput(progname) ? 1 : status;
 }

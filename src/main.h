@@ -14,6 +14,8 @@ extern float switchdensity;
 extern Symbol *nullcheck;
 extern Symbol *ptrcheck;
 extern const char *progname;
+// The input file named on the command line, or "<stdin>".
+extern const char *inputname;
 
 // The whole run; returns the exit status.
 int compilermain(int argc, char *argv[]);

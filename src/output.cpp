@@ -2,33 +2,48 @@
 // (%k token, %t type, %w location, %S counted string, %I indentation).
 #include "output.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cassert>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 #include "alloc.h"
 #include "lex.h"
 #include "types.h"
 
+// The reason of the first failed write to the standard output.
+static int outputerrno;
+
+static void checkwrite(FILE *f, bool ok) {
+  if (!ok && f == stdout && outputerrno == 0)
+    outputerrno = errno ? errno : EIO;
+}
+
 namespace {
 
-// Where characters go: a stream, or the end of a growing buffer.
+// Where characters go (the program has one thread: no stream locking): a stream, or the end of a growing buffer.
 struct Sink {
   FILE *f;
   std::string *buf;
   void put(char c) {
     if (f)
-      fputc(c, f);
+      checkwrite(f, fputc_unlocked(c, f) != EOF);
     else
       buf->push_back(c);
   }
   void puts(const char *s) {
     if (f)
-      fputs(s, f);
+      checkwrite(f, fputs_unlocked(s, f) != EOF);
     else
       buf->append(s);
   }
   void putn(const char *s, int n) {
     if (f)
-      fwrite(s, 1, n, f);
+      checkwrite(f, fwrite_unlocked(s, 1, n, f) == (size_t)n);
     else
       buf->append(s, n);
   }
@@ -172,4 +187,49 @@ const char *formatstring(const char *fmt, ...) {
   vformat(nullptr, &buf, fmt, ap);
   va_end(ap);
   return internbytes(buf.data(), (int)buf.size());
+}
+
+// Diagnostics leave in one write per line instead of one per piece; the
+// line is complete before it is written, so the order of lines on a
+// terminal shared with the standard output stays as it was.
+void bufferdiagnostics() {
+  static char buffer[BUFSIZ];
+  setvbuf(stderr, buffer, _IOLBF, sizeof buffer);
+}
+
+static const char *outputname;
+static bool outputremovable;
+
+void noteoutput(const char *name) {
+  struct stat st;
+  outputname = name;
+  outputremovable =
+      name && fstat(fileno(stdout), &st) == 0 && S_ISREG(st.st_mode);
+  // Past a file-size limit a write fails with EFBIG, reported below,
+  // instead of the signal ending the program without a word.
+  signal(SIGXFSZ, SIG_IGN);
+}
+
+// Flushes and closes the standard output.  A failed write loses output:
+// it is reported, a named output file (a regular file, never a device) is
+// removed so that no truncated result is left behind, and the result is 1.
+int finishoutput(const char *prog) {
+  errno = 0;
+  bool ok = fflush(stdout) == 0;
+  if (!ok)
+    checkwrite(stdout, false);
+  ok = !ferror(stdout) && outputerrno == 0;
+  int err = outputerrno ? outputerrno : EIO;
+  if (fclose(stdout) != 0 && ok) {
+    ok = false;
+    err = errno ? errno : EIO;
+  }
+  if (ok)
+    return 0;
+  if (outputremovable)
+    unlink(outputname);
+  fprintf(stderr, "%s: error writing %s: %s\n", prog,
+          outputname ? outputname : "<stdout>", strerror(err));
+  fflush(stderr);
+  return 1;
 }

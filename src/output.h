@@ -12,4 +12,12 @@ void printto(FILE *stream, const char *fmt, ...);
 void printout(const char *fmt, ...);
 const char *formatstring(const char *fmt, ...);
 
+// Line-buffered diagnostics.
+void bufferdiagnostics();
+// Records the named output file (null: the standard output as given).
+void noteoutput(const char *name);
+// Flushes and closes the output; reports a failed write as
+// "PROG: error writing FILE: REASON", returning 1, else returns 0.
+int finishoutput(const char *prog);
+
 #endif

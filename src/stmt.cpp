@@ -50,12 +50,32 @@ int peekchar() {
 
 // ----- the code list -----
 
+// The last answer of canreach: walking back from entry `from`, the first
+// entry that makes code was `found`, then followed by `after`.  Runs of
+// entries that make no code (the ends of deeply nested blocks) are then
+// crossed once, not at every call.  Only entries that make code are ever
+// unlinked or have their successors moved, which changes found->next or
+// after->prev; a new code list starts at codestart.
+static struct {
+  CodeEntry *from, *found, *after;
+} reachmemo;
+
 int canreach(int kind) {
+  if (codetail == &codestart)
+    reachmemo = {nullptr, nullptr, nullptr};
   if (kind <= CODE_START)
     return 1;
   CodeEntry *cp = codetail;
-  while (cp->kind < CODE_LABEL)
+  while (cp->kind < CODE_LABEL) {
+    if (cp == reachmemo.from && reachmemo.found->next == reachmemo.after &&
+        reachmemo.after->prev == reachmemo.found) {
+      cp = reachmemo.found;
+      break;
+    }
     cp = cp->prev;
+  }
+  if (cp != codetail)
+    reachmemo = {codetail, cp, cp->next};
   return !(cp->kind == CODE_JUMP || cp->kind == CODE_SWITCH);
 }
 

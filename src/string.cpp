@@ -1,6 +1,7 @@
 // String interning: equal byte sequences share one permanent copy.
 #include <cassert>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "alloc.h"
@@ -8,36 +9,43 @@
 struct StringEntry {
   const char *str;
   int len;
+  uint32_t hash;
   StringEntry *link;
 };
 
-enum { NBUCKETS = 1024, CHUNK = 4096 };
+enum { CHUNK = 4096 };
 
-static StringEntry *buckets[NBUCKETS];
+// The chains double in number whenever they hold more than one string
+// each on average, so a lookup costs the same in a large unit as in a
+// small one.
+static StringEntry **buckets;
+static uint32_t nbuckets, nstrings;
 static char *next, *strlimit;
-static uint32_t scatter[256];
 
-// A fixed table of well-mixed values (splitmix32 over the byte value).
-static void initscatter() {
-  for (int i = 0; i < 256; i++) {
-    uint32_t z = (uint32_t)i * 0x9E3779B9u + 0x7F4A7C15u;
-    z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
-    z = (z ^ (z >> 13)) * 0xC2B2AE35u;
-    scatter[i] = z ^ (z >> 16);
-  }
+// FNV-1a over the bytes.
+static uint32_t hashbytes(const char *s, int len) {
+  uint32_t h = 2166136261u;
+  for (int i = 0; i < len; i++)
+    h = (h ^ (unsigned char)s[i]) * 16777619u;
+  return h;
 }
 
-const char *internbytes(const char *s, int len) {
-  assert(s);
-  if (scatter[0] == 0 && scatter[1] == 0)
-    initscatter();
-  uint32_t h = 0;
-  for (int i = 0; i < len; i++)
-    h = 2 * h + scatter[(unsigned char)s[i]];
-  h &= NBUCKETS - 1;
-  for (StringEntry *p = buckets[h]; p; p = p->link)
-    if (p->len == len && memcmp(p->str, s, len) == 0)
-      return p->str;
+static void growbuckets() {
+  uint32_t n = nbuckets ? 2 * nbuckets : 1024;
+  StringEntry **b = (StringEntry **)calloc(n, sizeof *b);
+  assert(b);
+  for (uint32_t i = 0; i < nbuckets; i++)
+    for (StringEntry *p = buckets[i], *link; p; p = link) {
+      link = p->link;
+      p->link = b[p->hash & (n - 1)];
+      b[p->hash & (n - 1)] = p;
+    }
+  free(buckets);
+  buckets = b;
+  nbuckets = n;
+}
+
+static const char *copybytes(const char *s, int len) {
   if (strlimit - next <= len + 1) {
     next = (char *)arenaalloc(len + CHUNK, ARENA_PERMANENT);
     strlimit = next + len + CHUNK;
@@ -46,13 +54,27 @@ const char *internbytes(const char *s, int len) {
   memcpy(copy, s, len);
   copy[len] = 0;
   next += len + 1;
+  return copy;
+}
+
+const char *internbytes(const char *s, int len) {
+  assert(s);
+  if (nstrings >= nbuckets)
+    growbuckets();
+  uint32_t h = hashbytes(s, len);
+  StringEntry **head = &buckets[h & (nbuckets - 1)];
+  for (StringEntry *p = *head; p; p = p->link)
+    if (p->hash == h && p->len == len && memcmp(p->str, s, len) == 0)
+      return p->str;
   StringEntry *p;
   NEW(p, ARENA_PERMANENT);
-  p->str = copy;
+  p->str = copybytes(s, len);
   p->len = len;
-  p->link = buckets[h];
-  buckets[h] = p;
-  return copy;
+  p->hash = h;
+  p->link = *head;
+  *head = p;
+  nstrings++;
+  return p->str;
 }
 
 const char *internstring(const char *s) {

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "error.h"
@@ -14,10 +15,14 @@
 #include "target.h"
 #include "types.h"
 
-static SymbolTable consttable = {CONSTANTS, nullptr, {}, nullptr};
-static SymbolTable externtable = {GLOBAL, nullptr, {}, nullptr};
-static SymbolTable globaltable = {GLOBAL, nullptr, {}, nullptr};
-static SymbolTable tagtable = {GLOBAL, nullptr, {}, nullptr};
+static SymbolTable consttable = {CONSTANTS, nullptr, nullptr, 0, 0, nullptr,
+                                  nullptr, ARENA_PERMANENT, 0, false};
+static SymbolTable externtable = {GLOBAL, nullptr, nullptr, 0, 0, nullptr,
+                                  nullptr, ARENA_PERMANENT, 0, false};
+static SymbolTable globaltable = {GLOBAL, nullptr, nullptr, 0, 0, nullptr,
+                                  nullptr, ARENA_PERMANENT, 0, false};
+static SymbolTable tagtable = {GLOBAL, nullptr, nullptr, 0, 0, nullptr,
+                               nullptr, ARENA_PERMANENT, 0, false};
 
 SymbolTable *consttab = &consttable;
 SymbolTable *externtab = &externtable;
@@ -30,10 +35,16 @@ List uselocs, usesyms;
 
 static int labelcount = 1;
 static int tempcount;
+static int tablecount;
 
-// Names are interned, so a name's bucket comes from its address.
-static unsigned namebucket(const char *name) {
-  return (unsigned)(uintptr_t)name & 255;
+// Mixes all bits of a key into the top ones (Fibonacci hashing).
+static unsigned mix(uint64_t key) {
+  return (unsigned)((key * 0x9E3779B97F4A7C15u) >> 32);
+}
+
+// Names are interned, so a name's chain comes from its address.
+static unsigned namehash(const char *name) {
+  return mix((uint64_t)(uintptr_t)name);
 }
 
 SymbolTable *newtable(SymbolTable *outer, int lev) {
@@ -41,17 +52,106 @@ SymbolTable *newtable(SymbolTable *outer, int lev) {
   NEW0(tp, ARENA_FUNCTION);
   tp->outer = outer;
   tp->level = lev;
-  if (outer)
+  tp->arena = ARENA_FUNCTION;
+  tp->serial = ++tablecount;
+  if (outer) {
     tp->lastsym = outer->lastsym;
+    tp->root = outer->root ? outer->root : outer;
+  }
   return tp;
 }
 
-// Links entry e into bucket h of tp and at the head of its chain.
-static void enter(SymbolTable *tp, unsigned h, SymbolEntry *e) {
-  e->link = tp->buckets[h];
-  tp->buckets[h] = e;
+// Relinks the entries into twice as many chains (16 at first).
+static void growtable(SymbolTable *tp, unsigned (*hash)(SymbolEntry *)) {
+  unsigned n = tp->nbuckets ? 2 * tp->nbuckets : 16;
+  SymbolEntry **b = (SymbolEntry **)arenazero(n * sizeof *b, tp->arena);
+  for (unsigned i = 0; i < tp->nbuckets; i++)
+    for (SymbolEntry *e = tp->buckets[i], *link; e; e = link) {
+      link = e->link;
+      SymbolEntry **head = &b[hash(e) & (n - 1)];
+      e->link = *head;
+      *head = e;
+    }
+  tp->buckets = b;
+  tp->nbuckets = n;
+}
+
+static unsigned entryname(SymbolEntry *e) { return namehash(e->sym.name); }
+
+// Links entry e into tp's chain for hash h and at the head of its list.
+static void enter(SymbolTable *tp, unsigned h, SymbolEntry *e,
+                  unsigned (*hash)(SymbolEntry *)) {
+  if (tp->count >= tp->nbuckets)
+    growtable(tp, hash);
+  SymbolEntry **head = &tp->buckets[h & (tp->nbuckets - 1)];
+  e->link = *head;
+  *head = e;
+  e->table = tp;
+  tp->count++;
   e->sym.chain = tp->lastsym;
   tp->lastsym = &e->sym;
+}
+
+// Bindings: for each name, the entries of open local scopes that carry
+// it, newest first, in an open-addressed table keyed by name pointer.
+// Slots are never emptied (a name keeps its slot once it has one), so
+// probing stops at the first free slot.
+struct Binding {
+  const char *name;
+  SymbolEntry *top;
+};
+static Binding *bindings;
+static unsigned nbindings, usedbindings;
+
+static Binding *bindingslot(const char *name) {
+  unsigned mask = nbindings - 1;
+  for (unsigned i = namehash(name) & mask;; i = (i + 1) & mask)
+    if (bindings[i].name == name || bindings[i].name == nullptr)
+      return &bindings[i];
+}
+
+static Binding *binding(const char *name) {
+  if (2 * (usedbindings + 1) > nbindings) {
+    Binding *old = bindings;
+    unsigned n = nbindings;
+    nbindings = n ? 2 * n : 1024;
+    bindings = (Binding *)calloc(nbindings, sizeof *bindings);
+    assert(bindings);
+    for (unsigned i = 0; i < n; i++)
+      if (old[i].name)
+        *bindingslot(old[i].name) = old[i];
+    free(old);
+  }
+  Binding *b = bindingslot(name);
+  if (b->name == nullptr) {
+    b->name = name;
+    usedbindings++;
+  }
+  return b;
+}
+
+static void bind(SymbolEntry *e) {
+  Binding *b = binding(e->sym.name);
+  e->shadow = b->top;
+  b->top = e;
+}
+
+static void unbind(SymbolEntry *e) {
+  SymbolEntry **q = &binding(e->sym.name)->top;
+  while (*q != e) {
+    assert(*q);
+    q = &(*q)->shadow;
+  }
+  *q = e->shadow;
+}
+
+// Ends table tp's scope: its names no longer bind to its entries.  The
+// entries of a local table head its list of symbols.
+static void closetable(SymbolTable *tp) {
+  for (Symbol *p = tp->lastsym; p && ((SymbolEntry *)p)->table == tp;
+       p = p->chain)
+    unbind((SymbolEntry *)p);
+  tp->closed = true;
 }
 
 Symbol *addsymbol(const char *name, SymbolTable **table, int level,
@@ -65,35 +165,57 @@ Symbol *addsymbol(const char *name, SymbolTable **table, int level,
   NEW0(e, arena);
   e->sym.name = name;
   e->sym.scope = level;
-  enter(tp, namebucket(name), e);
+  enter(tp, namehash(name), e, entryname);
+  if (tp->outer)
+    bind(e);
   return &e->sym;
 }
 
-Symbol *findsymbol(const char *name, SymbolTable *tp) {
-  assert(tp);
-  unsigned h = namebucket(name);
-  for (; tp; tp = tp->outer)
-    for (SymbolEntry *e = tp->buckets[h]; e; e = e->link)
-      if (e->sym.name == name)
-        return &e->sym;
+static SymbolEntry *findentry(const char *name, SymbolTable *tp) {
+  if (tp->nbuckets == 0)
+    return nullptr;
+  for (SymbolEntry *e = tp->buckets[namehash(name) & (tp->nbuckets - 1)]; e;
+       e = e->link)
+    if (e->sym.name == name)
+      return e;
   return nullptr;
 }
 
+// In a local scope the name's newest binding of the same chain of tables
+// is the one in scope: bindings of closed scopes are gone, and scopes
+// close innermost first.
+Symbol *findsymbol(const char *name, SymbolTable *tp) {
+  assert(tp);
+  if (tp->outer) {
+    assert(!tp->closed);
+    if (nbindings)
+      for (SymbolEntry *e = bindingslot(name)->top; e; e = e->shadow)
+        if (e->table->root == tp->root && e->table->level <= tp->level)
+          return &e->sym;
+    tp = tp->root;
+  }
+  SymbolEntry *e = findentry(name, tp);
+  return e ? &e->sym : nullptr;
+}
+
 Symbol *movesymbol(const char *name, SymbolTable *from, SymbolTable *to) {
-  unsigned h = namebucket(name);
-  SymbolEntry **q = &from->buckets[h];
-  for (; *q; q = &(*q)->link)
+  assert(!from->outer && !to->outer);
+  SymbolEntry **q = from->nbuckets
+                        ? &from->buckets[namehash(name) & (from->nbuckets - 1)]
+                        : nullptr;
+  for (; q && *q; q = &(*q)->link)
     if ((*q)->sym.name == name)
       break;
-  assert(*q);
+  assert(q && *q);
   SymbolEntry *p = *q;
   *q = p->link;
+  from->count--;
   Symbol **r = &from->lastsym;
   while (*r && *r != &p->sym)
     r = &(*r)->chain;
   assert(*r == &p->sym);
   *r = p->sym.chain;
-  enter(to, h, p);
+  enter(to, namehash(name), p, entryname);
   return &p->sym;
 }
 
@@ -131,11 +253,14 @@ void closescope() {
   int leaving = level--;
   assert(level >= GLOBAL);
   droptypes(leaving);
-  if (tagtab->level == leaving)
+  if (tagtab->level == leaving) {
+    closetable(tagtab);
     tagtab = tagtab->outer;
+  }
   if (identtab->level == leaving) {
     if (warnlevel >= 2)
       checkblocksize(leaving);
+    closetable(identtab);
     identtab = identtab->outer;
   }
 }
@@ -146,19 +271,47 @@ int newlabels(int n) {
   return first;
 }
 
+// Label numbers are dense: a function's labels sit in one array indexed
+// by number, each slot marked with the serial number of the label table
+// that owns it.
+struct LabelSlot {
+  int serial;
+  Symbol *sym;
+};
+static LabelSlot *labelslots;
+static size_t nlabelslots;
+
+static LabelSlot *labelslot(int n) {
+  assert(n >= 0);
+  if ((size_t)n >= nlabelslots) {
+    size_t m = nlabelslots ? nlabelslots : 1024;
+    while (m <= (size_t)n)
+      m *= 2;
+    labelslots = (LabelSlot *)realloc(labelslots, m * sizeof *labelslots);
+    assert(labelslots);
+    memset(labelslots + nlabelslots, 0,
+           (m - nlabelslots) * sizeof *labelslots);
+    nlabelslots = m;
+  }
+  return &labelslots[n];
+}
+
+static unsigned entrylabel(SymbolEntry *e) { return mix(e->sym.u.l.label); }
+
 Symbol *labelsymbol(int n) {
   assert(labeltab);
-  unsigned h = (unsigned)n & 255;
-  for (SymbolEntry *e = labeltab->buckets[h]; e; e = e->link)
-    if (e->sym.u.l.label == n)
-      return &e->sym;
+  LabelSlot *slot = labelslot(n);
+  if (slot->serial == labeltab->serial && slot->sym)
+    return slot->sym;
   SymbolEntry *e;
   NEW0(e, ARENA_FUNCTION);
   e->sym.name = interndecimal(n);
   e->sym.scope = LABELS;
   e->sym.generated = 1;
   e->sym.u.l.label = n;
-  enter(labeltab, h, e);
+  enter(labeltab, entrylabel(e), e, entrylabel);
+  slot->serial = labeltab->serial;
+  slot->sym = &e->sym;
   IR->namesymbol(&e->sym);
   return &e->sym;
 }
@@ -191,10 +344,17 @@ static bool immediate(Type *ty) {
          !ty->u.sym->addressed;
 }
 
+static unsigned entryvalue(SymbolEntry *e) {
+  return mix(e->sym.u.c.value.unsval);
+}
+
 Symbol *internconst(Type *ty, Value v) {
   ty = unqual(ty);
-  unsigned h = v.unsval & 255;
-  for (SymbolEntry *e = consttab->buckets[h]; e; e = e->link)
+  unsigned h = mix(v.unsval);
+  SymbolEntry *head = consttab->nbuckets
+                          ? consttab->buckets[h & (consttab->nbuckets - 1)]
+                          : nullptr;
+  for (SymbolEntry *e = head; e; e = e->link)
     if (sametype(ty, e->sym.type, 1) && samevalue(ty, v, e->sym.u.c.value))
       return &e->sym;
   SymbolEntry *e;
@@ -205,7 +365,7 @@ Symbol *internconst(Type *ty, Value v) {
   p->sclass = STATIC;
   p->type = ty;
   p->u.c.value = v;
-  enter(consttab, h, e);
+  enter(consttab, h, e, entryvalue);
   if (immediate(ty))
     IR->namesymbol(p);
   p->defined = 1;
@@ -312,13 +472,18 @@ void notepoint(SymbolTable *tp, SourceLocation *loc) {
   usesyms = listappend(tp->lastsym, usesyms);
 }
 
+// The typedef for ty in the innermost scope that has one, the first
+// declared there.
 Symbol *typedefname(Type *ty) {
-  SymbolTable *tp = identtab;
-  assert(tp);
-  for (; tp; tp = tp->outer)
-    for (SymbolEntry *head : tp->buckets)
-      for (SymbolEntry *e = head; e; e = e->link)
-        if (e->sym.type == ty && e->sym.sclass == TYPEDEF)
-          return &e->sym;
+  assert(identtab);
+  for (SymbolTable *tp = identtab; tp; tp = tp->outer) {
+    Symbol *found = nullptr;
+    for (Symbol *p = tp->lastsym; p && ((SymbolEntry *)p)->table == tp;
+         p = p->chain)
+      if (p->type == ty && p->sclass == TYPEDEF)
+        found = p;
+    if (found)
+      return found;
+  }
   return nullptr;
 }

@@ -86,18 +86,28 @@ struct Symbol {
   SymbolX x;
 };
 
-// A scope's table: 256 buckets keyed by name pointer, plus the chain of all
-// symbols of this and the enclosing scopes, newest first.
+// A scope's table: chains keyed by name pointer (their number doubles as
+// the table fills), plus the chain of all symbols of this and the
+// enclosing scopes, newest first.  A table with an outer table is a local
+// scope; its symbols are also bound to their names (sym.cpp), so that a
+// lookup does not search the enclosing scopes one by one.
 struct SymbolEntry {
   Symbol sym;
   SymbolEntry *link;
+  SymbolTable *table;    // the table holding this entry
+  SymbolEntry *shadow;   // older binding of the same name, local scopes only
 };
 
 struct SymbolTable {
   int level;
   SymbolTable *outer;
-  SymbolEntry *buckets[256];
+  SymbolEntry **buckets;  // nbuckets chains, allocated at the first entry
+  unsigned nbuckets, count;
   Symbol *lastsym;
+  SymbolTable *root;      // the outermost table of the chain
+  unsigned arena;         // where the table and its chains live
+  int serial;             // tells tables apart after their arena is reused
+  bool closed;            // its scope has ended
 };
 
 extern SymbolTable *consttab, *externtab, *globaltab, *identtab, *tagtab,

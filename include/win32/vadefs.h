@@ -18,4 +18,14 @@ typedef char *va_list;
 #define _crt_va_end(v) ((v) = (va_list)0)
 #define _crt_va_copy(d, s) ((d) = (s))
 
+/* The file position of fgetpos and fsetpos is the C library's 8-byte
+   integer, wider than any integer of this compiler: declared here as an
+   8-byte unit with its alignment, ahead of <stdio.h>, which every header
+   reaches through <_mingw.h> and this one, so that fgetpos writes into an
+   object of the library's size.  Positions are only stored and passed back. */
+#ifndef _FPOS_T_DEFINED
+#define _FPOS_T_DEFINED
+typedef union { double __align; unsigned long __word[2]; } fpos_t;
+#endif
+
 #endif

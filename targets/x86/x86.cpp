@@ -418,7 +418,7 @@ static void x86emitforest(Node *list) { x86emitlist(list, "fstp st(0)\n"); }
 
 BackEndInterface x86win32IR = {
     {1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0},
-    {4, 4, 1}, {8, 4, 1}, {8, 4, 1}, {4, 4, 0}, {0, 1, 0},
+    {4, 4, 1}, {8, 8, 1}, {8, 8, 1}, {4, 4, 0}, {0, 1, 0},
     1, 0, 0, 1, 0, 0, 0,
     x86address,
     blockbeg,

@@ -13,6 +13,7 @@ A missing tool skips (status 77), except under CI=true, where it fails.
 """
 import os
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
@@ -156,6 +157,25 @@ def naming(c):
                                                               r.stderr))
 
 
+ALIGN = r"""
+#include <stdio.h>
+#include <stddef.h>
+struct s { char c; long double d; };
+int main(void) { printf("%d\n", (int)offsetof(struct s, d)); return 0; }
+"""
+
+
+def compiler_options_starting_with_l(c):
+    """-longdoublemetric= and its like go to the compiler, not the linker:
+    the alignment the program prints changes."""
+    c.write("align.c", ALIGN)
+    c.tov_ok(["align.c", "-o", "a4"])
+    c.output("a4", "4\n")
+    c.tov_ok(["-longdoublemetric=8,8,1", "-little_endian=1", "align.c", "-o",
+              "a8"])
+    c.output("a8", "8\n")
+
+
 def preprocess_only(c):
     """-E writes the preprocessed source to the standard output or to -o;
     a .i file is compiled as it is."""
@@ -212,6 +232,15 @@ def failures(c):
     if r.returncode == 0:
         c.fail("a link without main gave status 0")
     c.exists("nomain", False)
+    # A failed stage removes its output only when that is a regular file:
+    # never a device reached through -o (here through a link to /dev/null).
+    os.symlink("/dev/null", c.path("null.i"))
+    r = c.run(["-E", "nosuch.c", "-o", "null.i"])
+    if r.returncode == 0:
+        c.fail("-E of a missing source gave status 0")
+    if not os.path.islink(c.path("null.i")) or \
+            not stat.S_ISCHR(os.stat("/dev/null").st_mode):
+        c.fail("a failed stage removed a device output")
     r = c.run(["-target=nosuch", "p.c"])
     if r.returncode == 0 or "nosuch" not in r.stderr:
         c.fail("unknown target: status %d, %r" % (r.returncode, r.stderr))
@@ -221,10 +250,17 @@ def failures(c):
 
 
 def listing_target(c):
-    """A listing target writes its listing with -S."""
+    """A listing target writes its listing with -S; the HTML listing is
+    titled with the source's name and names no temporary file."""
     c.tov_ok(["-target=symbolic", "-S", "twice.c", "-o", "twice.lst"])
     if "twice" not in c.read("twice.lst"):
         c.fail("the symbolic listing does not name twice")
+    c.tov_ok(["-target=symbolic", "-S", "-html", "twice.c", "-o", "t.html"])
+    html = c.read("t.html")
+    if "<title>twice.c</title>" not in html or "<h1>twice.c</h1>" not in html:
+        c.fail("the HTML listing is not titled twice.c:\n" + html[:300])
+    if c.tmp in html or "tov-" in html:
+        c.fail("the HTML listing names a temporary file:\n" + html[:600])
 
 
 def verbose(c):
@@ -275,7 +311,8 @@ def cross_assembly(c):
     return None
 
 
-CHECKS = [options_reach_stages, naming, preprocess_only, make_rules, failures,
+CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
+          preprocess_only, make_rules, failures,
           listing_target, verbose, help_and_version, cross_assembly]
 
 

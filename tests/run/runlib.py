@@ -62,6 +62,27 @@ TARGETS = {
                        "libc6-dev-sparc-sparc64-cross")]),
 }
 
+# The alpha's oracle, gcc -m64, has the alpha's type sizes but the host C
+# library's structures.  A program that prints the C library's layout and
+# calls nothing but printf is compiled by it with the alpha C library's
+# headers instead (the alpha's predefined macros for the host's), so that
+# it prints the alpha's layout with the host's printf.
+def gcc_with_headers(root, undefine, define):
+    inc = subprocess.run(["gcc", "-print-file-name=include"],
+                         stdout=subprocess.PIPE,
+                         universal_newlines=True).stdout.strip()
+    return (["gcc", "-nostdinc", "-isystem", inc, "-isystem", root + "/include"]
+            + ["-U" + m for m in undefine] + ["-D" + m for m in define])
+
+
+LAYOUT_PROGRAMS = ("layout.c",)
+LAYOUT_ORACLE = {
+    "alpha": lambda: gcc_with_headers(
+        "/usr/alpha-linux-gnu", ["__x86_64__", "__x86_64", "__amd64__",
+                                 "__amd64"],
+        ["__alpha__", "__alpha", "__LONG_DOUBLE_128__=1"]),
+}
+
 # Targets whose oracle's programs run under the emulator too.
 CROSS_ORACLE = ("x86win32", "mips", "sparcsun", "sparcsolaris")
 
@@ -102,6 +123,8 @@ def build_ours(build, key, source, out, flags=()):
 
 def build_oracle(build, key, source, out):
     cc = TARGETS[key][2]
+    if key in LAYOUT_ORACLE and os.path.basename(source) in LAYOUT_PROGRAMS:
+        cc = LAYOUT_ORACLE[key]()
     if cc[0] != "clang":
         return steps(("oracle", cc + ["-w", "-O0", source, "-o", out, "-lm"]))
     # clang compiles for the target; tov links with the target's C library.
@@ -189,8 +212,8 @@ def excluded(key, path):
 
 
 def programs(key):
-    """The programs of the target's folder, and those every target runs
-    with its C library's headers (mingw-w64's are not read yet)."""
+    """The programs of the target's folder, and those every glibc target
+    runs (x86/win32's C library has its own folder's)."""
     folders = [TARGETS[key][1]] + ([] if key == "x86win32" else ["common"])
     return sorted(p for p in (os.path.join(HERE, d, f) for d in folders
                               for f in os.listdir(os.path.join(HERE, d))

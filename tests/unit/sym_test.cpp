@@ -116,6 +116,52 @@ TEST_F(Symbols, ScopesAndVisibility) {
   EXPECT_EQ(findsymbol(internstring("sv_none"), identtab), nullptr);
 }
 
+// Deep scopes: each lookup sees the innermost declaration of the name in
+// its own chain of tables (identifiers and tags apart), and closing a
+// scope uncovers the one beneath it.
+TEST_F(Symbols, DeepScopesAndShadowing) {
+  enum { DEPTH = 3000 };
+  const char *x = internstring("ds_x"), *y = internstring("ds_y");
+  Symbol *g = declare("ds_x", GLOBAL);
+  std::vector<Symbol *> inner;
+  for (int i = 0; i < DEPTH; i++) {
+    openscope();
+    if (i % 2 == 0)
+      inner.push_back(declare("ds_x", level));
+    else
+      inner.push_back(inner.back());
+    if (i == 10)
+      addsymbol(x, &tagtab, level, ARENA_FUNCTION);
+  }
+  EXPECT_EQ(findsymbol(x, identtab), inner.back());
+  EXPECT_EQ(findsymbol(y, identtab), nullptr);
+  Symbol *tag = findsymbol(x, tagtab);
+  ASSERT_NE(tag, nullptr);
+  EXPECT_NE(tag, inner[10]);
+  for (int i = DEPTH - 1; i >= 0; i--) {
+    EXPECT_EQ(findsymbol(x, identtab), inner[i]) << i;
+    EXPECT_EQ(findsymbol(x, tagtab), i >= 10 ? tag : nullptr) << i;
+    closescope();
+  }
+  EXPECT_EQ(findsymbol(x, identtab), g);
+  EXPECT_EQ(findsymbol(x, tagtab), nullptr);
+}
+
+// Many names in one table, and constants of many values, stay distinct.
+TEST_F(Symbols, LargeTables) {
+  enum { N = 20000 };
+  std::vector<Symbol *> globals;
+  for (int i = 0; i < N; i++)
+    globals.push_back(declare(("lt_" + std::to_string(i)).c_str(), GLOBAL));
+  for (int i = 0; i < N; i += 7)
+    EXPECT_EQ(findsymbol(internstring(("lt_" + std::to_string(i)).c_str()),
+                         globaltab),
+              globals[i]);
+  for (int i = 0; i < N; i += 5)
+    EXPECT_EQ(intconstsym(i * 256)->u.c.value.intval, i * 256);
+  EXPECT_EQ(intconstsym(512), intconstsym(512));
+}
+
 TEST_F(Symbols, VisitNewestFirstAtOneLevel) {
   SymbolTable *tp = newtable(nullptr, GLOBAL);
   const char *names[] = {"v_a", "v_b", "v_c"};

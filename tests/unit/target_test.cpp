@@ -64,8 +64,10 @@ TEST(Targets, MetricsFlagsAndUnalignedLoads) {
       {"sparc/solaris",
        "1/1/0 2/2/0 4/4/0 4/4/0 4/4/0 4/4/1 8/8/1 8/8/1 4/4/0 0/1/0 ",
        "0010100", 1},
+      // Windows compilers align double to 8 inside structures; msvcrt's
+      // structures and every other Windows program's are laid out so.
       {"x86/win32",
-       "1/1/0 2/2/0 4/4/0 4/4/0 4/4/0 4/4/1 8/4/1 8/4/1 4/4/0 0/1/0 ",
+       "1/1/0 2/2/0 4/4/0 4/4/0 4/4/0 4/4/1 8/8/1 8/8/1 4/4/0 0/1/0 ",
        "1001000", 1},
       {"x86/linux",
        "1/1/0 2/2/0 4/4/0 4/4/0 4/4/0 4/4/1 8/4/1 8/4/1 4/4/0 0/1/0 ",

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Write failures of the compiler: each loses output, so each must be
+reported as "error writing FILE: REASON" with exit status 1, and a named
+output file must not be left behind truncated.  Also checks that
+diagnostics leave in one write per line.
+
+usage: writefail.py COMPILER
+"""
+import os
+import resource
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+failures = []
+
+
+def check(what, ok, detail=""):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+        print("     " + str(detail)[:2000])
+
+
+def main():
+    cc = os.path.abspath(sys.argv[1])
+    d = tempfile.mkdtemp()
+    try:
+        run_all(cc, d)
+    finally:
+        shutil.rmtree(d)
+    sys.exit(1 if failures else 0)
+
+
+def run_all(cc, d):
+    src = os.path.join(d, "w.c")
+    with open(src, "w") as f:
+        for i in range(3000):
+            f.write("int f%d(int a) { return a * %d + 1; }\n" % (i, i))
+    args = [cc, "-target=x86/linux", "w.c"]
+    full = subprocess.run(args, cwd=d, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, timeout=120)
+    check("the whole output is written", full.returncode == 0 and
+          full.stdout.count(b"\n") > 30000 and not full.stderr,
+          full.stderr)
+    want = "compiler: error writing <stdout>: "
+
+    def failed(what, p, name, errnum):
+        err = p.stderr.decode()
+        expect = "compiler: error writing %s: %s\n" % (name,
+                                                       os.strerror(errnum))
+        check(what, p.returncode == 1 and err == expect,
+              "status %d, stderr %r" % (p.returncode, err))
+
+    with open("/dev/full", "wb") as dev:
+        p = subprocess.run(["compiler"] + args[1:], executable=cc, cwd=d,
+                           stdout=dev, stderr=subprocess.PIPE, timeout=120)
+    failed("standard output to /dev/full", p, "<stdout>", 28)
+
+    p = subprocess.run(["compiler"] + args[1:], executable=cc, cwd=d,
+                       stderr=subprocess.PIPE, preexec_fn=lambda: os.close(1),
+                       timeout=120)
+    failed("closed standard output", p, "<stdout>", 9)
+
+    # With SIGPIPE ignored a write to a pipe nobody reads fails with EPIPE.
+    proc = subprocess.Popen(["compiler"] + args[1:], executable=cc, cwd=d,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            restore_signals=False,
+                            preexec_fn=lambda: signal.signal(
+                                signal.SIGPIPE, signal.SIG_IGN))
+    proc.stdout.close()
+    err = proc.stderr.read()
+    proc.wait(timeout=120)
+    proc.stderr.close()
+    proc.stderr = err
+    failed("broken pipe", proc, "<stdout>", 32)
+
+    out = os.path.join(d, "out.s")
+    limit = len(full.stdout) // 2
+
+    def setlimit():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+    p = subprocess.run(["compiler"] + args[1:] + ["out.s"], executable=cc,
+                       cwd=d, stderr=subprocess.PIPE, preexec_fn=setlimit,
+                       timeout=120)
+    failed("named output cut by a file-size limit", p, "out.s", 27)
+    check("the truncated output file is removed", not os.path.exists(out))
+
+    p = subprocess.run(["compiler"] + args[1:] + ["/dev/full"],
+                       executable=cc, cwd=d, stderr=subprocess.PIPE,
+                       timeout=120)
+    failed("named output /dev/full", p, "/dev/full", 28)
+    check("a device named as output stays", os.path.exists("/dev/full"))
+
+    p = subprocess.run(["compiler"] + args[1:] + ["out.s"], executable=cc,
+                       cwd=d, stderr=subprocess.PIPE, timeout=120)
+    with open(out, "rb") as f:
+        kept = f.read()
+    check("a complete named output is kept", p.returncode == 0 and
+          kept == full.stdout, p.stderr)
+    diagnostics(cc, d)
+
+
+def diagnostics(cc, d):
+    """Each diagnostic is one write: count them with strace when present."""
+    src = os.path.join(d, "warn.c")
+    with open(src, "w") as f:
+        for i in range(200):
+            f.write("int g%d(void) { int unused%d; }\n" % (i, i))
+    p = subprocess.run([cc, "-target=null", "-A", "warn.c"], cwd=d,
+                       stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                       timeout=120)
+    lines = p.stderr.decode().splitlines()
+    check("warnings are printed", len(lines) >= 200 and
+          all("warning" in l for l in lines), p.stderr[:300])
+    strace = shutil.which("strace")
+    if strace is None:
+        check("strace is installed", os.environ.get("CI") != "true")
+        return
+    trace = os.path.join(d, "trace")
+    # The leak checker of a sanitized build cannot run under ptrace.
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+    subprocess.run([strace, "-f", "-e", "trace=write", "-o", trace, cc,
+                    "-target=null", "-A", "warn.c"], cwd=d, env=env,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   timeout=120)
+    with open(trace) as f:
+        writes = sum(1 for l in f if "write(2," in l)
+    check("one write per diagnostic line", writes == len(lines),
+          "%d writes for %d lines" % (writes, len(lines)))
+
+
+if __name__ == "__main__":
+    main()
