@@ -34,7 +34,6 @@ static DagEntry *dagbuckets[16];
 int dagcount;
 Node *forest;
 static Tree *pendingarg;  // hidden struct-result argument not yet listed
-static int condnest;      // nesting of AND and OR trees
 static int elidetemps = -1;
 // Temporaries elided from the current function's forests.
 static std::unordered_set<Symbol *> elidedtemps;
@@ -387,9 +386,12 @@ static Node *comparenode(Tree *tp, int tlab, int flab) {
   return nullptr;
 }
 
+// Every AND and OR, nested or not, starts with an empty node table: a node
+// built before it (an operand still waiting for the rest of its
+// expression) would otherwise be shared by a conditional arm and first
+// computed there, and read after the join where the arm was skipped.
 static void andnode(Tree *tp, int tlab, int flab) {
-  if (condnest++ == 0)
-    cleardag();
+  cleardag();
   if (flab) {
     buildnodes(tp->kids[0], 0, flab);
     buildnodes(tp->kids[1], 0, flab);
@@ -399,12 +401,10 @@ static void andnode(Tree *tp, int tlab, int flab) {
     buildnodes(tp->kids[1], tlab, 0);
     labelroot(lab);
   }
-  condnest--;
 }
 
 static void ornode(Tree *tp, int tlab, int flab) {
-  if (condnest++ == 0)
-    cleardag();
+  cleardag();
   if (tlab) {
     buildnodes(tp->kids[0], tlab, 0);
     buildnodes(tp->kids[1], tlab, 0);
@@ -414,7 +414,6 @@ static void ornode(Tree *tp, int tlab, int flab) {
     buildnodes(tp->kids[1], 0, flab);
     labelroot(lab);
   }
-  condnest--;
 }
 
 // An arm that ends with a label: that label is equated to the end label,

@@ -70,24 +70,38 @@ static bool isvoidptr(Type *ty) {
   return isptr(ty) && unqual(referenced(ty))->op == VOID;
 }
 
+// An unsigned bit field narrower than int holds only values an int
+// represents, so as an operand it promotes to int, as narrow unsigned
+// types do.  The field may be reached through a comma, a post-increment
+// or an assignment to it.
+Type *operandtype(Tree *p) {
+  Tree *k = lastkid(p);
+  if (generic(k->op) == ASGN && k->kids[0]->op == FIELD)
+    k = k->kids[0];
+  if (k->op == FIELD && isunsigned(k->u.fieldref->type) &&
+      k->u.fieldref->width < 8 * inttype->size)
+    return inttype;
+  return p->type;
+}
+
 Tree *typeshift(int op, Tree *l, Tree *r) {
   if (!isint(l->type) || !isint(r->type))
     return illegal(op, l, r);
-  Type *ty = argpromote(l->type);
+  Type *ty = argpromote(operandtype(l));
   return foldtree(op, ty, convert(l, ty), convert(r, inttype));
 }
 
 Tree *typearith(int op, Tree *l, Tree *r) {
   if (!isarith(l->type) || !isarith(r->type))
     return illegal(op, l, r);
-  Type *ty = arithtype(l->type, r->type);
+  Type *ty = arithtype(operandtype(l), operandtype(r));
   return foldtree(op, ty, convert(l, ty), convert(r, ty));
 }
 
 Tree *typebits(int op, Tree *l, Tree *r) {
   if (!isint(l->type) || !isint(r->type))
     return illegal(op, l, r);
-  Type *ty = arithtype(l->type, r->type);
+  Type *ty = arithtype(operandtype(l), operandtype(r));
   return foldtree(op, ty, convert(l, ty), convert(r, ty));
 }
 
@@ -102,7 +116,7 @@ Tree *typelogic(int op, Tree *l, Tree *r) {
 Tree *typeorder(int op, Tree *l, Tree *r) {
   Type *ty;
   if (isarith(l->type) && isarith(r->type)) {
-    ty = arithtype(l->type, r->type);
+    ty = arithtype(operandtype(l), operandtype(r));
     l = convert(l, ty);
     r = convert(r, ty);
   } else if (samepointee(l->type, r->type)) {
@@ -172,7 +186,7 @@ Tree *checkcall(Symbol *fn, Type *ty, Tree *p, Tree *offset) {
 
 Tree *typeplus(int op, Tree *l, Tree *r) {
   if (isarith(l->type) && isarith(r->type)) {
-    Type *ty = arithtype(l->type, r->type);
+    Type *ty = arithtype(operandtype(l), operandtype(r));
     return foldtree(op, ty, convert(l, ty), convert(r, ty));
   }
   if (isptr(l->type) && isint(r->type)) {
@@ -505,7 +519,7 @@ static bool pointsto(Type *ty, bool (*q)(const Type *)) {
 static Type *choicetype(Tree *l, Tree *r) {
   Type *xty = l->type, *yty = r->type;
   if (isarith(xty) && isarith(yty))
-    return arithtype(xty, yty);
+    return arithtype(operandtype(l), operandtype(r));
   if (sametype(xty, yty, 1))
     return unqual(xty);
   if (isptr(xty) && isnullconst(r))

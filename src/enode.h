@@ -25,6 +25,7 @@ Tree *typechoice(Tree *e, Tree *l, Tree *r);
 Tree *addressthrough(Tree *p);
 Type *assigntype(Type *xty, Tree *e);
 Type *arithtype(Type *t1, Type *t2);
+Type *operandtype(Tree *p);
 Type *widenedtype(Type *t);
 Tree *convert(Tree *p, Type *ty);
 int samepointee(Type *t1, Type *t2);

@@ -233,13 +233,13 @@ Tree *unaryexpr() {
     p = decaytree(unaryexpr());
     if (!isarith(p->type))
       return notarith(ADD, p);
-    return convert(p, argpromote(p->type));
+    return convert(p, argpromote(operandtype(p)));
   case '-': {
     next();
     p = decaytree(unaryexpr());
     if (!isarith(p->type))
       return notarith(SUB, p);
-    Type *ty = argpromote(p->type);
+    Type *ty = argpromote(operandtype(p));
     p = convert(p, ty);
     if (isunsigned(ty)) {
       reportwarning("unsigned operand of unary -\n");
@@ -253,7 +253,7 @@ Tree *unaryexpr() {
     p = decaytree(unaryexpr());
     if (!isint(p->type))
       return notarith(BCOM, p);
-    Type *ty = argpromote(p->type);
+    Type *ty = argpromote(operandtype(p));
     return foldtree(BCOM, ty, convert(p, ty), nullptr);
   }
   case '!':
@@ -546,7 +546,7 @@ static Tree *argument(Tree *f, Type *fty, Type ***proto, int n) {
       reporterror("type error in argument %d to %s; `%t' is illegal\n", n,
                   calleename(f), q->type);
     else
-      q = convert(q, argpromote(q->type));
+      q = convert(q, argpromote(operandtype(q)));
   }
   if (!IR->wants_argb && isstruct(q->type)) {
     // Struct arguments are passed as the address of a copy.

@@ -709,17 +709,107 @@ void allocresult(Node *p, unsigned masks[]) {
   masktrace();
 }
 
-}  // namespace
-
-void ralloc(Node *p) {
+void rallocwith(Node *p, unsigned masks[]) {
   if (gentrace)
     printto(stderr, "(rallocing %x)\n", nodeid(p));
-  unsigned masks[NREGSETS] = {tempregs[0], tempregs[1]};
   freedying(p);
   if (!p->x.registered && NeedsReg[opindex(p->op)] && rmapof(p->op))
     allocresult(p, masks);
   p->x.registered = 1;
   IR->x.clobberregs(p);
+}
+
+// The fixed register p must compute into when that register is chosen by
+// targeting rather than by the allocator; null otherwise.
+Symbol *pinnedresult(Node *p) {
+  if (p->x.registered || !NeedsReg[opindex(p->op)] || !rmapof(p->op))
+    return nullptr;
+  Symbol *sym = p->syms[RX];
+  if (!sym || sym->temporary || sym->x.wildcard || !sym->x.regnode)
+    return nullptr;
+  return sym;
+}
+
+// The registers that hold the value of register r: the one it names and
+// those above it in its mask.  A claim may also reserve registers below
+// the named one (a remainder in edx reserves eax as well), which the value
+// does not occupy.
+unsigned valuebits(RegisterDesc *d) {
+  return d->mask & ~((1u << d->number) - 1);
+}
+
+// Whether computing into d overwrites the value in register a.
+bool sharesreg(Symbol *a, RegisterDesc *d) {
+  return a && a->x.regnode && a->x.regnode->set == d->set &&
+         (valuebits(a->x.regnode) & valuebits(d));
+}
+
+// Reads p's kid i through a copy in another register, linked just before
+// p: the copy reads the kid's register by name, and p reads the copy.
+void moveaside(Node *p, int i, RegisterDesc *pinned) {
+  Node *kid = p->x.kids[i];
+  Symbol *r = kid->syms[RX];
+  if (gentrace)
+    printto(stderr, "(moving %x out of %s)\n", nodeid(kid), r->x.name);
+  Symbol *s;
+  NEW0(s, ARENA_FUNCTION);
+  s->name = s->x.name = r->x.name;
+  s->sclass = REGISTER;
+  s->x.regnode = r->x.regnode;
+  int kind = opkind(kid->op);
+  Node *copy = freshnode(
+      LOAD + kind,
+      freshnode(INDIR + kind,
+                freshnode(ADDRL + P + withsize(IR->ptrmetric.size), nullptr,
+                          nullptr, s),
+                nullptr, nullptr),
+      nullptr, nullptr);
+  copy->count = 1;  // read once, by p
+  p->x.kids[i] = copy;
+  selectinstr(copy);
+  Node *dummy[MAXINSTKIDS];
+  gatherkids(copy, dummy);
+  reprune(&p->kids[1], reprune(&p->kids[0], 0, i, p), i, p);
+  gatherkids(p, dummy);
+  linkinstr(copy, p);
+  // The kid's register now dies at the copy, which must not take it nor
+  // the register p computes into.
+  Node *first = copy;
+  while (first->x.kids[0])
+    first = first->x.kids[0];
+  for (Node *q = first; q != p; q = q->x.nextnode) {
+    unsigned masks[NREGSETS] = {tempregs[0], tempregs[1]};
+    if (q == copy) {
+      masks[pinned->set] &= ~pinned->mask;
+      masks[r->x.regnode->set] &= ~r->x.regnode->mask;
+    }
+    rallocwith(q, masks);
+    if (q == copy && r->sclass != REGISTER && r->x.finaluse == kid)
+      freereg(r);
+  }
+}
+
+// A result pinned to a register by targeting must respect the exclusion
+// that a wildcard result does: a later operand sitting in that register is
+// moved out of the way first.
+void clearpinned(Node *p) {
+  Symbol *sym = pinnedresult(p);
+  if (!sym)
+    return;
+  const char *tmpl = IR->x._ruletemplate[findrule(p, p->x.inst)];
+  if (!tmpl || tmpl[0] != '?')
+    return;
+  for (int i = 1; i < MAXINSTKIDS && p->x.kids[i]; i++)
+    if (sharesreg(p->x.kids[i]->syms[RX], sym->x.regnode))
+      moveaside(p, i, sym->x.regnode);
+}
+
+}  // namespace
+
+void ralloc(Node *p) {
+  clearpinned(p);
+  unsigned masks[NREGSETS] = {tempregs[0], tempregs[1]};
+  rallocwith(p, masks);
 }
 
 // ===== Copy elimination =====

@@ -267,6 +267,13 @@ static bool offsetok(Tree *r) {
   return r->op == CNST + U && r->u.value.unsval <= (unsigned)imax(longtype);
 }
 
+// Whether p is the address of a symbol that the back end places.  A
+// typedef name used as a value (already an error) is addressed like an
+// object but was never given a place.
+static bool hasaddress(const Tree *p) {
+  return isaddrop(p->op) && p->u.sym->sclass != TYPEDEF;
+}
+
 // The address of e's symbol plus n, as one new symbol announced to the
 // back end (at once for statics, through the code list for locals).
 static Tree *offsetsymbol(Tree *e, Tree *offset, Type *ty) {
@@ -327,9 +334,9 @@ static Tree *foldaddp(Type *ty, Tree *l, Tree *r) {
        (r->op == CNST + U && r->u.value.unsval > 65536)))
     return mktree(op, ty, l, r);
   if (IR->address && offsetok(r)) {
-    if (isaddrop(l->op))
+    if (hasaddress(l))
       return offsetsymbol(l, r, ty);
-    if (l->op == ADD + P && isaddrop(l->kids[1]->op))
+    if (l->op == ADD + P && hasaddress(l->kids[1]))
       return foldtree(op, ty, l->kids[0], offsetsymbol(l->kids[1], r, ty));
   }
   if ((l->op == ADD + I || l->op == SUB + I) &&
@@ -676,11 +683,13 @@ static Tree *foldcompare(int op, Type *ty, Tree *l, Tree *r) {
   switch (op) {
   case EQ + I: case NE + I: case EQ + U: case NE + U:
     constright(l, r);
-    if (l->op == FIELD && iszero(r)) {
-      Field *f = l->u.fieldref;
+    // A field, or a promoted unsigned field, compared with zero.
+    if (Tree *fl = l->op == CVU + I ? l->kids[0] : l;
+        fl->op == FIELD && iszero(r)) {
+      Field *f = fl->u.fieldref;
       unsigned mask = lowbits(f->width) << (f->lowbit - 1);
       return typeequal(generic(op),
-                       typebits(BAND, l->kids[0],
+                       typebits(BAND, fl->kids[0],
                                 valuetree(unsignedtype, unsvalue(mask))),
                        r);
     }

@@ -1,0 +1,88 @@
+/* Unsigned bit fields narrower than int promote to int as operands (their
+   values all fit in an int); fields as wide as int stay unsigned.  Each
+   width in arithmetic, comparisons, shifts, compound assignment,
+   complement, unary minus, the conditional operator and arguments without
+   a prototype. */
+int putchar(int c);
+
+static void printi(int i) {
+  char buf[12];
+  int n = 0;
+  unsigned u = i < 0 ? 0u - (unsigned)i : (unsigned)i;
+  if (i < 0)
+    putchar('-');
+  do {
+    buf[n++] = '0' + u % 10;
+    u /= 10;
+  } while (u);
+  while (n > 0)
+    putchar(buf[--n]);
+  putchar(' ');
+}
+
+struct fields {
+  unsigned w1 : 1, w7 : 7, w15 : 15;
+  unsigned w16 : 16, w31 : 31;
+  unsigned w32 : 32;
+  int s5 : 5;
+} b;
+
+/* Without a prototype the argument is promoted: an int for the narrow
+   fields, so it prints as negative after the subtraction below. */
+int sub3();
+int sub3(x) int x; { return x - 3; }
+
+/* Every row applies the same operations to one field's value v (narrow
+   fields pass through int, the 32-bit one through unsigned). */
+#define ROW(F, V)                                                        \
+  b.F = (V);                                                             \
+  i = -13;                                                               \
+  printi(i % b.F);                                                       \
+  printi(i / (int)(b.F | 1) == i / b.F);                                 \
+  printi(i < b.F);                                                       \
+  printi(m1 < b.F);                                                      \
+  printi(b.F - 100 < zero);                                              \
+  printi((b.F - 100) >> 1);                                              \
+  printi(~b.F < zero);                                                   \
+  printi((c ? b.F : m1) < zero);                                         \
+  printi((i = 0, b.F) - 200 < zero);                                     \
+  printi((b.F = 2) - 5 < zero);                                          \
+  b.F = (V);                                                             \
+  i = -13;                                                               \
+  i %= b.F;                                                              \
+  printi(i);                                                             \
+  b.F = (V);                                                             \
+  b.F -= 1000;                                                           \
+  printi(b.F & 0x7fffffff);                                              \
+  b.F = (V);                                                             \
+  b.F /= -2;                                                             \
+  printi(b.F & 0x7fffffff);                                              \
+  printi(sub3(b.F) < zero);                                              \
+  putchar('\n')
+
+/* Unary minus, for the narrow fields only (it is a warning on unsigned). */
+#define NEGATE(F, V)                                                     \
+  b.F = (V);                                                             \
+  printi(-b.F < zero);                                                   \
+  printi(-b.F);                                                          \
+  putchar('\n')
+
+int main(void) {
+  int i, c = 0, zero = 0, m1 = -1;
+  ROW(w1, 1);
+  ROW(w7, 61);
+  ROW(w15, 20000);
+  ROW(w16, 40000);
+  ROW(w31, 0x7ffffff0);
+  ROW(w32, 61);
+  ROW(w32, 0xfffffff0u);
+  c = 1;
+  ROW(w7, 5);
+  ROW(s5, 9);
+  ROW(s5, -7);
+  NEGATE(w1, 1);
+  NEGATE(w7, 61);
+  NEGATE(w31, 0x7ffffff0);
+  NEGATE(s5, -7);
+  return 0;
+}
