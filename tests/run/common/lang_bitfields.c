@@ -71,8 +71,8 @@ static void narrow_fields(void)
   }
   show(&n);
   n.c = 5; n.e = 20; n.h = -1;
-  printf("%d %d %d\n", n.f - 6 < 0, n.h * 7, (int)n.c / n.h);
-  printf("%u %u\n", n.e - 21, (unsigned)n.e - n.g);
+  printf("%d %d %d\n", n.f - 6 < 0, n.h * 7, n.c / n.h);
+  printf("%u %u %d\n", n.e - 21u, (unsigned)n.e - n.g, n.e - 21 < 0);
 }
 
 static void wide_fields(void)

@@ -65,23 +65,21 @@ static void limits(void)
   printf("\n");
 }
 
-/* mixed() is held back: on x86 a division's pinned register overwrites
-   the other operand of ^ (a * 5 ^ a / 16 gives 0), a fault being fixed in
-   the shared code generator.  Enable it when that lands.
 static int mixed(int a, unsigned b, short c, unsigned char d)
 {
   return (int)((a * 5 + (int)b / 3) ^ (c * 7) ^ (d << 3) ^ (a / 16) ^
                (int)(b % 32) ^ (c >> 2) ^ (-d / 2));
 }
-*/
 
 int main(void)
 {
+  int i;
   signed_ops();
   unsigned_ops();
   limits();
-  /* for (i = 0; i < NI; i++)
+  for (i = 0; i < NI; i++)
     printf("%d ", mixed(iv[i] / 8, uv[i % NU], (short)(iv[i] / 3),
-                        (unsigned char)iv[i])); */
+                        (unsigned char)iv[i]));
+  printf("\n");
   return 0;
 }
