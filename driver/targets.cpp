@@ -89,7 +89,6 @@ static const char *const common_limits[] = {
     "__SCHAR_WIDTH__=8",
     "__SHRT_MAX__=0x7fff",
     "__SHRT_WIDTH__=16",
-    "__WCHAR_MIN__=(-__WCHAR_MAX__ - 1)",
     "__WCHAR_WIDTH__=32",
     "__WINT_TYPE__=unsigned int",
     nullptr};
@@ -109,8 +108,9 @@ static const char *const ilp32_limits[] = {
     "__LONG_WIDTH__=32",
     "__PTRDIFF_TYPE__=int",
     "__SIZE_TYPE__=unsigned int",
-    "__WCHAR_MAX__=0x7fffffffL",
-    "__WCHAR_TYPE__=long int",
+    "__WCHAR_MAX__=0xffffffffU",
+    "__WCHAR_MIN__=0U",
+    "__WCHAR_TYPE__=unsigned int",
     nullptr};
 
 static const char *const lp64_limits[] = {
@@ -128,8 +128,9 @@ static const char *const lp64_limits[] = {
     "__LONG_WIDTH__=64",
     "__PTRDIFF_TYPE__=long int",
     "__SIZE_TYPE__=long unsigned int",
-    "__WCHAR_MAX__=0x7fffffff",
-    "__WCHAR_TYPE__=int",
+    "__WCHAR_MAX__=0xffffffffU",
+    "__WCHAR_MIN__=0U",
+    "__WCHAR_TYPE__=unsigned int",
     nullptr};
 
 // The C library's POSIX declarations are visible, as with cc (the alpha's
@@ -179,12 +180,19 @@ static const char *const x86_64_macros[] = {
     "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=0", nullptr};
 
 // The project's own headers (folders of include/, "" for include/ itself):
-// the 32-bit glibc machines get the library's 8-byte integers as 8-byte
-// units; x86/win32 gets what mingw-w64's headers expect of a compiler.
-static const char *const own_plain[] = {"", nullptr};
-static const char *const own_glibc32[] = {"", "glibc", nullptr};
+// first the processor family's (<stdarg.h> follows its calling
+// convention), then the shared ones; the 32-bit glibc machines get the
+// library's 8-byte integers as 8-byte units; x86/win32 gets what
+// mingw-w64's headers expect of a compiler.
+static const char *const own_x86[] = {"x86", "", "glibc", nullptr};
+static const char *const own_x86_64[] = {"x86", "", nullptr};
+static const char *const own_mips[] = {"mips", "", "glibc", nullptr};
+static const char *const own_alpha[] = {"alpha", "", nullptr};
+static const char *const own_sparc[] = {"sparc", "", "glibc", nullptr};
 static const char *const own_win32[] = {"win32", "", nullptr};
-static const char *const own_alpha[] = {"", "alpha", nullptr};
+// glibc's wchar_t is a 4-byte int: the compiler's wide characters and
+// <stddef.h>'s wchar_t (__WCHAR_TYPE__) are the same 4-byte unsigned type.
+static const char *const glibc_wchar = "-wchar_t=unsigned_int";
 
 static const char *const inc_host32[] = {"/usr/include", nullptr};
 static const char *const inc_host64[] = {"/usr/include/x86_64-linux-gnu",
@@ -335,35 +343,35 @@ static void link_cross(const TargetConfig *t, const Args &objects,
 }
 
 static const TargetConfig targets[] = {
-    {"x86/linux", x86linux_macros, ilp32_limits, own_glibc32, nullptr, inc_host32,
-     false, nullptr, as_x86linux, nullptr, link_x86linux, "a.out"},
+    {"x86/linux", x86linux_macros, ilp32_limits, own_x86, nullptr, inc_host32,
+     false, nullptr, as_x86linux, nullptr, link_x86linux, "a.out", glibc_wchar},
     {"x86/win32", x86win32_macros, ilp32_limits, own_win32, "i686-w64-mingw32",
      inc_mingw, false, masm_to_gas, as_x86win32, nullptr,
-     link_x86win32, "a.exe"},
-    {"mips/irix", mips_macros, ilp32_limits, own_glibc32, "mips-linux-gnu",
+     link_x86win32, "a.exe", nullptr},
+    {"mips/irix", mips_macros, ilp32_limits, own_mips, "mips-linux-gnu",
      inc_mips, true, irix_to_gas, as_mips, "-KPIC", link_cross,
-     "a.out"},
+     "a.out", glibc_wchar},
     {"alpha/osf", alpha_macros, lp64_limits, own_alpha, "alpha-linux-gnu",
      inc_alpha, true, osf_to_gas, as_alpha, nullptr, link_cross,
-     "a.out"},
-    {"sparc/sun", sparc_macros, ilp32_limits, own_glibc32, "sparc64-linux-gnu",
+     "a.out", glibc_wchar},
+    {"sparc/sun", sparc_macros, ilp32_limits, own_sparc, "sparc64-linux-gnu",
      inc_sparc, true, sun_to_gas, as_sparc, nullptr,
-     link_cross, "a.out"},
-    {"sparc/solaris", sparc_macros, ilp32_limits, own_glibc32, "sparc64-linux-gnu",
+     link_cross, "a.out", glibc_wchar},
+    {"sparc/solaris", sparc_macros, ilp32_limits, own_sparc, "sparc64-linux-gnu",
      inc_sparc, true, nullptr, as_sparc, nullptr, link_cross,
-     "a.out"},
+     "a.out", glibc_wchar},
     // The listing targets write no object code: -S only.  They read the
     // host's headers in the data model of their type sizes.
-    {"symbolic", x86linux_macros, ilp32_limits, own_glibc32, nullptr, inc_host32,
-     false, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"symbolic/osf", x86_64_macros, lp64_limits, own_plain, nullptr, inc_host64,
-     false, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"symbolic/irix", x86linux_macros, ilp32_limits, own_glibc32, nullptr, inc_host32,
-     false, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"bytecode", x86linux_macros, ilp32_limits, own_glibc32, nullptr, inc_host32,
-     false, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"null", x86linux_macros, ilp32_limits, own_glibc32, nullptr, inc_host32, false,
-     nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"symbolic", x86linux_macros, ilp32_limits, own_x86, nullptr, inc_host32,
+     false, nullptr, nullptr, nullptr, nullptr, nullptr, glibc_wchar},
+    {"symbolic/osf", x86_64_macros, lp64_limits, own_x86_64, nullptr, inc_host64,
+     false, nullptr, nullptr, nullptr, nullptr, nullptr, glibc_wchar},
+    {"symbolic/irix", x86linux_macros, ilp32_limits, own_x86, nullptr, inc_host32,
+     false, nullptr, nullptr, nullptr, nullptr, nullptr, glibc_wchar},
+    {"bytecode", x86linux_macros, ilp32_limits, own_x86, nullptr, inc_host32,
+     false, nullptr, nullptr, nullptr, nullptr, nullptr, glibc_wchar},
+    {"null", x86linux_macros, ilp32_limits, own_x86, nullptr, inc_host32, false,
+     nullptr, nullptr, nullptr, nullptr, nullptr, glibc_wchar},
 };
 
 // Every target's: an ISO C compiler says so (the preprocessor itself

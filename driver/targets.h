@@ -25,6 +25,9 @@ struct TargetConfig {
   void (*link)(const TargetConfig *t, const Args &objects, const std::string &out,
                bool profiled, bool is_static, Args &cmd);
   const char *default_exe;           // the output name when none is given
+  // The compiler's wide character type, that of the C library's wchar_t
+  // (glibc's is 4 bytes, msvcrt's 2): a -wchar_t= option, or nullptr.
+  const char *wchar_option;
 };
 
 // -Wl,a,b, -Wa,a,b and -Wp,a,b: appends the words after the first comma.

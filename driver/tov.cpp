@@ -382,6 +382,8 @@ bool translate(const Input &in, int slot) {
     std::string out = outputfor(in, COMPILE);
     Args cmd = {program("compiler", TOV_BUILT_COMPILER),
                 std::string("-target=") + opt.target->name};
+    if (opt.target->wchar_option)
+      cmd.push_back(opt.target->wchar_option);
     cmd.insert(cmd.end(), opt.cc.begin(), opt.cc.end());
     // The preprocessor's output is read from the standard input, so that
     // no temporary file's name reaches what the compiler writes (the

@@ -3,7 +3,9 @@
    for single names with __need_size_t and the like; a plain include
    defines everything.  size_t and ptrdiff_t are the machine's types
    (__SIZE_TYPE__, __PTRDIFF_TYPE__, given by the build); wchar_t is the
-   compiler's default wide character type. */
+   C library's wide character type, __WCHAR_TYPE__ (the build gives the
+   compiler the same choice with -wchar_t=), or the compiler's default
+   unsigned short. */
 #if !defined(__need_size_t) && !defined(__need_ptrdiff_t) && \
     !defined(__need_wchar_t) && !defined(__need_wint_t) && \
     !defined(__need_NULL)
@@ -24,7 +26,11 @@ typedef __PTRDIFF_TYPE__ ptrdiff_t;
 #endif
 #if defined(__need_wchar_t) && !defined(_WCHAR_T)
 #define _WCHAR_T
+#ifdef __WCHAR_TYPE__
+typedef __WCHAR_TYPE__ wchar_t;
+#else
 typedef unsigned short wchar_t;
+#endif
 #endif
 #if defined(__need_wint_t) && !defined(_WINT_T)
 #define _WINT_T

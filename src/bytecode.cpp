@@ -41,7 +41,7 @@ static const char *bcconstname(Symbol *p) {
   case UNSIGNED:
     return formatstring("%U", p->u.c.value.unsval);
   case POINTER:
-    return formatstring("%U", (unsigned)(uintptr_t)p->u.c.value.ptrval);
+    return formatstring("%U", (unsigned long long)(unsigned)(uintptr_t)p->u.c.value.ptrval);
   default:
     assert(0);
     return nullptr;
@@ -69,7 +69,7 @@ static const char *bcname(Symbol *p) {
 }
 
 static void bcaddress(Symbol *q, Symbol *p, long n) {
-  q->x.name = formatstring("%s%s%D", bcname(p), n > 0 ? "+" : "", (int)n);
+  q->x.name = formatstring("%s%s%D", bcname(p), n > 0 ? "+" : "", (long long)n);
 }
 
 static void bclocal(Symbol *p) { bcplace(p); }
@@ -120,13 +120,13 @@ static void bcfloat(int size, long double v) {
 static void bcdefconst(int suffix, int size, Value v) {
   switch (suffix) {
   case I:
-    printout(size > 4 ? "byte %d %D\n" : "byte %d %d\n", size, v.intval);
+    printout("byte %d %D\n", size, v.intval);
     break;
   case U:
-    printout(size > 4 ? "byte %d %U\n" : "byte %d %u\n", size, v.unsval);
+    printout("byte %d %U\n", size, v.unsval);
     break;
   case P:
-    printout("byte %d %U\n", size, (unsigned)(uintptr_t)v.ptrval);
+    printout("byte %d %U\n", size, (unsigned long long)(unsigned)(uintptr_t)v.ptrval);
     break;
   case F:
     bcfloat(size, v.fltval);
@@ -204,7 +204,7 @@ static void bcemitnode(Node *p) {
     bctwokids(p);
     if (optype(p->op) == B) {
       assert(p->syms[0]);
-      printout("%s %d\n", op, p->syms[0]->u.c.value.intval);
+      printout("%s %d\n", op, (int)p->syms[0]->u.c.value.intval);
     } else
       printout("%s\n", op);
     break;
@@ -227,7 +227,7 @@ static void bcemitnode(Node *p) {
   case CVF: case CVI: case CVP: case CVU:
     bconekid(p);
     assert(p->syms[0]);
-    printout("%s %d\n", op, p->syms[0]->u.c.value.intval);
+    printout("%s %d\n", op, (int)p->syms[0]->u.c.value.intval);
     break;
   case CALL:
     assert(optype(p->op) != B);

@@ -866,13 +866,13 @@ static void describesymbol(Symbol *p, void *) {
 static void emitswitch(CodeEntry *cp) {
   defineglobal(cp->u.swtch.table, LITSEG);
   Symbol *deflab = equated(cp->u.swtch.deflab);
-  int *v = cp->u.swtch.values;
+  long long *v = cp->u.swtch.values;
   IR->defaddress(equated(cp->u.swtch.labels[0]));
   for (int i = 1; i < cp->u.swtch.size; i++) {
-    for (long k = (long)v[i - 1] + 1; k < v[i]; k++) {
-      assert(k < LONG_MAX);
+    // The gap is counted unsigned: the values may span the whole range.
+    unsigned long long gap = (unsigned long long)v[i] - v[i - 1];
+    for (unsigned long long k = 1; k < gap; k++)
       IR->defaddress(deflab);
-    }
     IR->defaddress(equated(cp->u.swtch.labels[i]));
   }
   selectsegment(CODESEG);

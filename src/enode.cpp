@@ -310,11 +310,12 @@ static Tree *unsignedtofloat(Tree *p, Type *src) {
 // down into the signed range and the offset added back.
 static Tree *floattounsigned(Tree *p, Type *src, Type *d) {
   Type *s = signedof(d);
-  int max = s->u.sym->u.range.max.intval;
+  long long max = s->u.sym->u.range.max.intval;
   Tree *c = convert(valuetree(longdoubletype, fltvalue(max + 1.0L)), src);
   Tree *big = typeplus(
       ADD, convert(convert(foldtree(SUB, src, p, c), s), d),
-      convert(valuetree(unsignedlongtype, unsvalue((unsigned)max + 1)), d));
+      convert(valuetree(unsignedlongtype,
+                        unsvalue((unsigned long long)max + 1)), d));
   return typechoice(foldtree(opfortype(GE, src), inttype, p, c), big,
                     cvtree(CVF, p, s));
 }
@@ -439,7 +440,7 @@ static Tree *fieldvalue(Tree *l, Tree *r) {
   if (isunsigned(f->type))
     return typebits(BAND, r, valuetree(r->type, unsvalue(lowbits(w))));
   if (r->op == CNST + I && w < 32) {
-    unsigned v = r->u.value.unsval;
+    unsigned long long v = r->u.value.unsval;
     v = v >> (w - 1) & 1 ? v | ~lowbits(w) : v & lowbits(w);
     return valuetree(r->type, unsvalue(v));
   }

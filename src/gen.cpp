@@ -95,12 +95,15 @@ int costof(Node *p, int nt) {
 int boundscost(Node *p, int lo, int hi) {
   switch (typedop(p->op)) {
   case CNST + I: {
-    int v = p->syms[0]->u.c.value.intval;
+    long long v = p->syms[0]->u.c.value.intval;
     return v >= lo && v <= hi ? 0 : MAXCOST;
   }
   case CNST + U: {
-    unsigned v = p->syms[0]->u.c.value.unsval;
-    return v >= (unsigned)lo && v <= (unsigned)hi ? 0 : MAXCOST;
+    unsigned long long v = p->syms[0]->u.c.value.unsval;
+    return v >= (unsigned long long)(unsigned)lo &&
+                   v <= (unsigned long long)(unsigned)hi
+               ? 0
+               : MAXCOST;
   }
   case CNST + P:
     return p->syms[0]->u.c.value.ptrval == nullptr && lo <= 0 && 0 <= hi

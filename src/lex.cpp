@@ -329,13 +329,14 @@ static char *ppcheck(char *start, char *end, const char *which) {
   return p;
 }
 
-static unsigned largest(Type *ty) {
+static unsigned long long largest(Type *ty) {
   Value v = ty->u.sym->u.range.max;
-  return ty->op == INT ? (unsigned)v.intval : v.unsval;
+  return ty->op == INT ? (unsigned long long)v.intval : v.unsval;
 }
 
 // An integer constant's suffix, type and value.
-static char *intconst(char *start, char *p, unsigned v, int overflow) {
+static char *intconst(char *start, char *p, unsigned long long v,
+                      int overflow) {
   Type *ty;
   if (((p[0] == 'u' || p[0] == 'U') && (p[1] == 'l' || p[1] == 'L')) ||
       ((p[0] == 'l' || p[0] == 'L') && (p[1] == 'u' || p[1] == 'U'))) {
@@ -416,7 +417,8 @@ static int number(char *p) {
   char *start = wholenumber(p);
   tokentext = start;
   tokensym = &tokenvalue;
-  unsigned v = 0;
+  // Digits are read in 64 bits; intconst picks the type that holds them.
+  unsigned long long v = 0;
   int overflow = 0;
   p = start;
   if (*p == '.') {
@@ -425,7 +427,7 @@ static int number(char *p) {
   }
   if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
     for (p += 2; charclass(*p) & (DIGIT | HEX); p++) {
-      if (v >= 0x10000000)
+      if (v >> 60)
         overflow = 1;
       else
         v = (v << 4) + hexdigit(*p);
@@ -441,7 +443,7 @@ static int number(char *p) {
     for (p++; charclass(*p) & DIGIT; p++) {
       if (*p >= '8')
         badoctal = 1;
-      if (v > 0x1FFFFFFF)
+      if (v >> 61)
         overflow = 1;
       else
         v = (v << 3) + (*p - '0');
@@ -449,7 +451,7 @@ static int number(char *p) {
   } else
     for (; charclass(*p) & DIGIT; p++) {
       unsigned d = *p - '0';
-      if (v > (0xFFFFFFFFu - d) / 10)
+      if (v > (~0ull - d) / 10)
         overflow = 1;
       else
         v = 10 * v + d;

@@ -49,7 +49,7 @@ struct Sink {
   }
 };
 
-void putunsigned(Sink &out, unsigned n, unsigned base) {
+void putunsigned(Sink &out, unsigned long long n, unsigned base) {
   char digits[40], *s = digits + sizeof digits;
   do
     *--s = "0123456789abcdef"[n % base];
@@ -57,10 +57,11 @@ void putunsigned(Sink &out, unsigned n, unsigned base) {
   out.putn(s, (int)(digits + sizeof digits - s));
 }
 
-void putsigned(Sink &out, int n) {
+void putsigned(Sink &out, long long n) {
   if (n < 0)
     out.put('-');
-  putunsigned(out, n < 0 ? 0u - (unsigned)n : (unsigned)n, 10);
+  putunsigned(out, n < 0 ? 0ull - (unsigned long long)n
+                         : (unsigned long long)n, 10);
 }
 
 void putpointer(Sink &out, void *p) {
@@ -101,11 +102,17 @@ void vformat(FILE *stream, std::string *buffer, const char *fmt, va_list ap) {
       continue;
     }
     switch (*++fmt) {
-    case 'd': case 'D':
+    case 'd':
       putsigned(out, va_arg(ap, int));
       break;
-    case 'u': case 'U':
+    case 'D':  // a long long: integer constants are 64 bits wide
+      putsigned(out, va_arg(ap, long long));
+      break;
+    case 'u':
       putunsigned(out, va_arg(ap, unsigned), 10);
+      break;
+    case 'U':
+      putunsigned(out, va_arg(ap, unsigned long long), 10);
       break;
     case 'o':
       putunsigned(out, va_arg(ap, unsigned), 8);

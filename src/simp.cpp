@@ -2,7 +2,10 @@
 // foldtree, which gives it its suffix, folds constant operands (with the
 // overflow checks that depend on whether a constant is required) and
 // applies the algebraic simplifications.  Folding never performs an
-// operation that would be undefined on the host.
+// operation that would be undefined on the host.  Integer constants are
+// folded in 64 bits and cut by valuetree to the width of their type, or to
+// constbits when that is narrower: 32-bit targets wrap at 32 bits, and a
+// target with 8-byte longs and pointers folds them exactly.
 #include "simp.h"
 
 #include <cassert>
@@ -19,16 +22,25 @@
 int constcontext;
 int castdepth;
 
-unsigned lowbits(int n) { return n >= 32 ? ~0u : (1u << n) - 1; }
+typedef unsigned long long Word;  // the bits of an integer constant
 
-int signextend(unsigned v, Type *ty) {
-  int w = 8 * ty->size;
-  if (w >= 32)
-    return (int)v;
-  return (int)(v >> (w - 1) & 1 ? v | ~lowbits(w) : v & lowbits(w));
+// Widths beyond the constants' own (constbits) count as that width.
+Word lowbits(int n) {
+  if (n > constbits)
+    n = constbits;
+  return n >= 64 ? ~0ull : (1ull << n) - 1;
 }
 
-int powerof2(unsigned u) {
+long long signextend(Word v, Type *ty) {
+  int w = 8 * ty->size;
+  if (w > constbits)
+    w = constbits;
+  if (w >= 64)
+    return (long long)v;
+  return (long long)(v >> (w - 1) & 1 ? v | ~lowbits(w) : v & lowbits(w));
+}
+
+int powerof2(Word u) {
   if (u < 2 || (u & (u - 1)) != 0)
     return 0;
   int n = 0;
@@ -51,7 +63,7 @@ int parseintconst(int tok, int fallback) {
   constcontext++;
   int n = fallback;
   if (p->op == CNST + I || p->op == CNST + U)
-    n = convert(p, inttype)->u.value.intval;
+    n = (int)convert(p, inttype)->u.value.intval;
   else
     reporterror("integer expression must be constant\n");
   constcontext--;
@@ -109,8 +121,8 @@ static Value limit(Type *ty, int max) {
   Symbol *s = unqual(ty)->u.sym;
   return max ? s->u.range.max : s->u.range.min;
 }
-static int imin(Type *ty) { return limit(ty, 0).intval; }
-static int imax(Type *ty) { return limit(ty, 1).intval; }
+static long long imin(Type *ty) { return limit(ty, 0).intval; }
+static long long imax(Type *ty) { return limit(ty, 1).intval; }
 static double fmin(Type *ty) { return (double)limit(ty, 0).fltval; }
 static double fmax(Type *ty) { return (double)limit(ty, 1).fltval; }
 
@@ -121,10 +133,8 @@ static bool isone(Tree *p, int suffix) {
   return p->op == CNST + suffix && p->u.value.unsval == 1;
 }
 
-static Tree *ifold(Type *ty, unsigned v) {
-  return valuetree(ty, unqual(ty)->op == INT ? intvalue((int)v)
-                                             : unsvalue(v));
-}
+// The integer result v (wrapped to the type's width by valuetree).
+static Tree *ifold(Type *ty, Word v) { return valuetree(ty, unsvalue(v)); }
 static Tree *ffold(Type *ty, long double v) {
   return valuetree(ty, fltvalue(roundfloat(ty, v)));
 }
@@ -160,7 +170,7 @@ static Tree *cmpfold(int op, Type *ty, Tree *l, Tree *r) {
     default: v = x >= y; break;
     }
   } else if (s == I) {
-    int x = l->u.value.intval, y = r->u.value.intval;
+    long long x = l->u.value.intval, y = r->u.value.intval;
     switch (generic(op)) {
     case EQ: v = x == y; break;
     case NE: v = x != y; break;
@@ -170,7 +180,7 @@ static Tree *cmpfold(int op, Type *ty, Tree *l, Tree *r) {
     default: v = x >= y; break;
     }
   } else {
-    unsigned x = l->u.value.unsval, y = r->u.value.unsval;
+    Word x = l->u.value.unsval, y = r->u.value.unsval;
     switch (generic(op)) {
     case EQ: v = x == y; break;
     case NE: v = x != y; break;
@@ -197,25 +207,27 @@ static Tree *foldconversion(int op, Type *ty, Tree *l) {
   bool inrange;
   switch (op) {
   case CVI + I: {
-    int x = l->u.value.intval;
+    long long x = l->u.value.intval;
     inrange = min.intval <= x && x <= max.intval;
-    v.intval = signextend((unsigned)x, ty);
+    v.intval = signextend((Word)x, ty);
     break;
   }
   case CVU + I: {
-    unsigned x = l->u.value.unsval;
+    Word x = l->u.value.unsval;
     inrange = x <= max.unsval;
     v.intval = signextend(x, ty);
     break;
   }
   case CVI + U: case CVU + U: {
-    unsigned x = l->u.value.unsval;
-    inrange = min.unsval <= x && x <= max.unsval;
+    // The range test sees the operand's own bits as an unsigned number;
+    // the value is the sign-extended one cut to the destination's width.
+    Word x = l->u.value.unsval, bits = x & lowbits(8 * l->type->size);
+    inrange = min.unsval <= bits && bits <= max.unsval;
     v.unsval = x & lowbits(8 * ty->size);
     break;
   }
   case CVP + U: case CVU + P: case CVP + P: {
-    unsigned x = l->u.value.unsval;
+    Word x = l->u.value.unsval;
     inrange = min.unsval <= x && x <= max.unsval;
     v = l->u.value;
     break;
@@ -233,7 +245,7 @@ static Tree *foldconversion(int op, Type *ty, Tree *l) {
     long double x = l->u.value.fltval, lo = min.intval, hi = max.intval;
     inrange = lo <= x && x <= hi;
     long double t = x != x ? 0 : std::trunc(x);
-    v.intval = t < lo ? min.intval : t > hi ? max.intval : (int)t;
+    v.intval = t < lo ? min.intval : t > hi ? max.intval : (long long)t;
     break;
   }
   case CVF + F: {
@@ -264,7 +276,7 @@ static bool offsetok(Tree *r) {
   if (r->op == CNST + I)
     return r->u.value.intval >= imin(longtype) &&
            r->u.value.intval <= imax(longtype);
-  return r->op == CNST + U && r->u.value.unsval <= (unsigned)imax(longtype);
+  return r->op == CNST + U && r->u.value.unsval <= (Word)imax(longtype);
 }
 
 // Whether p is the address of a symbol that the back end places.  A
@@ -279,7 +291,7 @@ static bool hasaddress(const Tree *p) {
 static Tree *offsetsymbol(Tree *e, Tree *offset, Type *ty) {
   assert(IR->address);
   assert(isptr(ty) || isarray(ty));
-  int n = convert(offset, longtype)->u.value.intval;
+  long n = (long)convert(offset, longtype)->u.value.intval;
   Symbol *p = e->u.sym, *q;
   bool global =
       p->scope == GLOBAL || p->sclass == STATIC || p->sclass == EXTERN;
@@ -372,9 +384,12 @@ static Tree *foldsubp(Type *ty, Tree *l, Tree *r) {
                         (uintptr_t)r->u.value.ptrval);
     return valuetree(ty, v);
   }
-  if (isicnst(r))
+  if (isicnst(r)) {
+    // The negated offset keeps its width where long is wider than int.
+    Type *ity = r->type->size > inttype->size ? longtype : inttype;
     return foldtree(ADD, ty, l,
-                    valuetree(inttype, unsvalue(0u - r->u.value.unsval)));
+                    valuetree(ity, unsvalue(0ull - r->u.value.unsval)));
+  }
   if (isaddrop(l->op) && r->op == ADD + I && r->kids[1]->op == CNST + I)
     return foldtree(SUB, ty, foldtree(SUB, ty, l, r->kids[1]), r->kids[0]);
   return mktree(SUB + P, ty, l, r);
@@ -384,10 +399,10 @@ static Tree *foldsubp(Type *ty, Tree *l, Tree *r) {
 static bool badshift(Type *ty, Tree *r) {
   if (r->op != CNST + I)
     return false;
-  int n = r->u.value.intval;
+  long long n = r->u.value.intval;
   if (n >= 0 && n < 8 * ty->size)
     return false;
-  reportwarning("shifting an `%t' by %d bits is undefined\n", ty, n);
+  reportwarning("shifting an `%t' by %d bits is undefined\n", ty, (int)n);
   return true;
 }
 
@@ -396,14 +411,14 @@ static bool countinrange(Tree *l, Tree *r) {
          r->u.value.intval < 8 * l->type->size;
 }
 
-// 32-bit shifts that stay defined for counts of 32 and more.
-static unsigned shl(unsigned x, int n) { return n >= 32 ? 0 : x << n; }
-static unsigned shr(unsigned x, int n) { return n >= 32 ? 0 : x >> n; }
+// Shifts that stay defined for counts of 64 and more.
+static Word shl(Word x, int n) { return n >= 64 ? 0 : x << n; }
+static Word shr(Word x, int n) { return n >= 64 ? 0 : x >> n; }
 
 static Tree *foldshift(int op, Type *ty, Tree *l, Tree *r) {
   if (iszero(r) && r->op == CNST + I)
     return l;
-  int n = countinrange(l, r) ? r->u.value.intval : -1;
+  int n = countinrange(l, r) ? (int)r->u.value.intval : -1;
   switch (op) {
   case LSH + I:
     if (l->op == CNST + I && n >= 0 &&
@@ -417,10 +432,10 @@ static Tree *foldshift(int op, Type *ty, Tree *l, Tree *r) {
     break;
   case RSH + I:
     if (l->op == CNST + I && n >= 0) {
-      int x = l->u.value.intval;
-      unsigned v = n >= 32 ? (x < 0 ? ~0u : 0) : (unsigned)(x >> n);
+      long long x = l->u.value.intval;
+      Word v = n >= 64 ? (x < 0 ? ~0ull : 0) : (Word)(x >> n);
       int w = 8 * ty->size - n;
-      if (x < 0 && w < 32)
+      if (x < 0 && w < 64)
         v |= ~lowbits(w);
       return ifold(ty, v);
     }
@@ -476,7 +491,7 @@ static Tree *foldint(int op, Type *ty, Tree *l, Tree *r) {
   bool bothi = l->op == CNST + I && r && r->op == CNST + I;
   bool bothu = l->op == CNST + U && r && r->op == CNST + U;
   long long x = l->u.value.intval, y = r ? r->u.value.intval : 0;
-  unsigned ux = l->u.value.unsval, uy = r ? r->u.value.unsval : 0;
+  Word ux = l->u.value.unsval, uy = r ? r->u.value.unsval : 0;
   long long min = imin(ty), max = imax(ty);
   switch (op) {
   case ADD + I:
@@ -517,9 +532,9 @@ static Tree *foldint(int op, Type *ty, Tree *l, Tree *r) {
           r->kids[1]->op == CNST + I)
         return foldtree(generic(r->op), ty, foldtree(MUL, ty, l, r->kids[0]),
                         foldtree(MUL, ty, l, r->kids[1]));
-      if (x > 0 && powerof2((unsigned)x))
+      if (x > 0 && powerof2((Word)x))
         return foldtree(LSH, ty, r,
-                        valuetree(inttype, intvalue(powerof2((unsigned)x))));
+                        valuetree(inttype, intvalue(powerof2((Word)x))));
       if (x == 1)
         return r;
     }
@@ -543,7 +558,7 @@ static Tree *foldint(int op, Type *ty, Tree *l, Tree *r) {
     if (bothi && x == min && y == -1)
       break;
     if (bothi && divok(x, y, min))
-      return ifold(ty, (unsigned)(x / y));
+      return ifold(ty, (Word)(x / y));
     break;
   case DIV + U:
     if (isone(r, U))
@@ -561,7 +576,7 @@ static Tree *foldint(int op, Type *ty, Tree *l, Tree *r) {
     if (bothi && x == min && y == -1)
       break;
     if (bothi && divok(x, y, min))
-      return ifold(ty, (unsigned)(x % y));
+      return ifold(ty, (Word)(x % y));
     if (isone(r, I))
       return effectthen(ty, l, valuetree(ty, intvalue(0)));
     break;
@@ -577,7 +592,8 @@ static Tree *foldint(int op, Type *ty, Tree *l, Tree *r) {
     if (bothi || bothu)
       return ifold(ty, ux & uy);
     constright(l, r);
-    if (iscnst(r) && r->u.value.unsval == lowbits(8 * ty->size))
+    if (iscnst(r) &&
+        (r->u.value.unsval & lowbits(8 * ty->size)) == lowbits(8 * ty->size))
       return l;
     if (iszero(r))
       return effectthen(ty, l, valuetree(ty, intvalue(0)));
@@ -598,7 +614,7 @@ static Tree *foldint(int op, Type *ty, Tree *l, Tree *r) {
     break;
   case BCOM + I:
     if (l->op == CNST + I)
-      return ifold(ty, (unsigned)signextend(~ux & lowbits(8 * ty->size), ty));
+      return ifold(ty, (Word)signextend(~ux & lowbits(8 * ty->size), ty));
     if (l->op == BCOM + I)
       return l->kids[0];
     break;
@@ -613,7 +629,7 @@ static Tree *foldint(int op, Type *ty, Tree *l, Tree *r) {
       if (x == min && constcontext)
         reportwarning("overflow in constant expression\n");
       if (constcontext || x != min)
-        return ifold(ty, 0u - ux);
+        return ifold(ty, 0ull - ux);
     }
     if (l->op == NEG + I)
       return l->kids[0];
@@ -687,7 +703,7 @@ static Tree *foldcompare(int op, Type *ty, Tree *l, Tree *r) {
     if (Tree *fl = l->op == CVU + I ? l->kids[0] : l;
         fl->op == FIELD && iszero(r)) {
       Field *f = fl->u.fieldref;
-      unsigned mask = lowbits(f->width) << (f->lowbit - 1);
+      Word mask = lowbits(f->width) << (f->lowbit - 1);
       return typeequal(generic(op),
                        typebits(BAND, fl->kids[0],
                                 valuetree(unsignedtype, unsvalue(mask))),

@@ -10,8 +10,8 @@ extern int castdepth;     // non-zero while a cast is being converted
 Tree *foldtree(int op, Type *ty, Tree *l, Tree *r);
 Tree *requireconst(int tok);
 int parseintconst(int tok, int fallback);
-int powerof2(unsigned u);
-unsigned lowbits(int n);
-int signextend(unsigned v, Type *ty);
+int powerof2(unsigned long long u);
+unsigned long long lowbits(int n);
+long long signextend(unsigned long long v, Type *ty);
 
 #endif

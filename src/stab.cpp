@@ -315,7 +315,7 @@ static int stabtypeout(Type *ty, int depth, int col) {
   case INT: {
     int extra = 4;
     if (ty == chartype) {
-      printout("=r%d;%d;%d;", ty->x.stabno, min.intval, max.intval);
+      printout("=r%d;%d;%d;", ty->x.stabno, (int)min.intval, (int)max.intval);
       extra = 5;
     } else {
       printout("=r1;%D;%D;", min.intval, max.intval);
@@ -325,7 +325,7 @@ static int stabtypeout(Type *ty, int depth, int col) {
   case UNSIGNED: {
     int extra = 4;
     if (ty == chartype) {
-      printout("=r%d;0;%u;", ty->x.stabno, max.unsval);
+      printout("=r%d;0;%u;", ty->x.stabno, (unsigned)max.unsval);
       extra = 7;
     } else {
       printout("=r1;0;%U;", max.unsval);

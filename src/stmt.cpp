@@ -314,13 +314,13 @@ void genreturn(Tree *e) {
 
 // ----- switch -----
 
-static void addcase(SwitchState *swp, int value, int lab) {
+static void addcase(SwitchState *swp, long long value, int lab) {
   if (swp->casecount >= swp->capacity) {
-    int *values = swp->casevalues;
+    long long *values = swp->casevalues;
     Symbol **labels = swp->caselabels;
     swp->capacity *= 2;
-    swp->casevalues =
-        (int *)arenaarray(swp->capacity, sizeof(int), ARENA_FUNCTION);
+    swp->casevalues = (long long *)arenaarray(swp->capacity, sizeof(long long),
+                                              ARENA_FUNCTION);
     swp->caselabels =
         (Symbol **)arenaarray(swp->capacity, sizeof(Symbol *), ARENA_FUNCTION);
     for (int k = 0; k < swp->casecount; k++) {
@@ -334,7 +334,7 @@ static void addcase(SwitchState *swp, int value, int lab) {
     swp->caselabels[k] = swp->caselabels[k - 1];
   }
   if (k < swp->casecount && swp->casevalues[k] == value)
-    reporterror("duplicate case label `%d'\n", value);
+    reporterror("duplicate case label `%D'\n", value);
   swp->casevalues[k] = value;
   swp->caselabels[k] = labelsymbol(lab);
   if (++swp->casecount == 258 && warnlevel >= 2)
@@ -342,7 +342,7 @@ static void addcase(SwitchState *swp, int value, int lab) {
 }
 
 // Jump to lab when the selector compares to value by op.
-static void casecompare(int op, Symbol *sym, int value, int lab) {
+static void casecompare(int op, Symbol *sym, long long value, int lab) {
   Type *ty = signedof(sym->type);
   buildnodes(typeequal(op, convert(symboltree(sym), ty),
                        valuetree(ty, intvalue(value))),
@@ -350,12 +350,17 @@ static void casecompare(int op, Symbol *sym, int value, int lab) {
 }
 
 // The indirect jump through a table for the cases l..u of one bucket.
+// The number of values from v[l] to v[u] less one, without overflow.
+static unsigned long long casespan(const long long *v, int l, int u) {
+  return (unsigned long long)v[u] - (unsigned long long)v[l];
+}
+
 static void switchtable(SwitchState *swp, int l, int u, int lolab, int hilab) {
-  int *v = swp->casevalues;
+  long long *v = swp->casevalues;
   Symbol *sym = swp->sym;
   Type *ty = signedof(sym->type);
   // One entry per value from the lowest case to the highest.
-  long long range = (long long)v[u] - v[l] + 1;
+  unsigned long long range = casespan(v, l, u) + 1;
   Symbol *table = newgenerated(
       STATIC, arrayof(voidptype, range > INT_MAX ? INT_MAX : (int)range, 0),
       GLOBAL);
@@ -376,7 +381,7 @@ static void switchtable(SwitchState *swp, int l, int u, int lolab, int hilab) {
   cp->u.swtch.size = u - l + 1;
   cp->u.swtch.values = &v[l];
   cp->u.swtch.labels = &swp->caselabels[l];
-  if ((long long)v[u] - v[l] > 9998)
+  if (casespan(v, l, u) > 9998)
     reportwarning("switch generates a huge table\n");
 }
 
@@ -389,7 +394,7 @@ static void switchcode(SwitchState *swp, int *b, int lb, int ub) {
   if (k < ub)
     hilab = newlabels(1);
   int l = b[k], u = b[k + 1] - 1;
-  int *v = swp->casevalues;
+  long long *v = swp->casevalues;
   if (u - l + 1 <= 3) {
     for (int i = l; i <= u; i++)
       casecompare(EQ, swp->sym, v[i], swp->caselabels[i]->u.l.label);
@@ -417,13 +422,14 @@ static void switchcode(SwitchState *swp, int *b, int lb, int ub) {
 }
 
 // Cases per value in the range of buckets[i] to case k.  The range is
-// computed in 64 bits: a 32-bit range of 2^32 values would wrap to 0.
-static double density(int *v, int *buckets, int i, int k) {
-  return (k - buckets[i] + 1.0) / ((long long)v[k] - v[buckets[i]] + 1);
+// computed in unsigned 64 bits and as a double, so that it never wraps.
+static double density(long long *v, int *buckets, int i, int k) {
+  return (k - buckets[i] + 1.0) / ((double)casespan(v, buckets[i], k) + 1);
 }
 
 static void switchbuckets(SwitchState *swp) {
-  int *v = swp->casevalues, c = swp->casecount;
+  long long *v = swp->casevalues;
+  int c = swp->casecount;
   int *buckets = (int *)arenaarray(c + 1, sizeof(int), ARENA_FUNCTION);
   int n = 0;
   for (int k = 0; k < c; k++) {
@@ -468,7 +474,8 @@ static void parseswitch(int loop, int lab, int lev) {
   sw.deflab = nullptr;
   sw.casecount = 0;
   sw.capacity = 512;
-  sw.casevalues = (int *)arenaarray(sw.capacity, sizeof(int), ARENA_FUNCTION);
+  sw.casevalues = (long long *)arenaarray(sw.capacity, sizeof(long long),
+                                         ARENA_FUNCTION);
   sw.caselabels =
       (Symbol **)arenaarray(sw.capacity, sizeof(Symbol *), ARENA_FUNCTION);
   refweight /= 10;
@@ -652,7 +659,7 @@ static void parsecase(int loop, SwitchState *swp, int lev) {
       if (swp) {
         constcontext++;
         p = convert(p, swp->sym->type);
-        int value = p->u.value.intval;
+        long long value = p->u.value.intval;
         if (unqual(p->type)->op == UNSIGNED)
           value = signextend(p->u.value.unsval, p->type);
         constcontext--;

@@ -41,7 +41,7 @@ struct CodeEntry {
       Symbol *table;   // the jump table's static
       Symbol *deflab;  // default label
       int size;        // entries of the table with a case
-      int *values;     // ascending case values
+      long long *values;  // ascending case values
       Symbol **labels; // their labels
     } swtch;  // CODE_SWITCH
   } u;
@@ -54,7 +54,7 @@ struct SwitchState {
   int lab;
   Symbol *deflab;
   int casecount, capacity;
-  int *casevalues;
+  long long *casevalues;
   Symbol **caselabels;
 };
 

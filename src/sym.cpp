@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "lex.h"
 #include "main.h"
 #include "output.h"
+#include "simp.h"
 #include "target.h"
 #include "types.h"
 
@@ -393,9 +395,19 @@ const char *constanttext(Type *ty, Value v) {
   ty = unqual(ty);
   switch (ty->op) {
   case INT:
-    return interndecimal(v.intval);
+    if (v.intval == (int)v.intval)
+      return interndecimal((int)v.intval);
+    return formatstring("%D", v.intval);
   case UNSIGNED:
-    return formatstring((v.unsval & ~0x7FFFu) ? "0x%X" : "%U", v.unsval);
+    v.unsval &= lowbits(8 * ty->size);
+    if (v.unsval & ~0xFFFFFFFFull) {
+      char hex[24];
+      snprintf(hex, sizeof hex, "0x%llx", v.unsval);
+      return formatstring("%s", hex);
+    }
+    if (v.unsval & ~0x7FFFull)
+      return formatstring("0x%X", (unsigned)v.unsval);
+    return formatstring("%U", v.unsval);
   case FLOAT:
     return formatstring("%g", (double)v.fltval);
   case ARRAY:

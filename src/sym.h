@@ -15,10 +15,13 @@ struct SourceLocation {
   int x, y;  // column (0-based) and line
 };
 
-// The constant union; integer members share the first word.
+// The constant union; integer members share the first word.  Integer
+// constants are held in 64 bits, so that a target whose long is 8 bytes
+// folds its longs exactly; a constant of a narrower type is kept sign- or
+// zero-extended from its own width (valuetree), so the two members agree.
 union Value {
-  int intval;
-  unsigned unsval;
+  long long intval;
+  unsigned long long unsval;
   long double fltval;
   void *ptrval;
   void (*fnval)();

@@ -273,12 +273,12 @@ static void symdefconst(int suffix, int size, Value v) {
   case I:
     printout("int.%d ", size);
     opentag("code");
-    printout(size > 4 ? "%D" : "%d", v.intval);
+    printout("%D", v.intval);
     break;
   case U:
     printout("unsigned.%d ", size);
     opentag("code");
-    printout(size > 4 ? "%U" : "%u", v.unsval);
+    printout("%U", v.unsval);
     break;
   case P:
     printout("void*.%d ", size);
@@ -331,7 +331,7 @@ static void symlocal(Symbol *p) {
 }
 
 static void symaddress(Symbol *q, Symbol *p, long n) {
-  q->name = formatstring("%s%s%D", p->name, n > 0 ? "+" : "", (int)n);
+  q->name = formatstring("%s%s%D", p->name, n > 0 ? "+" : "", (long long)n);
   IR->namesymbol(q);
   opentag("LI");
   printout("address ");

@@ -42,12 +42,12 @@ Tree *valuetree(Type *ty, Value v) {
   Tree *p = mktree(op, ty, nullptr, nullptr);
   switch (unqual(ty)->op) {
   case INT:
-    p->u.value.intval = v.intval;
+    // Integer constants wrap to their type's width: signed ones are kept
+    // sign-extended, unsigned ones with only their own bits.
+    p->u.value.intval = signextend(v.unsval, ty);
     break;
   case UNSIGNED:
-    // Narrow unsigned constants keep only their own bits.
-    p->u.value.unsval =
-        ty->size < 4 ? v.unsval & ((1u << (8 * ty->size)) - 1) : v.unsval;
+    p->u.value.unsval = v.unsval & lowbits(8 * ty->size);
     break;
   case FLOAT:
     p->u.value.fltval = v.fltval;
@@ -379,7 +379,7 @@ void printtree(FILE *f, Tree *p, int indent) {
     if (optype(p->op) == F)
       printto(f, " %g", (double)p->u.value.fltval);
     else if (optype(p->op) == I)
-      printto(f, " %d", p->u.value.intval);
+      printto(f, " %D", p->u.value.intval);
     else
       printto(f, " %U", p->u.value.unsval);
     break;

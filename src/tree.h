@@ -33,12 +33,12 @@ int opfortype(int op, Type *ty);
 const char *opstring(int op);
 
 // Constant values of each kind, for valuetree.
-inline Value intvalue(int n) {
+inline Value intvalue(long long n) {
   Value v{};
   v.intval = n;
   return v;
 }
-inline Value unsvalue(unsigned n) {
+inline Value unsvalue(unsigned long long n) {
   Value v{};
   v.unsval = n;
   return v;

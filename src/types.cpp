@@ -50,8 +50,15 @@ Type *interntype(int op, Type *ty, int size, int align, Symbol *sym) {
   return t;
 }
 
-// All ones in the low bits of an n-bit value, capped at 32 bits.
-static unsigned ones(int n) { return n >= 32 ? ~0u : (1u << n) - 1; }
+int constbits = 32;
+
+// All ones in the low bits of an n-bit value, capped at the constants'
+// width.
+static unsigned long long ones(int n) {
+  if (n > constbits)
+    n = constbits;
+  return n >= 64 ? ~0ull : (1ull << n) - 1;
+}
 
 // One basic type with its symbol in tagtab and its range of values.
 static Type *basic(int op, const char *name, TypeMetric m) {
@@ -62,7 +69,7 @@ static Type *basic(int op, const char *name, TypeMetric m) {
   p->addressed = m.outofline;
   switch (op) {
   case INT:
-    p->u.range.max.intval = (int)(ones(8 * ty->size) >> 1);
+    p->u.range.max.intval = (long long)(ones(8 * ty->size) >> 1);
     p->u.range.min.intval = -p->u.range.max.intval - 1;
     break;
   case UNSIGNED:
@@ -143,6 +150,7 @@ void setuptypes(int argc, char *argv[]) {
       IR->unsigned_char = argv[i][15] & 1;
     else
       metricoption(argv[i]);
+  constbits = IR->longmetric.size == 8 && IR->ptrmetric.size == 8 ? 64 : 32;
   chartype = basic(IR->unsigned_char ? UNSIGNED : INT, "char", IR->charmetric);
   doubletype = basic(FLOAT, "double", IR->doublemetric);
   floattype = basic(FLOAT, "float", IR->floatmetric);

@@ -54,6 +54,9 @@ extern Type *charptype;  // pointer to char
 extern Type *uptrtype;   // unsigned integer of pointer size
 extern Type *sptrtype;   // signed integer of pointer size
 extern Type *widechar;   // element of wide strings
+// The width in bits of integer constants and their folding: 64 on a target
+// whose long and pointers are 8 bytes, else 32.
+extern int constbits;
 
 // Type classes; qualifiers are looked through where it matters.
 inline bool isqual(const Type *t) { return t->op >= CONST; }

@@ -122,9 +122,7 @@ static void aldefstring(int n, const char *s) {
 
 static void aldefaddress(Symbol *p) { printout(".quad %s\n", p->x.name); }
 
-// ".quad" with capital hexadecimal digits.  Signed values are widened with
-// their sign: the front end's constant word is 32 bits, and writing a
-// negative long from that word alone would store a different number.
+// ".quad" with capital hexadecimal digits, from the whole 64-bit value.
 static void alquad(long long v) {
   char buf[32];
   snprintf(buf, sizeof buf, "%llX", (unsigned long long)v);
@@ -145,11 +143,11 @@ static void aldefconst(int suffix, int size, Value v) {
   } else if (suffix == P) {
     alquad(v.unsval);
   } else if (size == 1) {
-    printout(".byte 0x%x\n", v.unsval);
+    printout(".byte 0x%x\n", (unsigned)v.unsval);
   } else if (size == 2) {
-    printout(".word 0x%x\n", v.unsval & 0xFFFF);
+    printout(".word 0x%x\n", (unsigned)(v.unsval & 0xFFFF));
   } else if (size == 4) {
-    printout(".long 0x%x\n", v.unsval);
+    printout(".long 0x%x\n", (unsigned)v.unsval);
   } else if (size == 8) {
     alquad(suffix == I ? (long long)v.intval : (long long)v.unsval);
   }
@@ -159,7 +157,8 @@ static void aldefconst(int suffix, int size, Value v) {
 
 static void aladdress(Symbol *q, Symbol *p, long n) {
   if (p->scope == GLOBAL || p->sclass == STATIC || p->sclass == EXTERN) {
-    q->x.name = formatstring("%s%s%D", p->x.name, n >= 0 ? "+" : "", (int)n);
+    q->x.name = formatstring("%s%s%D", p->x.name, n >= 0 ? "+" : "",
+                             (long long)n);
   } else {
     q->x.offset = p->x.offset + (int)n;
     q->x.name = formatstring("%d", q->x.offset);
@@ -249,6 +248,14 @@ static void alsaveregs(const char *ffmt, const char *ifmt, unsigned fmask,
     }
 }
 
+// Whether the function being compiled is variadic: its conversions then
+// use the scratch slot below the 96-byte home area (alscratchcost).
+static bool alvarargs;
+
+int alscratchcost(Node *, int cost, int varargs) {
+  return alvarargs == (varargs != 0) ? cost : MAXCOST;
+}
+
 static void alfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
                        int ncalls) {
   usedregs[IREG] = usedregs[FREG] = 0;
@@ -260,6 +267,7 @@ static void alfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
   bool varargs = isvarargs(f->type) ||
                  (n > 0 && strcmp(callee[n - 1]->name, "va_alist") == 0);
   int homesize = varargs ? 96 : 48;
+  alvarargs = varargs;
   Symbol *argregs[6] = {};
   int i;
   for (i = 0; callee[i]; i++) {

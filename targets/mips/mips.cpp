@@ -58,6 +58,15 @@ int mipssrccost(Node *p, int size) {
 
 int mipspiccost(Node *, int pic, int nopic) { return mipspic ? pic : nopic; }
 
+// Whether a global address (a global plus the offset that `address` gave
+// it) is too far from the global for a GOT-relative displacement.
+static bool mipsfaroffset(Node *p) {
+  int n = p->syms[0]->x.offset;
+  return mipspic && (n < -32768 || n > 32767);
+}
+int mipsnear(Node *p) { return mipsfaroffset(p) ? MAXCOST : 0; }
+int mipsfar(Node *p) { return mipsfaroffset(p) ? 1 : MAXCOST; }
+
 // ----- Registers -----
 
 static Symbol *mipsrmap(int kind) {
@@ -212,11 +221,11 @@ static void mipsdefconst(int suffix, int size, Value v) {
   } else if (suffix == P) {
     printout(".word 0x%x\n", (unsigned)(uintptr_t)v.ptrval);
   } else if (size == 1) {
-    printout(".byte 0x%x\n", v.unsval & 0xff);
+    printout(".byte 0x%x\n", (unsigned)(v.unsval & 0xff));
   } else if (size == 2) {
-    printout(".half 0x%x\n", v.unsval & 0xffff);
+    printout(".half 0x%x\n", (unsigned)(v.unsval & 0xffff));
   } else if (size == 4) {
-    printout(".word 0x%x\n", v.unsval);
+    printout(".word 0x%x\n", (unsigned)v.unsval);
   }
 }
 
@@ -224,7 +233,9 @@ static void mipsdefconst(int suffix, int size, Value v) {
 
 static void mipsaddress(Symbol *q, Symbol *p, long n) {
   if (p->scope == GLOBAL || p->sclass == STATIC || p->sclass == EXTERN) {
-    q->x.name = formatstring("%s%s%D", p->x.name, n >= 0 ? "+" : "", (int)n);
+    q->x.name = formatstring("%s%s%D", p->x.name, n >= 0 ? "+" : "",
+                             (long long)n);
+    q->x.offset = p->x.offset + (int)n;  // read by mipsfaroffset
   } else {
     q->x.offset = p->x.offset + (int)n;
     q->x.name = formatstring("%d", q->x.offset);
@@ -259,7 +270,10 @@ static Symbol *mipsparam(int i, Symbol *p, Symbol *q, Symbol *first,
   if (varargs) {
     p->sclass = AUTO;
   } else if (r && ncalls == 0 && !isstruct(q->type) && !p->addressed &&
-             (!isfloat(q->type) || r->x.regnode->set == FREG)) {
+             (!isfloat(q->type) ||
+              (r->x.regnode->set == FREG && p->type == q->type))) {
+    // A floating value is read in its own format: an old-style float
+    // parameter arrives as a double and is converted below instead.
     p->sclass = q->sclass = REGISTER;
     regvarrequest(p, r);
     assert(p->x.regnode && p->x.regnode->vbl == p);

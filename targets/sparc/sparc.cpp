@@ -230,11 +230,11 @@ static void spdefconst(int suffix, int size, Value v) {
   } else if (suffix == P) {
     printout(".word 0x%x\n", (unsigned)(size_t)v.ptrval);
   } else if ((suffix == I || suffix == U) && size == 1) {
-    printout(".byte 0x%x\n", v.unsval & 0xff);
+    printout(".byte 0x%x\n", (unsigned)(v.unsval & 0xff));
   } else if ((suffix == I || suffix == U) && size == 2) {
-    printout(".half 0x%x\n", v.unsval & 0xffff);
+    printout(".half 0x%x\n", (unsigned)(v.unsval & 0xffff));
   } else if ((suffix == I || suffix == U) && size == 4) {
-    printout(".word 0x%x\n", v.unsval);
+    printout(".word 0x%x\n", (unsigned)v.unsval);
   } else {
     assert(0);
   }
@@ -244,7 +244,8 @@ static void spdefconst(int suffix, int size, Value v) {
 
 static void spaddress(Symbol *q, Symbol *p, long n) {
   if (p->scope == GLOBAL || p->sclass == STATIC || p->sclass == EXTERN) {
-    q->x.name = formatstring("%s%s%D", p->x.name, n >= 0 ? "+" : "", (int)n);
+    q->x.name = formatstring("%s%s%D", p->x.name, n >= 0 ? "+" : "",
+                             (long long)n);
   } else {
     q->x.offset = p->x.offset + (int)n;
     q->x.name = formatstring("%d", q->x.offset);

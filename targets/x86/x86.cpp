@@ -24,6 +24,29 @@ static Symbol *&x86rem = x86regs.rem;
 static int x86cseg;              // current segment, 0 for none
 static int x86swap;              // doubles are written high word first
 static int x86depth;             // x87 stack depth of clobberregs
+// The frame slot that holds the hidden result address of a call returning
+// a structure in registers, while the call runs (0: the function has none).
+static int x86resultslot;
+static bool x86needresultslot;
+
+// The C library and every Windows compiler return structures of 1, 2, 4
+// and 8 bytes in eax (edx:eax for 8): the size for a function type that
+// returns one, else 0.  Larger structures go through the hidden address.
+static int x86regstruct(Type *fty) {
+  if (!fty || !isfunc(fty) || !isstruct(returntype(fty)))
+    return 0;
+  int n = returntype(fty)->size;
+  return n == 1 || n == 2 || n == 4 || n == 8 ? n : 0;
+}
+
+static int x86callsregstruct(Node *p) {
+  return p->syms[1] ? x86regstruct(p->syms[1]->type) : 0;
+}
+
+int x86plaincallcost(Node *p) { return x86callsregstruct(p) ? MAXCOST : 0; }
+int x86regstructcallcost(Node *p) {
+  return x86callsregstruct(p) ? 0 : MAXCOST;
+}
 
 // ----- Shared with x86/linux -----
 
@@ -208,13 +231,13 @@ static void x86defconst(int suffix, int size, Value v) {
   else if (suffix == I && size == 2)
     printout("dw %d\n", (short)v.intval);
   else if (suffix == I && size == 4)
-    printout("dd %d\n", v.intval);
+    printout("dd %d\n", (int)v.intval);
   else if (suffix == U && size == 1)
-    printout("db 0%xH\n", v.unsval & 0xFF);
+    printout("db 0%xH\n", (unsigned)(v.unsval & 0xFF));
   else if (suffix == U && size == 2)
-    printout("dw 0%xH\n", v.unsval & 0xFFFF);
+    printout("dw 0%xH\n", (unsigned)(v.unsval & 0xFFFF));
   else if (suffix == U && size == 4)
-    printout("dd 0%xH\n", v.unsval);
+    printout("dd 0%xH\n", (unsigned)v.unsval);
   else if (suffix == P && size == 4)
     printout("dd 0%xH\n", (unsigned)(size_t)v.ptrval);
   else if (suffix == F && size == 4) {
@@ -249,7 +272,8 @@ static void x86namesymbol(Symbol *p) {
 
 static void x86address(Symbol *q, Symbol *p, long n) {
   if (p->scope == GLOBAL || p->sclass == STATIC || p->sclass == EXTERN) {
-    q->x.name = formatstring("%s%s%D", p->x.name, n >= 0 ? "+" : "", (int)n);
+    q->x.name = formatstring("%s%s%D", p->x.name, n >= 0 ? "+" : "",
+                             (long long)n);
   } else {
     q->x.offset = p->x.offset + (int)n;
     q->x.name = formatstring("%d", q->x.offset);
@@ -270,6 +294,20 @@ static void x86local(Symbol *p) {
   p->x.name = formatstring("%d", p->x.offset);
 }
 
+// The frame of a function returning a structure in registers begins with
+// the result buffer (8 bytes below ebp) and the hidden address of it.
+enum { X86RESULTBUF = 8, X86RESULTPTR = 12 };
+
+static void x86loadresult(int size) {
+  static const char *const load[] = {
+      nullptr, "mov al,byte ptr (-8)[ebp]\n", "mov ax,word ptr (-8)[ebp]\n",
+      nullptr, "mov eax,dword ptr (-8)[ebp]\n"};
+  if (size == 8)
+    printout("mov eax,dword ptr (-8)[ebp]\nmov edx,dword ptr (-4)[ebp]\n");
+  else
+    printout("%s", load[size]);
+}
+
 static void x86function(Symbol *f, Symbol *caller[], Symbol *callee[],
                         int ncalls) {
   (void)ncalls;
@@ -280,8 +318,21 @@ static void x86function(Symbol *f, Symbol *caller[], Symbol *callee[],
   x86setmasks();
   argbytes = argmax = 0;
   frameoffset = 20;
-  int i;
-  for (i = 0; callee[i]; i++) {
+  x86needresultslot = false;
+  int small = x86regstruct(f->type);
+  int i = 0;
+  if (small) {
+    // The hidden result address arrives in no argument slot: it is a local
+    // that points at the result buffer, which the epilogue loads into eax
+    // (and edx).
+    for (Symbol *p : {callee[0], caller[0]}) {
+      p->x.offset = -X86RESULTPTR;
+      p->x.name = formatstring("%d", p->x.offset);
+      p->sclass = AUTO;
+    }
+    i = 1;
+  }
+  for (; callee[i]; i++) {
     Symbol *p = callee[i], *q = caller[i];
     assert(q);
     p->x.offset = q->x.offset = frameoffset;
@@ -290,14 +341,23 @@ static void x86function(Symbol *f, Symbol *caller[], Symbol *callee[],
     frameoffset += (q->type->size + 3) / 4 * 4;
   }
   assert(caller[i] == 0);
-  framemax = frameoffset = 0;
+  framemax = frameoffset = small ? X86RESULTPTR : 0;
   lowercodelist(caller, callee);
   framebytes = (framemax + 3) / 4 * 4;
+  if (x86needresultslot) {
+    framebytes += 4;
+    x86resultslot = -framebytes;
+  }
   if (framebytes > 4092)
     printout("mov eax,%d\ncall __chkstk\n", framebytes);
   else if (framebytes > 0)
     printout("sub esp,%d\n", framebytes);
+  if (small)
+    printout("lea eax,(%d)[ebp]\nmov dword ptr (%d)[ebp],eax\n",
+             -X86RESULTBUF, -X86RESULTPTR);
   emitcode();
+  if (small)
+    x86loadresult(small);
   printout("mov esp,ebp\npop ebp\npop edi\npop esi\npop ebx\nret\n");
   if (framebytes > 4095) {
     int old = x86cseg;
@@ -369,6 +429,8 @@ static void x86clobberregs(Node *p) {
     break;
   case CALL + I: case CALL + U: case CALL + P: case CALL + V:
     spillmask(6, IREG, p);
+    if (x86callsregstruct(p))
+      x86needresultslot = true;
     break;
   case LSH + I: case LSH + U: case RSH + I: case RSH + U:
     if (!x86constcount(p->kids[1]))
@@ -382,6 +444,37 @@ static void x86clobberregs(Node *p) {
     spillmask(1, IREG, p);
     break;
   }
+}
+
+// The nonterminal of a rule's kid, by its name.
+static int x86nonterm(const char *name) {
+  for (int i = 1; x86_ntnametab[i]; i++)
+    if (strcmp(x86_ntnametab[i], name) == 0)
+      return i;
+  assert(0);
+  return 0;
+}
+
+// A call returning a structure in registers: the hidden result address,
+// pushed last, waits in the frame while the callee finds its arguments
+// where it expects them; then the registers are stored through it.
+static void x86emitregstructcall(Node *p) {
+  static const char *const store[] = {
+      nullptr, "mov byte ptr [ecx],al\n", "mov word ptr [ecx],ax\n", nullptr,
+      "mov dword ptr [ecx],eax\n"};
+  static int addrj = x86nonterm("addrj");
+  int size = x86callsregstruct(p);
+  assert(size && x86resultslot < 0);
+  printout("pop dword ptr (%d)[ebp]\ncall ", x86resultslot);
+  emittemplate(p->kids[0], addrj);
+  printout("\nmov ecx,dword ptr (%d)[ebp]\n", x86resultslot);
+  if (size == 8)
+    printout("mov dword ptr [ecx],eax\nmov dword ptr 4[ecx],edx\n");
+  else
+    printout("%s", store[size]);
+  int args = p->syms[0]->u.c.value.intval - 4;
+  if (args > 0)
+    printout("add esp,%d\n", args);
 }
 
 static void x86emitspecial(Node *p) {
@@ -404,6 +497,9 @@ static void x86emitspecial(Node *p) {
       printout("mov %s,%s\n", d, s);
     break;
   }
+  case CALL:
+    x86emitregstructcall(p);
+    break;
   case ARG:
     if (op == ARG + B) {
       int n = p->syms[0]->u.c.value.intval;

@@ -138,13 +138,13 @@ static void lxdefconst(int suffix, int size, Value v) {
   else if (suffix == I && size == 2)
     printout(".word %d\n", (short)v.intval);
   else if (suffix == I && size == 4)
-    printout(".long %d\n", v.intval);
+    printout(".long %d\n", (int)v.intval);
   else if (suffix == U && size == 1)
     printout(".byte %d\n", (signed char)(v.unsval & 0xFF));
   else if (suffix == U && size == 2)
     printout(".word %d\n", (int)(v.unsval & 0xFFFF));
   else if (suffix == U && size == 4)
-    printout(".long %d\n", v.unsval);
+    printout(".long %d\n", (int)(unsigned)v.unsval);
   else if (suffix == P && size == 4)
     printout(".long %d\n", (unsigned)(size_t)v.ptrval);
   else if (suffix == F && size == 4) {

@@ -36,7 +36,9 @@ int main(void) {
 """
 
 INSTALLED = ["bin/tov", "bin/compiler", "bin/preprocessor", "bin/tov-prof",
-             "share/man/man1/tov.1", "lib/tov/include/stdarg.h",
+             "share/man/man1/tov.1", "lib/tov/include/stddef.h",
+             "lib/tov/include/x86/stdarg.h", "lib/tov/include/mips/stdarg.h",
+             "lib/tov/include/alpha/stdarg.h", "lib/tov/include/sparc/stdarg.h",
              "lib/tov/include/glibc/bits/types.h",
              "lib/tov/include/win32/vadefs.h",
              "lib/tov/shadow/mips-linux-gnu/sys/cdefs.h",

@@ -37,6 +37,14 @@ def main():
     build = os.path.abspath(sys.argv[1])
     if not shutil.which("sparc64-linux-gnu-as"):
         missing("sparc64-linux-gnu-as (package binutils-sparc64-linux-gnu)")
+    corpus = os.path.join(TOP, "tests", "corpus")
+
+    def widechars(source):
+        # The corpus is written for the compiler's default wide character
+        # type, unsigned short, not the C library's 4-byte wchar_t.
+        return (["-wchar_t=unsigned_short"]
+                if os.path.dirname(source) == corpus else [])
+
     sources = sorted(glob.glob(os.path.join(TOP, "tests", "corpus", "*.c")) +
                      glob.glob(os.path.join(TOP, "tests", "run", "sparc",
                                             "*.c")))
@@ -47,7 +55,7 @@ def main():
                 for flags in ([], ["-g"], ["-p"]):
                     obj = os.path.join(tmp, "out.o")
                     r = run([tov(build), "-target=" + row] + flags +
-                            ["-c", source, "-o", obj])
+                            widechars(source) + ["-c", source, "-o", obj])
                     err = r.stderr.decode(errors="replace")
                     msgs = [l for l in err.splitlines()
                             if not BENIGN.search(l)]

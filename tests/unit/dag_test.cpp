@@ -235,7 +235,7 @@ TEST_F(Dag, SwitchTableFillsGaps) {
          *end = labelsymbol(111);
   aliaslabel(l2, end);
   Symbol *labels[] = {l1, l2, l5};
-  int values[] = {1, 2, 5};
+  long long values[] = {1, 2, 5};
   CodeEntry entry{};
   entry.kind = CODE_SWITCH;
   entry.u.swtch.table = newgenerated(STATIC, voidptype, GLOBAL);

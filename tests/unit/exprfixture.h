@@ -59,9 +59,9 @@ inline std::string form(Tree *p) {
     if (optype(p->op) == F)
       snprintf(buf, sizeof buf, " %Lg", p->u.value.fltval);
     else if (optype(p->op) == I)
-      snprintf(buf, sizeof buf, " %d", p->u.value.intval);
+      snprintf(buf, sizeof buf, " %lld", p->u.value.intval);
     else
-      snprintf(buf, sizeof buf, " %u", p->u.value.unsval);
+      snprintf(buf, sizeof buf, " %llu", p->u.value.unsval);
     s += buf;
     break;
   case ADDRG: case ADDRF: case ADDRL:

@@ -199,7 +199,11 @@ TEST_F(Lex, IntegerConstants) {
     EXPECT_EQ(gettoken(), ICON) << r.text;
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(tokensym->type, *r.type) << r.text;
-    EXPECT_EQ(tokensym->u.c.value.unsval, r.value) << r.text;
+    // Signed constants are held sign-extended.
+    if ((*r.type)->op == INT)
+      EXPECT_EQ(tokensym->u.c.value.intval, (int)r.value) << r.text;
+    else
+      EXPECT_EQ(tokensym->u.c.value.unsval, r.value) << r.text;
     EXPECT_EQ(err, r.err) << r.text;
   }
 }

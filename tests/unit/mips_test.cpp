@@ -12,7 +12,7 @@
 int mipssrccost(Node *p, int size);
 
 TEST(Mips, GrammarCounts) {
-  EXPECT_EQ(MIPS_NRULES, 183);
+  EXPECT_EQ(MIPS_NRULES, 184);
   EXPECT_EQ(MIPS_NNTS, 8);
 }
 
@@ -29,14 +29,16 @@ TEST(Mips, MatcherTables) {
   EXPECT_STREQ(x._ruletemplate[45], "la $%c,%0\n");
   EXPECT_STREQ(x._ruletext[133], "reg: CVFI4(reg)");
   EXPECT_STREQ(x._ruletemplate[136], ".cpadd $%0\nj $%0\n");
-  EXPECT_STREQ(x._ruletext[MIPS_NRULES], "stmt: ASGNB(reg,INDIRB(reg))");
-  EXPECT_STREQ(x._ruletemplate[MIPS_NRULES], "# asgnb %0 %1\n");
+  EXPECT_STREQ(x._ruletext[183], "stmt: ASGNB(reg,INDIRB(reg))");
+  EXPECT_STREQ(x._ruletemplate[183], "# asgnb %0 %1\n");
+  EXPECT_STREQ(x._ruletext[MIPS_NRULES], "reg: ADDRGP4");
+  EXPECT_STREQ(x._ruletemplate[MIPS_NRULES], "la $%c,%a\n");
   EXPECT_EQ(x._ruleisinstr[44], 0);  // addr: ADDRLP4
   EXPECT_EQ(x._ruleisinstr[45], 1);
   // ASGNB's kids: the destination register and the source under INDIRB.
-  EXPECT_EQ(x._kidnts[MIPS_NRULES][0], 2);
-  EXPECT_EQ(x._kidnts[MIPS_NRULES][1], 2);
-  EXPECT_EQ(x._kidnts[MIPS_NRULES][2], 0);
+  EXPECT_EQ(x._kidnts[183][0], 2);
+  EXPECT_EQ(x._kidnts[183][1], 2);
+  EXPECT_EQ(x._kidnts[183][2], 0);
 }
 
 TEST(Mips, RecordSlotsMetricsAndFlags) {

@@ -12,9 +12,11 @@ TEST(Printer, Conversions) {
     const char *got, *want;
   } rows[] = {
       {formatstring("%d", -5), "-5"},
-      {formatstring("%D", -2147483647 - 1), "-2147483648"},
+      {formatstring("%D", -2147483647LL - 1), "-2147483648"},
+      {formatstring("%D", -9223372036854775807LL - 1), "-9223372036854775808"},
       {formatstring("%u", 4294967295u), "4294967295"},
-      {formatstring("%U", 7u), "7"},
+      {formatstring("%U", 7ull), "7"},
+      {formatstring("%U", ~0ull), "18446744073709551615"},
       {formatstring("%o", 8u), "10"},
       {formatstring("%x", 255u), "ff"},
       {formatstring("%X", 0xABCDu), "abcd"},

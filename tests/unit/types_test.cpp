@@ -533,13 +533,14 @@ TEST(TypeMetrics, PointerSizedIntegers) {
   struct {
     const char *target, *arg;
     Type **uptr, **sptr;
+    unsigned long long ptrmax;  // constants are 64 bits with 8-byte longs
   } rows[] = {
-      {"null", nullptr, &unsignedtype, &inttype},
-      {"alpha/osf", nullptr, &unsignedlongtype, &longtype},
-      {"null", "-ptrmetric=2,2,0", &unsignedshorttype, &shorttype},
-      {"null", "-ptrmetric=8,8,0", &unsignedlongtype, &longtype},
-      {"null", "-ptrmetric=8,4,0", nullptr, nullptr},
-      {"symbolic/irix", "-ptrmetric=8,8,0", nullptr, nullptr},
+      {"null", nullptr, &unsignedtype, &inttype, 0},
+      {"alpha/osf", nullptr, &unsignedlongtype, &longtype, 0},
+      {"null", "-ptrmetric=2,2,0", &unsignedshorttype, &shorttype, 0},
+      {"null", "-ptrmetric=8,8,0", &unsignedlongtype, &longtype, 0},
+      {"null", "-ptrmetric=8,4,0", nullptr, nullptr, ~0ull},
+      {"symbolic/irix", "-ptrmetric=8,8,0", nullptr, nullptr, 0xFFFFFFFFu},
   };
   for (auto &r : rows) {
     std::vector<const char *> args;
@@ -554,7 +555,7 @@ TEST(TypeMetrics, PointerSizedIntegers) {
              uptrtype->align == voidptype->align &&
              uptrtype->u.sym == voidptype->u.sym &&
              strcmp(uptrtype->u.sym->name, "T*") == 0 &&
-             voidptype->u.sym->u.range.max.unsval == 0xFFFFFFFFu;
+             voidptype->u.sym->u.range.max.unsval == r.ptrmax;
     });
   }
   typesinchild("null", {"-ptrmetric=2,2,1"}, [] {

@@ -12,7 +12,10 @@
 #include "x86linux_matcher.h"
 
 TEST(X86, GrammarCounts) {
-  EXPECT_EQ(X86_NRULES, 247);
+  // The last x86/win32 rule calls functions returning small structures.
+  EXPECT_EQ(X86_NRULES, 248);
+  EXPECT_STREQ(x86win32IR.x._ruletext[X86_NRULES], "stmt: CALLV(addrj)");
+  EXPECT_STREQ(x86win32IR.x._ruletext[X86_NRULES - 1], "stmt: RETF8(reg)");
   EXPECT_EQ(X86_NNTS, 21);
   EXPECT_EQ(X86LINUX_NRULES, 297);
   EXPECT_EQ(X86LINUX_NNTS, 29);

@@ -20,3 +20,6 @@ double sqrt(double);
 double floor(double);
 double pow(double, double);
 int abs(int);
+/* With <stdarg.h>: the Windows C library's va_list is a char pointer. */
+int vprintf(const char *, char *);
+int vsprintf(char *, const char *, char *);

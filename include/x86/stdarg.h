@@ -1,6 +1,8 @@
-/* Variable arguments: the arguments follow the last named one in memory,
-   each in a multiple of int's size.  Used in place of the host compiler's
-   header, whose macros name that compiler's builtins. */
+/* Variable arguments on the x86 targets: every argument follows the one
+   before it on the stack, in a multiple of int's size (structures too,
+   copied whole).  Used in place of the C library's compiler header, whose
+   macros name that compiler's builtins; the va_list is the pointer that
+   the C library's v*printf functions expect. */
 #ifndef _STDARG_H
 #define _STDARG_H
 #define _ANSI_STDARG_H_

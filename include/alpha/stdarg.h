@@ -1,0 +1,31 @@
+/* Variable arguments on the alpha target.  Every argument takes whole
+   8-byte words.  A variadic function's prologue stores the six register
+   words twice, as integers at the base of the va_list and as floating
+   values 48 bytes below it; the words beyond the sixth follow the integer
+   ones in the caller's frame.  The va_list is the C library's: the base
+   and the byte offset of the next argument word, handed by value to its
+   v*printf functions.  A floating word within the first six is read from
+   the floating copy, every other word from the integer one. */
+#ifndef _STDARG_H
+#define _STDARG_H
+#define _ANSI_STDARG_H_
+typedef struct {
+  char *__base;
+  int __offset;
+} __gnuc_va_list;
+typedef __gnuc_va_list va_list;
+#define __va_size(t) ((sizeof(t) + 7) / 8 * 8)
+/* FLOAT and DOUBLE, the type operators that __typecode gives first. */
+#define __va_isfloat(t) (__typecode(t) <= 2)
+/* The integer copy of a parameter's word: a floating parameter lives in
+   the floating copy. */
+#define __va_word(p) ((char *)&(p) + (__va_isfloat(p) ? 48 : 0))
+#define va_start(ap, last)                             \
+  ((void)((ap).__base = __va_word(__firstarg),         \
+          (ap).__offset = __va_word(last) - (ap).__base + __va_size(last)))
+#define va_arg(ap, t)                                                  \
+  (*(t *)((ap).__offset += __va_size(t),                               \
+          (ap).__base + (ap).__offset - __va_size(t) -                 \
+              (__va_isfloat(t) && (ap).__offset <= 48 ? 48 : 0)))
+#define va_end(ap) ((void)0)
+#endif
