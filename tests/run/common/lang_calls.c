@@ -9,9 +9,6 @@ int oldc(c, s, f, d, u) char c; short s; float f; double d; unsigned char u;
   return (int)(c * 1000 + s * 10 + f * 4 + d + u);
 }
 
-/* Not called: mips reads the float parameter of an old-style leaf
-   function as a single from the register holding the promoted double,
-   a fault being fixed in the mips back end.  Enable when it is. */
 double oldf(f, g) float f, g;
 {
   return f * g + (sizeof f == sizeof(float));
@@ -135,7 +132,8 @@ int main(void)
   for (i = 0; i < 30; i++)
     v[i] = (unsigned)(i * 37 - 300);
   printf("%d %d\n", oldc('A', 30000, 2.75f, 3.5, 255), oldc(-3, -2, -0.5f, 1.0, 1));
-  printf("%g %d\n", oldfx(1, 1.5f, 2.25f), olds(65535, 3));
+  printf("%g %g %d\n", oldf(1.5f, 2.25f), oldfx(1, 1.5f, 2.25f),
+         olds(65535, 3));
   printf("%ld\n", many(1, 2.5, 3, 4.25, 'e', 6.5f, 7, 8L, 9, 10.125, 11u, 12,
                        13.5, 14, 15.75f, 16, 17.0, 18, 's', 20.5, 21, 22L,
                        23.25, 24));

@@ -1,10 +1,7 @@
 /* Functions without prototypes: old-style definitions called through
    declarations without parameter types (arguments promoted by default),
    implicitly declared functions, and a mix of old-style parameters of
-   every narrow and floating type.
-Not run on: mips (an old-style float parameter of a leaf function is read
-as a single from the register holding the promoted double; being fixed
-in the mips back end) */
+   every narrow and floating type. */
 #include <stdio.h>
 
 struct pt { short x; char tag; double w; };

@@ -1,7 +1,5 @@
 /* Variadic functions with mixed argument types: int, long, double, char
-   pointers and structures, read with va_arg and handed on with va_list.
-Not run on: mips alpha sparcsun sparcsolaris (one stdarg.h for every
-target reads int-sized slots; per-target headers are being written) */
+   pointers and structures, read with va_arg and handed on with va_list. */
 #include <stdarg.h>
 #include <stdio.h>
 
