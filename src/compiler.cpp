@@ -1,4 +1,7 @@
 // The compiler program: the driver lives in the library so tests can reach it.
 #include "main.h"
+#include "stack.h"
 
-int main(int argc, char *argv[]) { return compilermain(argc, argv); }
+int main(int argc, char *argv[]) {
+  return runonbigstack(compilermain, argc, argv);
+}

@@ -22,6 +22,7 @@
 #include "target.h"
 #include "tree.h"
 #include "types.h"
+#include "stack.h"
 
 // A node table entry: the node and its bucket chain link.  Fresh nodes are
 // allocated the same way so that every node has the same footprint.
@@ -491,6 +492,7 @@ static Node *fieldnode(Tree *tp) {
 }
 
 Node *buildnodes(Tree *tp, int tlab, int flab) {
+  checkstack();
   assert(tlab == 0 || flab == 0);
   if (tp == nullptr)
     return nullptr;

@@ -24,6 +24,7 @@
 #include "target.h"
 #include "tree.h"
 #include "types.h"
+#include "stack.h"
 
 Symbol *curfunc, *retv;
 SymbolTable *stmtlabels;
@@ -251,8 +252,12 @@ static void checkmember(Type *ty, Field *p, const char *name) {
     reporterror("field name missing\n");
   else if (isfunc(p->type))
     reporterror("`%t' is an illegal field type\n", p->type);
-  else if (p->type->size == 0)
+  else if (p->type->size == 0) {
+    // An int in its place: the incomplete type may be the one being
+    // defined, and a struct that contained itself would have no end.
     reporterror("undefined size for field `%t %s'\n", p->type, name);
+    p->type = inttype;
+  }
   if (isconst(p->type))
     ty->u.sym->u.s.cfields = 1;
   if (isvolatile(p->type))
@@ -636,6 +641,7 @@ static DeclNode *arraynode(DeclNode *inner) {
 
 static DeclNode *declarator1(const char **name, Symbol ***params,
                              int abstract) {
+  checkstack();
   DeclNode *d = nullptr;
   switch (curtok) {
   case ID:

@@ -17,6 +17,7 @@
 #include "simp.h"
 #include "stmt.h"
 #include "target.h"
+#include "stack.h"
 
 // Token tables are written by index at start-up.
 int optable[128];
@@ -189,6 +190,10 @@ static Tree *castexpr() {
   } else if (ty->op != VOID) {
     reporterror("cast from `%t' to `%t' is illegal\n", p->type, ty1);
     ty1 = inttype;
+    // A scalar goes on as a real int, not a tree whose operator keeps
+    // the old type under the new one.
+    if (isarith(pty) || isptr(pty))
+      p = convert(p, inttype);
   }
   if (generic(p->op) == INDIR || ty->size == 0)
     return mktree(RIGHT, ty1, nullptr, p);
@@ -201,6 +206,7 @@ static Tree *notarith(int op, Tree *p) {
 }
 
 Tree *unaryexpr() {
+  checkstack();
   Tree *p;
   int t = curtok;
   switch (t) {
@@ -286,32 +292,49 @@ static int nextchar() {
   return *s;
 }
 
+// A call of an undeclared name declares it `extern int name()'.  In a
+// block the declaration is a local alias of the file-scope symbol kept in
+// the externs table; at file scope (in an initializer) it is the
+// file-scope symbol itself, so that the back end names it like any other.
+static Symbol *implicitfunction(const char *name) {
+  Type *fty = functionof(inttype, nullptr, 1);
+  if (warnlevel >= 1)
+    reportwarning("missing prototype\n");
+  Symbol *q = findsymbol(name, externtab);
+  if (q && !sametype(q->type, fty, 1))
+    reportwarning("implicit declaration of `%s' does not match previous "
+                  "declaration at %w\n",
+                  q->name, &q->src);
+  if (level == GLOBAL && q)
+    return movesymbol(name, externtab, globaltab);
+  Symbol *p = addsymbol(name, &identtab, level, ARENA_PERMANENT);
+  p->type = fty;
+  p->sclass = EXTERN;
+  p->src = tokenloc;
+  if (level == GLOBAL) {
+    IR->namesymbol(p);
+    return p;
+  }
+  if (q == nullptr) {
+    q = addsymbol(name, &externtab, GLOBAL, ARENA_PERMANENT);
+    q->type = fty;
+    q->sclass = EXTERN;
+    q->src = tokenloc;
+    IR->namesymbol(q);
+  }
+  p->u.alias = q;
+  return p;
+}
+
 // An undeclared identifier: an implicitly declared function when it is
 // called, otherwise an error and an int variable for the rest of the scope.
 static Tree *implicitdecl() {
-  Symbol *p = addsymbol(tokentext, &identtab, level, ARENA_PERMANENT);
-  p->src = tokenloc;
-  if (nextchar() == '(') {
-    Type *fty = functionof(inttype, nullptr, 1);
-    p->type = fty;
-    p->sclass = EXTERN;
-    if (warnlevel >= 1)
-      reportwarning("missing prototype\n");
-    Symbol *q = findsymbol(p->name, externtab);
-    if (q) {
-      if (!sametype(q->type, fty, 1))
-        reportwarning("implicit declaration of `%s' does not match previous "
-                      "declaration at %w\n",
-                      q->name, &q->src);
-    } else {
-      q = addsymbol(p->name, &externtab, GLOBAL, ARENA_PERMANENT);
-      q->type = fty;
-      q->sclass = EXTERN;
-      q->src = tokenloc;
-      IR->namesymbol(q);
-    }
-    p->u.alias = q;
-  } else {
+  Symbol *p;
+  if (nextchar() == '(')
+    p = implicitfunction(tokentext);
+  else {
+    p = addsymbol(tokentext, &identtab, level, ARENA_PERMANENT);
+    p->src = tokenloc;
     reporterror("undeclared identifier `%s'\n", p->name);
     p->sclass = AUTO;
     p->type = inttype;

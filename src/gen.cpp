@@ -16,6 +16,7 @@
 #include "output.h"
 #include "tree.h"
 #include "types.h"
+#include "stack.h"
 
 unsigned freeregs[NREGSETS], usedregs[NREGSETS], tempregs[NREGSETS],
     varregs[NREGSETS];
@@ -357,6 +358,7 @@ Node *substcse(Node *p, int nt) {
 }
 
 void markcover(Node *p, int nt) {
+  checkstack();
   p = substcse(p, nt);
   int r = findrule(p, nt);
   RuleKids k(p, r);

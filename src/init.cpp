@@ -376,14 +376,16 @@ static Type *completeinit(Type *ty, int n) {
 Type *parseinitializer(Type *ty, int lev) {
   ty = unqual(ty);
   int n = 0;
+  // An incomplete struct or enum stays incomplete: only arrays are
+  // completed by their initializers.
+  if (!isarray(ty) && ty->size == 0) {
+    reporterror("cannot initialize undefined `%t'\n", ty);
+    skiptokens(';', undefinedstop);
+    return ty;
+  }
   if (isscalar(ty))
     n = initscalar(ty, lev);
   else if (isstruct(ty)) {
-    if (ty->size == 0) {
-      reporterror("cannot initialize undefined `%t'\n", ty);
-      skiptokens(';', undefinedstop);
-      return ty;
-    }
     n = initstruct(ty, lev);
   } else if (isarray(ty)) {
     bool done = false;

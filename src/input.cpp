@@ -2,6 +2,7 @@
 // preprocessor leaves in its output: line marks, pragmas and idents.
 #include "input.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -153,12 +154,15 @@ static void pragma() {
 }
 
 // A line mark: a line number and an optional file name in double quotes.
+// Numbers past the largest int stop there, and so do the lines after it.
 static void linemark() {
-  unsigned n = 0;
-  while (isdigitchar(*scanptr))
-    n = 10 * n + (*scanptr++ - '0');
+  int n = 0;
+  while (isdigitchar(*scanptr)) {
+    int d = *scanptr++ - '0';
+    n = n > (INT_MAX - d) / 10 ? INT_MAX : 10 * n + d;
+  }
   // The next line gets the number.
-  curline = (int)(n - 1);
+  curline = n - 1;
   skipspaces();
   if (*scanptr != '"')
     return;
@@ -233,7 +237,8 @@ void advanceline() {
         return;
       }
     }
-    curline = (int)((unsigned)curline + 1);
+    if (curline < INT_MAX)
+      curline++;
     skipspaces();
     if (*scanptr != '#')
       return;

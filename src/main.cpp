@@ -207,10 +207,12 @@ void scanoptions(int argc, char *argv[]) {
   noteoutput(outfile && strcmp(outfile, "-") != 0 ? outfile : nullptr);
 }
 
+// The basic types exist before the first line is read: a control line
+// ahead of the first token (a "pragma ref int") goes through the lexer.
 void compilerinit(int argc, char *argv[]) {
-  startinput(argc, argv);
   scanoptions(argc, argv);
   setuptypes(argc, argv);
+  startinput(argc, argv);
 }
 
 // A checking function named by -n: extern, old style, returning void *.

@@ -306,8 +306,10 @@ static int stabtypeout(Type *ty, int depth, int col) {
   if (ty->x.stabprinted)
     return col + 3;
   ty->x.stabprinted = 1;
-  Value min = ty->u.sym ? ty->u.sym->u.range.min : Value{};
-  Value max = ty->u.sym ? ty->u.sym->u.range.max : Value{};
+  // A function type's union holds its parameters, not a symbol.
+  Symbol *sym = ty->op == FUNCTION ? nullptr : ty->u.sym;
+  Value min = sym ? sym->u.range.min : Value{};
+  Value max = sym ? sym->u.range.max : Value{};
   switch (ty->op) {
   case FLOAT:
     printout("=r1;%d;0;", ty->size);

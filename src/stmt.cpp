@@ -19,6 +19,7 @@
 #include "simp.h"
 #include "tree.h"
 #include "types.h"
+#include "stack.h"
 
 CodeEntry codestart = {CODE_START, nullptr, nullptr, {}};
 CodeEntry *codetail = &codestart;
@@ -766,6 +767,7 @@ static void expressionstmt() {
 }
 
 void parsestatement(int loop, SwitchState *swp, int lev) {
+  checkstack();
   float saved = refweight;
   if (warnlevel >= 2 && lev == 15)
     reportwarning("more than 15 levels of nested statements\n");

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstdint>
 #include <deque>
+#include <unordered_set>
 
 #include "alloc.h"
 #include "enode.h"
@@ -13,6 +14,7 @@
 #include "simp.h"
 #include "stmt.h"
 #include "target.h"
+#include "stack.h"
 
 int treearena = ARENA_STATEMENT;
 
@@ -175,7 +177,11 @@ Tree *symboltree(Symbol *p) {
   return isarray(ty) || isfunc(ty) ? e : fetchtree(e);
 }
 
-int containscall(Tree *p) {
+// Trees share subtrees (i++ uses its operand twice), so a walk that
+// visited each path would take time exponential in the nesting: the
+// binary nodes already found free of calls are remembered in clean.
+static int callwalk(Tree *p, std::unordered_set<Tree *> &clean) {
+  checkstack();
   if (p == nullptr)
     return 0;
   if (generic(p->op) == CALL)
@@ -186,7 +192,20 @@ int containscall(Tree *p) {
     case MOD + I: case MOD + U:
       return 1;
     }
-  return containscall(p->kids[0]) || containscall(p->kids[1]);
+  if (p->kids[0] && p->kids[1]) {
+    if (clean.count(p))
+      return 0;
+    if (callwalk(p->kids[0], clean) || callwalk(p->kids[1], clean))
+      return 1;
+    clean.insert(p);
+    return 0;
+  }
+  return callwalk(p->kids[0], clean) || callwalk(p->kids[1], clean);
+}
+
+int containscall(Tree *p) {
+  std::unordered_set<Tree *> clean;
+  return callwalk(p, clean);
 }
 
 // Side-effect trimming. The warning is given at most once per call.

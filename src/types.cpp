@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "error.h"
 #include "main.h"
@@ -24,13 +25,35 @@ Type *chartype, *doubletype, *floattype, *inttype, *longdoubletype, *longtype,
 Type *voidptype, *funcptype, *charptype, *uptrtype, *sptrtype, *widechar;
 
 // The type cache, and the deepest scope of any tag type in it.
-static Type *typecache[128];
+// Buckets of every type made, grown as they fill so that a lookup stays
+// short however many types a program makes (a declarator of 100,000 "*"s).
+static std::vector<Type *> typecache(128);
+static size_t typecount;
 static int deepesttag;
 // The symbol of every pointer type.
 static Symbol *pointersym;
 
+static unsigned typebucket(int op, const Type *ty) {
+  return (op ^ (unsigned)((uintptr_t)ty >> 3)) & (typecache.size() - 1);
+}
+
+static void growtypecache() {
+  std::vector<Type *> old(typecache.size() * 2);
+  old.swap(typecache);
+  for (Type *t : old)
+    while (t) {
+      Type *next = t->link;
+      unsigned h = typebucket(t->op, t->type);
+      t->link = typecache[h];
+      typecache[h] = t;
+      t = next;
+    }
+}
+
 Type *interntype(int op, Type *ty, int size, int align, Symbol *sym) {
-  unsigned h = (op ^ (unsigned)((uintptr_t)ty >> 3)) & (NELEMS(typecache) - 1);
+  if (typecount >= 2 * typecache.size())
+    growtypecache();
+  unsigned h = typebucket(op, ty);
   // Functions carry prototypes and unsized arrays get completed later, so
   // neither is shared.
   if (op != FUNCTION && (op != ARRAY || size > 0))
@@ -47,6 +70,7 @@ Type *interntype(int op, Type *ty, int size, int align, Symbol *sym) {
   t->u.sym = sym;
   t->link = typecache[h];
   typecache[h] = t;
+  typecount++;
   return t;
 }
 
@@ -600,9 +624,10 @@ void droptypes(int lev) {
     Type **q = &head;
     while (Type *t = *q) {
       Symbol *sym = t->op == FUNCTION ? nullptr : t->u.sym;
-      if (sym && sym->scope >= lev)
+      if (sym && sym->scope >= lev) {
         *q = t->link;
-      else {
+        typecount--;
+      } else {
         if (sym && sym->scope > deepesttag)
           deepesttag = sym->scope;
         q = &t->link;

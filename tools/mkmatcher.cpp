@@ -789,6 +789,12 @@ void emitstate() {
   emit("struct State {\n  short cost[%d];\n  Rules rule;\n};\n\n", nnt + 1);
   emit("inline State *st(Node *p) {\n"
        "  return reinterpret_cast<State *>(p->x.matchstate);\n}\n\n");
+  emit("// Costs add up to at most MAXCOST - 1, so that a deep tree keeps "
+       "its cover;\n// a part of MAXCOST (no cover, or a cost function's "
+       "refusal) stays MAXCOST.\n"
+       "inline int addcost(int a, int b) {\n"
+       "  if (a >= MAXCOST || b >= MAXCOST)\n    return MAXCOST;\n"
+       "  return a + b < MAXCOST ? a + b : MAXCOST - 1;\n}\n\n");
   emit("// Local rule index to external rule number, per nonterminal.\n");
   for (int i = 1; i <= nnt; i++) {
     emit("const short decode%d[] = {0", i);
@@ -824,7 +830,7 @@ void emitclosures() {
     for (int ern : mknts[i].chains) {
       const Rule &r = mkrules[ern];
       emit("  {  // %d: %s\n", ern, comment(r).c_str());
-      emit("    int k = c + %ld;\n", r.cost.value);
+      emit("    int k = addcost(c, %ld);\n", r.cost.value);
       emitimprove("    ", r.lhs, r.local, "k");
       emit("  }\n");
     }
@@ -872,17 +878,17 @@ void emitrule(int ern) {
   if (readsregister(r))
     emit("      if (tryrecompute(p))\n        recompute(s, p);\n");
   std::string c;
-  for (size_t i = 0; i < r.paths.size(); i++)
-    c += "st(" + r.paths[i] + ")->cost[" + std::to_string(r.leafnts[i]) +
-         "] + ";
   if (r.cost.isconst) {
-    c += std::to_string(r.cost.value);
+    c = std::to_string(r.cost.value);
   } else {
-    c += r.cost.fn + "(p";
+    c = r.cost.fn + "(p";
     for (long a : r.cost.args)
       c += ", " + std::to_string(a);
     c += ")";
   }
+  for (size_t i = 0; i < r.paths.size(); i++)
+    c = "addcost(" + c + ", st(" + r.paths[i] + ")->cost[" +
+        std::to_string(r.leafnts[i]) + "])";
   emit("      int c = %s;\n", c.c_str());
   emitimprove("      ", r.lhs, r.local, "c");
   emit("    }\n");

@@ -168,8 +168,10 @@ TEST_F(Parser, ImplicitDeclarations) {
   Symbol *g = findsymbol(internstring("g1"), identtab);
   ASSERT_TRUE(g);
   EXPECT_EQ(g->sclass, EXTERN);
-  ASSERT_TRUE(g->u.alias);
-  EXPECT_EQ(g->u.alias, findsymbol(internstring("g1"), externtab));
+  // At file scope the declaration is the file-scope symbol itself, with no
+  // second copy in the externs table.
+  EXPECT_EQ(g->scope, GLOBAL);
+  EXPECT_EQ(findsymbol(internstring("g1"), externtab), nullptr);
   warnlevel = 1;
   EXPECT_EQ(parse("g2 (2)").messages, "1: warning: missing prototype\n");
   // Without a call: an int variable from then on.

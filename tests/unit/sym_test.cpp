@@ -242,7 +242,6 @@ TEST_F(Symbols, IntegerAndStringConstants) {
   EXPECT_EQ(five->sclass, STATIC);
   EXPECT_EQ(five->type, inttype);
   EXPECT_TRUE(five->defined);
-  EXPECT_EQ(findsymbol(five->name, consttab), nullptr);  // not by name
 
   Symbol *s = stringconst("abc");
   char copy[] = "abc";

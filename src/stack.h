@@ -1,0 +1,17 @@
+// The compiler's work on a thread with a large stack, and the check that
+// stops a program nested beyond it with a located error.
+#ifndef CC_STACK_H
+#define CC_STACK_H
+
+#include <cstddef>
+
+// Calls fn(argc, argv) on a thread with a large stack; returns its status.
+int runonbigstack(int (*fn)(int, char **), int argc, char *argv[]);
+// The same on a stack of size bytes.
+int runonstack(size_t size, int (*fn)(int, char **), int argc, char *argv[]);
+
+// Stops the run with an error at the current location when the stack is
+// nearly used up.  Recursive parsers and tree walkers call it.
+void checkstack();
+
+#endif

@@ -1,0 +1,1 @@
+typedef char chec00z0[0 h[chec00z0[sizeof

@@ -1,0 +1,1 @@
+typedef struct{double 0 int a}s0 s({0 s0.a

@@ -1,0 +1,5 @@
+#pragma ref int
+#pragma char
+#pragma void
+/* Control lines naming type keywords before the first token. */
+int x = 1;

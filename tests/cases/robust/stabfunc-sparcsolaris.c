@@ -1,0 +1,3 @@
+/* Debugging symbols for a pointer to an old-style function. */
+int (*a)();
+int (*b)(int, char *);
