@@ -118,6 +118,10 @@ std::string masmline(const std::string &line, bool &fltused) {
     std::string name = rest.substr(0, rest.find(':'));
     if (name == "__fltused")
       fltused = true;
+    // The stack probe of large frames: mingw-w64's libgcc has it, with
+    // the same register interface, one underscore further down.
+    if (name == "__chkstk")
+      return ".set __chkstk, ___chkstk";
     return ".extern " + name;
   }
   if (word == "align")

@@ -366,10 +366,22 @@ static Node *comparenode(Tree *tp, int tlab, int flab) {
   assert(errcnt || opkind(l->op) == opkind(r->op));
   assert(errcnt || optype(tp->op) == optype(l->op));
   int g = generic(tp->op);
+  int kind = opkind(l->op);
+  if (tlab && optype(tp->op) == F && g != EQ && g != NE) {
+    // A floating branch on <, <=, > or >= is also taken when the operands
+    // are unordered (a NaN), so that its inverse is exact; the comparison
+    // itself, false for a NaN, jumps to tlab when the inverse does not.
+    int lab = newlabels(1);
+    addroot(freshnode(inverted(g) + kind, l, r, labelsymbol(lab)));
+    forest->syms[0]->ref += 1;
+    addroot(jumpnode(tlab));
+    labelroot(lab);
+    return nullptr;
+  }
   if (tlab)
-    addroot(freshnode(g + opkind(l->op), l, r, labelsymbol(tlab)));
+    addroot(freshnode(g + kind, l, r, labelsymbol(tlab)));
   else if (flab)
-    addroot(freshnode(inverted(g) + opkind(l->op), l, r, labelsymbol(flab)));
+    addroot(freshnode(inverted(g) + kind, l, r, labelsymbol(flab)));
   if (forest && forest->syms[0])
     forest->syms[0]->ref += 1;
   return nullptr;

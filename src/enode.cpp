@@ -587,6 +587,10 @@ Tree *addressthrough(Tree *p) {
       q->u.sym = nullptr;
       if (t == nullptr)
         goto bad;
+      // The choice is read through its address (a member of a chosen
+      // structure): its temporary lives in memory, not in a register.
+      t->sclass = AUTO;
+      t->addressed = 1;
       q = symboltree(t);
       continue;
     }

@@ -402,7 +402,7 @@ static char *floatconst(char *start, char *p) {
                   (int)(p - start));
   tokenvalue.type = ty;
   tokenvalue.u.c.value = Value{};
-  tokenvalue.u.c.value.fltval = d;
+  tokenvalue.u.c.value.fltval = roundfloat(ty, d);
   return ppcheck(start, p, "floating");
 }
 

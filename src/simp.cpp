@@ -136,7 +136,7 @@ static bool isone(Tree *p, int suffix) {
 // The integer result v (wrapped to the type's width by valuetree).
 static Tree *ifold(Type *ty, Word v) { return valuetree(ty, unsvalue(v)); }
 static Tree *ffold(Type *ty, long double v) {
-  return valuetree(ty, fltvalue(v));
+  return valuetree(ty, fltvalue(roundfloat(ty, v)));
 }
 
 // RIGHT(e, c): e kept for its effects, value c.
@@ -236,7 +236,7 @@ static Tree *foldconversion(int op, Type *ty, Tree *l) {
     long double x = src == CNST + I ? (long double)l->u.value.intval
                                     : (long double)l->u.value.unsval;
     inrange = min.fltval <= x && x <= max.fltval;
-    v.fltval = x;
+    v.fltval = roundfloat(ty, x);
     break;
   }
   case CVF + I: {
@@ -255,11 +255,7 @@ static Tree *foldconversion(int op, Type *ty, Tree *l) {
       x = min.fltval;
     else if (x > max.fltval)
       x = max.fltval;
-    if (ty->size == 4)
-      x = (float)x;
-    else if (ty->size == 8)
-      x = (double)x;
-    v.fltval = x;
+    v.fltval = roundfloat(ty, x);
     break;
   }
   default:

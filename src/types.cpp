@@ -551,6 +551,17 @@ int typesuffix(Type *ty) {
   return I;
 }
 
+// Floating constants are held in the host's long double; a value of a
+// narrower type keeps only that type's precision, so that folding gives
+// what the target's arithmetic gives.
+long double roundfloat(Type *ty, long double v) {
+  if (ty->size == 4)
+    return (float)v;
+  if (ty->size == 8)
+    return (double)v;
+  return v;
+}
+
 Type *basictype(int op, int size) {
   static Type **const floats[] = {&floattype, &doubletype, &longdoubletype};
   static Type **const signeds[] = {&signedchartype, &shorttype, &inttype,

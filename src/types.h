@@ -111,6 +111,8 @@ Type *argpromote(Type *ty);
 Type *signedof(Type *ty);
 int typesuffix(Type *ty);
 Type *basictype(int op, int size);
+// v rounded to the precision of the floating type ty.
+long double roundfloat(Type *ty, long double v);
 bool allprototyped(Type *ty);
 void droptypes(int level);
 void typewords(Type *ty, FILE *stream);

@@ -234,8 +234,23 @@ KNOWN = {
 POSIX_ONLY = ("layout.c", "statfile.c")
 
 
+def held_back(key, path):
+    """A program held back from some targets by a known fault says so in a
+    line "Not run on: KEY ... (why)" of its text: the reason, or None."""
+    with open(path, errors="replace") as f:
+        for line in f:
+            if line.startswith("Not run on:"):
+                keys, _, why = line[len("Not run on:"):].partition("(")
+                if key in keys.split():
+                    return why.rstrip().rstrip(")") or "a known fault"
+    return None
+
+
 def left_out(key, source):
     """Why source is left out of the target's run, or None."""
+    why = held_back(key, source)
+    if why:
+        return why
     rel = os.path.relpath(source, os.path.dirname(HERE))
     if (key == "x86win32" and rel.startswith("run/common/") and
             os.path.basename(source) in POSIX_ONLY):

@@ -259,7 +259,10 @@ TEST_F(Lex, FloatingConstants) {
     EXPECT_EQ(gettoken(), FCON);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(tokensym->type, *r.type) << r.text;
-    EXPECT_EQ(tokensym->u.c.value.fltval, r.value) << r.text;
+    // The value keeps its type's precision: 1E-2 is the double nearest
+    // 0.01, and 1e40f is too large for a float.
+    EXPECT_EQ(tokensym->u.c.value.fltval, roundfloat(*r.type, r.value))
+        << r.text;
   }
   // Extended precision: 0.1L is not the double nearest 0.1.
   startat("0.1L");

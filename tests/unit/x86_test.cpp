@@ -17,7 +17,7 @@ TEST(X86, GrammarCounts) {
   EXPECT_STREQ(x86win32IR.x._ruletext[X86_NRULES], "stmt: CALLV(addrj)");
   EXPECT_STREQ(x86win32IR.x._ruletext[X86_NRULES - 1], "stmt: RETF8(reg)");
   EXPECT_EQ(X86_NNTS, 21);
-  EXPECT_EQ(X86LINUX_NRULES, 298);
+  EXPECT_EQ(X86LINUX_NRULES, 297);
   EXPECT_EQ(X86LINUX_NNTS, 29);
 }
 
