@@ -130,11 +130,16 @@ Tree *binaryexpr(int k) {
   return p;
 }
 
+// The tree of the last member access parsed: sizeof refuses a bit field
+// it designates, not a value computed from one (n.c + 0).
+static Tree *lastmember;
+
 // sizeof and __typecode: the operand's type; the operand is never
 // evaluated.
 static Tree *sizeofexpr() {
   int t = curtok;
   next();
+  lastmember = nullptr;
   Type *ty;
   Tree *p = nullptr;
   if (curtok == '(') {
@@ -155,7 +160,7 @@ static Tree *sizeofexpr() {
     return valuetree(inttype, intvalue(ty->op));
   if (isfunc(ty) || ty->size == 0)
     reporterror("invalid type argument `%t' to `sizeof'\n", ty);
-  else if (p && lastkid(p)->op == FIELD)
+  else if (p && lastkid(p)->op == FIELD && lastkid(p) == lastmember)
     reporterror("`sizeof' applied to a bit field\n");
   return valuetree(unsignedlongtype, unsvalue(ty->size));
 }
@@ -437,6 +442,7 @@ static Tree *member(Tree *p) {
   if (isstruct(p->type)) {
     Tree *q = addressthrough(p);
     p = fieldexpr(q, tokentext);
+    lastmember = p;
     Tree *k = lastkid(q);
     if (isaddrop(k->op) && k->u.sym->temporary)
       p = mktree(RIGHT, p->type, p, nullptr);
@@ -457,6 +463,7 @@ static Tree *pointermember(Tree *p) {
     if (nullcheck)
       p = guardnull(p);
     p = fieldexpr(p, tokentext);
+    lastmember = p;
   } else
     reporterror("left operand of -> has incompatible type `%t'\n", p->type);
   next();

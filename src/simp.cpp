@@ -453,7 +453,21 @@ static Tree *foldint(int op, Type *ty, Tree *l, Tree *r);
 static Tree *foldfloat(int op, Type *ty, Tree *l, Tree *r);
 static Tree *foldcompare(int op, Type *ty, Tree *l, Tree *r);
 
+static Tree *foldoperator(int op, Type *ty, Tree *l, Tree *r);
+
+// A bit field that an operator folds away to (n.c + 0) comes back as a copy:
+// the value computed is no longer the member access itself.
 Tree *foldtree(int op, Type *ty, Tree *l, Tree *r) {
+  Tree *e = foldoperator(op, ty, l, r);
+  if (e && e->op == FIELD && (e == l || e == r)) {
+    Tree *c = mktree(FIELD, e->type, e->kids[0], e->kids[1]);
+    c->u = e->u;
+    return c;
+  }
+  return e;
+}
+
+static Tree *foldoperator(int op, Type *ty, Tree *l, Tree *r) {
   if (optype(op) == 0)
     op = opfortype(op, ty);
   switch (generic(op)) {
