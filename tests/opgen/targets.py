@@ -20,12 +20,13 @@ usage from a checker:
     r = t.execute(exe, ours, timeout, cwd)   # a CompletedProcess
 """
 import atexit
-import importlib.util
+import importlib.machinery
 import os
 import shutil
 import subprocess
 import tempfile
 import threading
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
@@ -33,9 +34,9 @@ RUN = os.path.join(TOP, "tests", "run")
 
 
 def _module(path, name):
-    spec = importlib.util.spec_from_file_location(name, path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
+    mod = types.ModuleType(name)
+    mod.__file__ = path
+    importlib.machinery.SourceFileLoader(name, path).exec_module(mod)
     return mod
 
 
