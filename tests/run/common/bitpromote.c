@@ -3,20 +3,11 @@
    width in arithmetic, comparisons, shifts, compound assignment,
    complement, unary minus, the conditional operator and arguments without
    a prototype. */
-int putchar(int c);
+#include "print.h"
 
-static void printi(int i) {
-  char buf[12];
-  int n = 0;
-  unsigned u = i < 0 ? 0u - (unsigned)i : (unsigned)i;
-  if (i < 0)
-    putchar('-');
-  do {
-    buf[n++] = '0' + u % 10;
-    u /= 10;
-  } while (u);
-  while (n > 0)
-    putchar(buf[--n]);
+/* Each value followed by a space. */
+static void showi(int i) {
+  printi(i);
   putchar(' ');
 }
 
@@ -37,34 +28,34 @@ int sub3(x) int x; { return x - 3; }
 #define ROW(F, V)                                                        \
   b.F = (V);                                                             \
   i = -13;                                                               \
-  printi(i % b.F);                                                       \
-  printi(i / (int)(b.F | 1) == i / b.F);                                 \
-  printi(i < b.F);                                                       \
-  printi(m1 < b.F);                                                      \
-  printi(b.F - 100 < zero);                                              \
-  printi((b.F - 100) >> 1);                                              \
-  printi(~b.F < zero);                                                   \
-  printi((c ? b.F : m1) < zero);                                         \
-  printi((i = 0, b.F) - 200 < zero);                                     \
-  printi((b.F = 2) - 5 < zero);                                          \
+  showi(i % b.F);                                                       \
+  showi(i / (int)(b.F | 1) == i / b.F);                                 \
+  showi(i < b.F);                                                       \
+  showi(m1 < b.F);                                                      \
+  showi(b.F - 100 < zero);                                              \
+  showi((b.F - 100) >> 1);                                              \
+  showi(~b.F < zero);                                                   \
+  showi((c ? b.F : m1) < zero);                                         \
+  showi((i = 0, b.F) - 200 < zero);                                     \
+  showi((b.F = 2) - 5 < zero);                                          \
   b.F = (V);                                                             \
   i = -13;                                                               \
   i %= b.F;                                                              \
-  printi(i);                                                             \
+  showi(i);                                                             \
   b.F = (V);                                                             \
   b.F -= 1000;                                                           \
-  printi(b.F & 0x7fffffff);                                              \
+  showi(b.F & 0x7fffffff);                                              \
   b.F = (V);                                                             \
   b.F /= -2;                                                             \
-  printi(b.F & 0x7fffffff);                                              \
-  printi(sub3(b.F) < zero);                                              \
+  showi(b.F & 0x7fffffff);                                              \
+  showi(sub3(b.F) < zero);                                              \
   putchar('\n')
 
 /* Unary minus, for the narrow fields only (it is a warning on unsigned). */
 #define NEGATE(F, V)                                                     \
   b.F = (V);                                                             \
-  printi(-b.F < zero);                                                   \
-  printi(-b.F);                                                          \
+  showi(-b.F < zero);                                                   \
+  showi(-b.F);                                                          \
   putchar('\n')
 
 int main(void) {

@@ -2,32 +2,16 @@
    the dividend of a division, the operand of an unsigned multiplication,
    a shift by a variable count) while a later operand of the same
    instruction already sits in that register. */
-int putchar(int c);
+#include "print.h"
 
-static void printi(int i) {
-  char buf[12];
-  int n = 0;
-  unsigned u = i < 0 ? 0u - (unsigned)i : (unsigned)i;
-  if (i < 0)
-    putchar('-');
-  do {
-    buf[n++] = '0' + u % 10;
-    u /= 10;
-  } while (u);
-  while (n > 0)
-    putchar(buf[--n]);
+/* Each value followed by a space. */
+static void showi(int i) {
+  printi(i);
   putchar(' ');
 }
 
-static void printu(unsigned u) {
-  char buf[12];
-  int n = 0;
-  do {
-    buf[n++] = '0' + u % 10;
-    u /= 10;
-  } while (u);
-  while (n > 0)
-    putchar(buf[--n]);
+static void showu(unsigned u) {
+  printu(u);
   putchar(' ');
 }
 
@@ -71,23 +55,23 @@ int main(void) {
   int i;
   c.h = 3; c.v = 5; c.scaled = 7;
   ci.pad = 0; ci.min_scaled = 1; ci.maxh = 9;
-  printi(tenth_off(100));
-  printu(hi_bits(6, 1));
-  printu(mad(100, 3, 4));
-  printi(andq(7, 12, 4));
-  printi(shl(100, 3, 2));
-  printi(modsub(47, 10));
-  printu(uquo(96, 5));
-  printi(callsub(9));
-  printi(callshift(-64, 2));
-  printi(divcall(7, 6));
-  printi(scale(&ci, &c));
-  printi(scale2(&ci, &c));
+  showi(tenth_off(100));
+  showu(hi_bits(6, 1));
+  showu(mad(100, 3, 4));
+  showi(andq(7, 12, 4));
+  showi(shl(100, 3, 2));
+  showi(modsub(47, 10));
+  showu(uquo(96, 5));
+  showi(callsub(9));
+  showi(callshift(-64, 2));
+  showi(divcall(7, 6));
+  showi(scale(&ci, &c));
+  showi(scale2(&ci, &c));
   putchar('\n');
   for (i = 1; i < 40; i += 3) {
-    printi(nest(i * 37, i * 5 - 60, i % 9 + 1, i * 3));
-    printu(unest(i * 9u + 1, i * 1001u, i));
-    printi(tenth_off(i * -91));
+    showi(nest(i * 37, i * 5 - 60, i % 9 + 1, i * 3));
+    showu(unest(i * 9u + 1, i * 1001u, i));
+    showi(tenth_off(i * -91));
     putchar('\n');
   }
   return 0;
