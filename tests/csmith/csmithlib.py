@@ -174,6 +174,12 @@ def check(build, target, seed, optset, tmp, validate_first=False):
             return "skip", "not strict C89", source
         return "FAIL", "compiler rejected a strict C89 program:\n" + \
             failure[1], source
+    # Deciding validity first, on the host, spares the emulator the
+    # programs that run too long or do not agree with themselves.
+    if validate_first:
+        why = validate(target, source)
+        if why:
+            return "skip", "invalid: " + why, source
     t = targets.get(target)
     ref, exe = base + ".ref" + t.exe, base + ".ours" + t.exe
     err = t.oracle(build, source, ref)
@@ -184,12 +190,13 @@ def check(build, target, seed, optset, tmp, validate_first=False):
         want = t.execute(ref, False, slow, tmp)
     except subprocess.TimeoutExpired:
         return "skip", "the oracle's program timed out", source
+    # A valid program that the oracle's build dies of gives no verdict
+    # (clang's mips code takes a bus error on some packed bit fields).
+    if want.returncode < 0:
+        return "skip", "the oracle's program died of signal %d" % (
+            -want.returncode), source
     # The oracle of x86/linux and alpha is the host's gcc -O0 build.
     host0 = want if t.gcc_oracle else None
-    if validate_first:
-        why = validate(target, source, host0)
-        if why:
-            return "skip", "invalid: " + why, source
     if failure:
         return "FAIL", failure[1], source
     try:
