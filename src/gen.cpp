@@ -961,7 +961,10 @@ void copypieces(int k, int dreg, int doff, int sreg, int soff, int size,
 
 void copyblock(int dreg, int doff, int sreg, int soff, int size, int tmps[]) {
   assert(size >= 0);
-  if (size > 16) {
+  // The loop walks the source and the destination pointer; when one
+  // register holds both (a structure assigned to itself or to another
+  // part of the same object) the copy is unrolled, which moves neither.
+  if (size > 16 && dreg != sreg) {
     IR->x.blkloop(dreg, doff, sreg, soff, size, tmps);
     return;
   }

@@ -20,7 +20,8 @@ usage: csmithtest.py BUILDDIR [--target T] [--sets S,S] [--sample K]
 
 Without --count or --seeds the fixed lists of seeds.txt run (seeds
 whose programs a campaign found valid and accepted for the target or
-its data model), every K-th of them with --sample K.  --keep copies each failing
+its data model), every K-th of them with --sample K, and those that
+found a fault on the target.  --keep copies each failing
 program (and the runtime) to DIR.  A failure names the target, option
 set and seed; the program is remade with
     csmith --seed SEED <csmithlib.OPTIONS> <the set's options>
@@ -46,10 +47,12 @@ def missing(what):
     sys.exit(1 if os.environ.get("CI") == "true" else SKIP)
 
 
-def fixed_seeds(target, sets):
+def fixed_seeds(target, sets, sample=1):
     """The seeds.txt lists: lines "KEY SET SEED SEED ...", where KEY is a
     target's name or a data model; a target's own line for a set takes
-    the place of its model's."""
+    the place of its model's, and every sample-th seed of them runs.
+    Lines "TARGET+ SET SEED ..." name seeds that found a fault on that
+    target: they always run there, whatever the sample."""
     lists = {}
     with open(os.path.join(HERE, "seeds.txt")) as f:
         for line in f:
@@ -60,6 +63,10 @@ def fixed_seeds(target, sets):
     for s in sets:
         seeds = lists.get((target.name, s), lists.get((target.model, s), []))
         out += [(s, x) for x in seeds]
+    out = out[::sample]
+    for s in sets:
+        out += [(s, x) for x in lists.get((target.name + "+", s), [])
+                if (s, x) not in out]
     return out
 
 
@@ -105,7 +112,7 @@ def main():
         work = [(s, x) for s in sets
                 for x in range(first, first + int(opts["--count"]))]
     else:
-        work = fixed_seeds(target, sets)[::int(opts["--sample"])]
+        work = fixed_seeds(target, sets, int(opts["--sample"]))
     if not shutil.which("csmith"):
         missing("csmith")
     with tempfile.TemporaryDirectory() as tmp:
