@@ -349,12 +349,16 @@ static char *intconst(char *start, char *p, unsigned long long v,
   } else if (*p == 'l' || *p == 'L') {
     ty = overflow || v > largest(longtype) ? unsignedlongtype : longtype;
     p++;
-  } else if (overflow || v > largest(longtype))
+  } else if (overflow)
     ty = unsignedlongtype;
-  else if (v > largest(inttype))
+  else if (v <= largest(inttype))
+    ty = inttype;
+  else if (start[0] == '0' && v <= largest(unsignedtype))
+    ty = unsignedtype;  // octal and hexadecimal try unsigned before long
+  else if (v <= largest(longtype))
     ty = longtype;
   else
-    ty = inttype;
+    ty = unsignedlongtype;
   assert(ty->op == INT || ty->op == UNSIGNED);
   if (overflow || v > largest(ty)) {
     reportwarning("overflow in constant `%S'\n", start, (int)(p - start));
