@@ -123,12 +123,13 @@ def validate(target, source, o0=None):
     return None
 
 
-def compile_ours(build, target, source, exe, tmp):
-    """Builds our program; returns None, ("reject", text) or ("crash",
-    text) or ("build", text) for a failure after the compiler."""
+def compile_ours(build, target, source, exe, tmp, flags=()):
+    """Builds our program (with tov's extra flags); returns None,
+    ("reject", text) or ("crash", text) or ("build", text) for a failure
+    after the compiler."""
     t = targets.get(target)
     try:
-        err = t.ours(build, source, exe, ["-I" + tmp])
+        err = t.ours(build, source, exe, ["-I" + tmp] + list(flags))
     except subprocess.TimeoutExpired:
         return "crash", "compiler timed out"
     if not err:
@@ -153,8 +154,10 @@ def strict_c89(target, source):
     return r.returncode == 0
 
 
-def check(build, target, seed, optset, tmp, validate_first=False):
-    """Returns (status, detail, source) for one seed on one target;
+def check(build, target, seed, optset, tmp, validate_first=False,
+          flags=()):
+    """Returns (status, detail, source) for one seed on one target, our
+    program built with tov's extra flags;
     status is "ok", "skip" (no verdict: csmith failed, the program is not
     strict C89, times out or is invalid) or "FAIL"."""
     source = generate(seed, optset, tmp)
@@ -162,7 +165,7 @@ def check(build, target, seed, optset, tmp, validate_first=False):
         return "skip", "csmith failed", None
     base = source[:-2]
     exe = base + ".ours" + targets.get(target).exe
-    failure = compile_ours(build, target, source, exe, tmp)
+    failure = compile_ours(build, target, source, exe, tmp, flags)
     if failure and failure[0] == "crash":
         return "FAIL", "compiler crashed:\n" + failure[1], source
     if failure and failure[0] == "reject":
@@ -246,7 +249,8 @@ def interesting(build, target, kind, source, sig=""):
     t = targets.get(target)
     base = source[:-2]
     exe, ref = base + ".ours" + t.exe, base + ".ref" + t.exe
-    failure = compile_ours(build, target, source, exe, tmp)
+    flags = os.environ.get("TOV_FLAGS", "").split()
+    failure = compile_ours(build, target, source, exe, tmp, flags)
     if kind == "crash":
         if not (failure and failure[0] == "crash" and sig in failure[1]):
             return False
@@ -270,7 +274,8 @@ def interesting(build, target, kind, source, sig=""):
 
 def main():
     """csmithlib.py interesting BUILD TARGET KIND FILE.c [SIGNATURE]:
-    exit status 0 when FILE.c is interesting (the reducers' test)."""
+    exit status 0 when FILE.c is interesting (the reducers' test); tov
+    builds it with the flags of the environment's TOV_FLAGS."""
     a = sys.argv[1:]
     if len(a) < 5 or a[0] != "interesting":
         sys.exit(main.__doc__)
