@@ -249,6 +249,18 @@ class Eval:
         return self.convert(v, t, ta), ta
 
 
+def exact_text(q):
+    """The exact decimal text of the binary fraction q: a shortest
+    round-trip text for double (%.17g) would be another value in a wider
+    long double."""
+    num, den = q.numerator, q.denominator
+    assert den & (den - 1) == 0
+    k = den.bit_length() - 1  # q = num / 2^k = num * 5^k / 10^k
+    if k == 0:
+        return "%d.0" % num
+    return "%de-%d" % (num * 5 ** k, k)
+
+
 def clit(v, t, model):
     """A C constant of type t with value v."""
     if isint(t):
@@ -260,11 +272,7 @@ def clit(v, t, model):
         if t in ("int", "long", "unsigned", "unsigned long"):
             return "%d%s" % (v, suffix) if v >= 0 else "(%d%s)" % (v, suffix)
         return "((%s)%d)" % (t, v)
-    q = F(v)
-    text = repr(float(q)) if q.denominator == 1 and abs(q) < 2 ** 53 else (
-        "%.17g" % float(q))
-    if "e" not in text and "." not in text:
-        text += ".0"
+    text = exact_text(F(v))
     suffix = {"float": "F", "long double": "L"}.get(t, "")
     return "(%s%s)" % (text, suffix) if text.startswith("-") else (
         text + suffix)
