@@ -427,6 +427,10 @@ static void x86clobberregs(Node *p) {
   case CALL + F:
     spillmask(7, IREG, p);
     break;
+  case CVF + I:
+    // __ftol is a call: it returns in edx:eax and may use ecx.
+    spillmask(6, IREG, p);
+    break;
   case CALL + I: case CALL + U: case CALL + P: case CALL + V:
     spillmask(6, IREG, p);
     if (x86callsregstruct(p))
