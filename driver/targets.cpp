@@ -211,8 +211,10 @@ static const char *const as_x86win32[] = {"i686-w64-mingw32-as", nullptr};
 // -G 0: the C library's data is not in the small-data area, so GNU as must
 // not address an external object gp-relative because the program declared
 // it small (".extern stdout 4"); the program's own .sdata still links.
+// -relax-branch: a branch beyond the 16-bit word offset of a very long
+// function becomes a jump (with a warning) instead of an error.
 static const char *const as_mips[] = {"mips-linux-gnu-as", "-32", "-G", "0",
-                                      nullptr};
+                                      "-relax-branch", nullptr};
 // The byte and word loads and stores need the BWX extension.
 static const char *const as_alpha[] = {"alpha-linux-gnu-as", "-mev56",
                                        nullptr};
