@@ -13,6 +13,8 @@ command line.
                                      minigzip round-trips files of several
                                      sizes both ways between the two builds
                                      (and gzip), writing the same bytes
+  projects.py BUILDDIR matrix         both projects on every native target,
+                                     every file (--full); what CI samples
   projects.py BUILDDIR ccache x86/linux
                                      make CC="ccache tov" builds Lua to the
                                      objects of make CC=tov; a second
@@ -403,8 +405,26 @@ MODES = {"lua": None, "zlib": None, "ccache": ccache, "distcc": distcc,
          "cmake": cmake}
 
 
+def matrix(build):
+    """Both projects on every target with every file, one after another."""
+    failed = []
+    for target in TOOLS:
+        for project in ("lua", "zlib"):
+            r = subprocess.run([sys.executable, os.path.abspath(__file__), build,
+                                project, target, "--full"])
+            print("%s %s %s" % ("ok  " if r.returncode == 0 else "FAIL",
+                                project, target), flush=True)
+            if r.returncode != 0:
+                failed.append("%s %s" % (project, target))
+    print("%d of %d failed%s" % (len(failed), 2 * len(TOOLS),
+                                 ": " + ", ".join(failed) if failed else ""))
+    return 1 if failed else 0
+
+
 def main():
     args = sys.argv[1:]
+    if len(args) == 2 and args[1] == "matrix":
+        return matrix(os.path.abspath(args[0]))
     full = "--full" in args
     args = [a for a in args if a != "--full"]
     if len(args) != 3 or args[1] not in MODES or args[2] not in TOOLS:
