@@ -209,6 +209,9 @@ class Eval:
                 q = abs(x) // abs(y)
                 if (x < 0) != (y < 0):
                     q = -q
+                # A quotient out of range (the minimum by -1) leaves both
+                # / and % undefined, though the remainder would be 0.
+                self.fit(q, t)
                 r = q if op == "/" else x - q * y
             else:
                 r = {"+": x + y, "-": x - y, "*": x * y, "&": x & y,
