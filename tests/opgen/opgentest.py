@@ -65,7 +65,9 @@ def describe(source, want, got):
         a = w[i] if i < len(w) else "(nothing)"
         b = g[i] if i < len(g) else "(nothing)"
         if a != b:
-            n = a.split(":")[0]
+            # The case's number, from our line when gcc's program ended
+            # before it.
+            n = (b if a == "(nothing)" else a).split(":")[0]
             cases.append(n)
             if len(out) < 4:
                 out.append("  case %s (%s):\n    gcc:  %s\n    ours: %s" % (
