@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
+#include "alloc.h"
 #include "error.h"
 #include "lex.h"
 #include "output.h"
@@ -56,31 +56,35 @@ void masktrace() {
     printto(stderr, "(free[0]=%x)\n(free[1]=%x)\n", freeregs[0], freeregs[1]);
 }
 
-// The kid nonterminals of rule r, with their count.
-const short *kidnts(int r, int *n) {
-  const short *nts = IR->x._kidnts[r];
-  int k = 0;
-  while (nts[k])
-    k++;
-  *n = k;
-  return nts;
+enum { KIDROOM = 8 };
+
+// The n nodes matched by the leaves of rule r at p, stored in buf when
+// its KIDROOM entries hold them all.
+Node **rulekids(Node *p, int r, int n, Node **buf) {
+  Node **kids = n <= KIDROOM ? buf
+                             : static_cast<Node **>(arenaarray(
+                                   n, sizeof(Node *), ARENA_FUNCTION));
+  IR->x._kids(p, r, kids);
+  return kids;
 }
 
-// The nodes matched by the leaves of rule r at p; room for every leaf.
+int countkids(const short *nts) {
+  int n = 0;
+  while (nts[n])
+    n++;
+  return n;
+}
+
+// The kids of rule r at p with their nonterminals (zero-terminated).
 struct RuleKids {
-  Node *buf[8];
-  std::vector<Node *> big;
+  Node *buf[KIDROOM];
   Node **kids;
   int n;
   const short *nts;
   RuleKids(Node *p, int r) {
-    nts = kidnts(r, &n);
-    kids = buf;
-    if (n > (int)(sizeof buf / sizeof buf[0])) {
-      big.resize(n);
-      kids = big.data();
-    }
-    IR->x._kids(p, r, kids);
+    nts = IR->x._kidnts[r];
+    n = countkids(nts);
+    kids = rulekids(p, r, n, buf);
   }
 };
 
@@ -155,11 +159,49 @@ Symbol *newregister(const char *fmt, int n, unsigned mask, int set) {
   return p;
 }
 
+namespace {
+
+// A wildcard whose entry i, when present, is the register of bit i alone,
+// all in one set: its highest free register is the highest bit of a mask.
+struct BitWildcard {
+  Symbol **regs;
+  int set;
+  unsigned present;
+};
+BitWildcard bitwildcards[16];
+int nbitwildcards;
+
+void notebitwildcard(Symbol **regs) {
+  BitWildcard w = {regs, -1, 0};
+  for (int i = 0; i < 32; i++) {
+    if (!regs[i])
+      continue;
+    RegisterDesc *d = regs[i]->x.regnode;
+    if (d->mask != 1u << i || (w.set >= 0 && d->set != w.set))
+      return;
+    w.set = d->set;
+    w.present |= d->mask;
+  }
+  if (w.set >= 0 && nbitwildcards < (int)(sizeof bitwildcards /
+                                          sizeof bitwildcards[0]))
+    bitwildcards[nbitwildcards++] = w;
+}
+
+const BitWildcard *findbitwildcard(Symbol **regs) {
+  for (int i = 0; i < nbitwildcards; i++)
+    if (bitwildcards[i].regs == regs)
+      return &bitwildcards[i];
+  return nullptr;
+}
+
+}  // namespace
+
 Symbol *newwildcard(Symbol **regs) {
   Symbol *p;
   NEW0(p, ARENA_PERMANENT);
   p->name = p->x.name = internstring("wildcard");
   p->x.wildcard = regs;
+  notebitwildcard(regs);
   return p;
 }
 
@@ -178,6 +220,10 @@ Symbol *findfreereg(Symbol *rs, const unsigned masks[]) {
   assert(rs);
   if (!rs->x.wildcard)
     return claimreg(rs);
+  if (const BitWildcard *w = findbitwildcard(rs->x.wildcard)) {
+    unsigned m = w->present & masks[w->set] & freeregs[w->set];
+    return m ? claimreg(w->regs[31 - __builtin_clz(m)]) : nullptr;
+  }
   for (int i = 31; i >= 0; i--) {
     Symbol *r = rs->x.wildcard[i];
     if (r && (r->x.regnode->mask & ~masks[r->x.regnode->set]) == 0 &&
@@ -898,7 +944,7 @@ void emittemplate(Node *p, int nt) {
   assert(fmt);
   if (IR->x._ruleisinstr[r] && p->x.written) {
     // An instruction used as an operand stands for its register.
-    printout("%s", p->syms[RX]->x.name);
+    putoutputs(p->syms[RX]->x.name);
     return;
   }
   if (*fmt == '#') {
@@ -914,10 +960,12 @@ void emittemplate(Node *p, int nt) {
       while (*fmt && *fmt++ != '\n')
         ;
   }
-  RuleKids k(p, r);
+  // The kids are looked up at the first operand that needs them.
+  const short *nts = IR->x._kidnts[r];
+  Node *buf[KIDROOM], **kids = nullptr;
   for (; *fmt; fmt++) {
     if (*fmt != '%') {
-      putchar(*fmt);
+      putoutput(*fmt);
       continue;
     }
     int c = *++fmt;
@@ -926,13 +974,16 @@ void emittemplate(Node *p, int nt) {
     if (c == 'F') {
       printout("%d", framebytes);
     } else if (c >= '0' && c <= '9') {
-      assert(c - '0' < k.n);
-      emittemplate(k.kids[c - '0'], k.nts[c - '0']);
+      int i = c - '0';
+      if (!kids)
+        kids = rulekids(p, r, countkids(nts), buf);
+      assert(i < countkids(nts));
+      emittemplate(kids[i], nts[i]);
     } else if (c >= 'a' && c <= 'c') {
       assert(p->syms[c - 'a']);
-      printout("%s", p->syms[c - 'a']->x.name);
+      putoutputs(p->syms[c - 'a']->x.name);
     } else {
-      putchar(c);
+      putoutput((char)c);
     }
   }
 }

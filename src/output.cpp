@@ -23,48 +23,71 @@ static void checkwrite(FILE *f, bool ok) {
     outputerrno = errno ? errno : EIO;
 }
 
+void outputfailed() { checkwrite(stdout, false); }
+
 namespace {
 
-// Where characters go (the program has one thread: no stream locking): a stream, or the end of a growing buffer.
-struct Sink {
+// Characters for a stream gather in a chunk that reaches the stream in one
+// write.  A line-buffered stream still passes on everything up to the last
+// newline of the chunk at once and keeps the rest, so what the terminal
+// shows, and when, is what writing character by character would give.
+struct StreamSink {
   FILE *f;
-  std::string *buf;
+  int n = 0;
+  char chunk[512];
+  explicit StreamSink(FILE *stream) : f(stream) {}
+  FILE *stream() const { return f; }
+  void flush() {
+    if (n > 0)
+      checkwrite(f, fwrite_unlocked(chunk, 1, n, f) == (size_t)n);
+    n = 0;
+  }
   void put(char c) {
-    if (f)
-      checkwrite(f, fputc_unlocked(c, f) != EOF);
-    else
-      buf->push_back(c);
+    if (n == (int)sizeof chunk)
+      flush();
+    chunk[n++] = c;
   }
-  void puts(const char *s) {
-    if (f)
-      checkwrite(f, fputs_unlocked(s, f) != EOF);
-    else
-      buf->append(s);
+  void putn(const char *s, size_t len) {
+    if (len > sizeof chunk - n) {
+      flush();
+      if (len > sizeof chunk) {
+        checkwrite(f, fwrite_unlocked(s, 1, len, f) == len);
+        return;
+      }
+    }
+    memcpy(chunk + n, s, len);
+    n += (int)len;
   }
-  void putn(const char *s, int n) {
-    if (f)
-      checkwrite(f, fwrite_unlocked(s, 1, n, f) == (size_t)n);
-    else
-      buf->append(s, n);
-  }
+  void puts(const char *s) { putn(s, strlen(s)); }
 };
 
+// Characters for a string: appended to its end.
+struct BufferSink {
+  std::string *buf;
+  FILE *stream() const { return nullptr; }
+  void flush() {}
+  void put(char c) { buf->push_back(c); }
+  void putn(const char *s, size_t len) { buf->append(s, len); }
+  void puts(const char *s) { buf->append(s); }
+};
+
+template <class Sink>
 void putunsigned(Sink &out, unsigned long long n, unsigned base) {
   char digits[40], *s = digits + sizeof digits;
   do
     *--s = "0123456789abcdef"[n % base];
   while ((n /= base) != 0);
-  out.putn(s, (int)(digits + sizeof digits - s));
+  out.putn(s, digits + sizeof digits - s);
 }
 
-void putsigned(Sink &out, long long n) {
+template <class Sink> void putsigned(Sink &out, long long n) {
   if (n < 0)
     out.put('-');
   putunsigned(out, n < 0 ? 0ull - (unsigned long long)n
                          : (unsigned long long)n, 10);
 }
 
-void putpointer(Sink &out, void *p) {
+template <class Sink> void putpointer(Sink &out, void *p) {
   uintptr_t v = (uintptr_t)p;
   if (v == 0) {
     out.put('0');
@@ -75,11 +98,11 @@ void putpointer(Sink &out, void *p) {
     *--s = "0123456789abcdef"[v & 15];
   while ((v >>= 4) != 0);
   out.puts("0x");
-  out.putn(s, (int)(digits + sizeof digits - s));
+  out.putn(s, digits + sizeof digits - s);
 }
 
 // The C library's conversion with default precision, sized to fit.
-void putfloat(Sink &out, char conv, double d) {
+template <class Sink> void putfloat(Sink &out, char conv, double d) {
   char fmt[3] = {'%', conv, 0};
   char small[128];
   int n = snprintf(small, sizeof small, fmt, d);
@@ -92,13 +115,13 @@ void putfloat(Sink &out, char conv, double d) {
   out.putn(big.data(), n);
 }
 
-}  // namespace
-
-void vformat(FILE *stream, std::string *buffer, const char *fmt, va_list ap) {
-  Sink out{stream, buffer};
+template <class Sink> void formatwith(Sink &out, const char *fmt, va_list ap) {
   for (; *fmt; fmt++) {
     if (*fmt != '%') {
-      out.put(*fmt);
+      const char *run = fmt;
+      while (fmt[1] && fmt[1] != '%')
+        fmt++;
+      out.putn(run, fmt + 1 - run);
       continue;
     }
     switch (*++fmt) {
@@ -147,8 +170,9 @@ void vformat(FILE *stream, std::string *buffer, const char *fmt, va_list ap) {
     }
     case 't': {
       Type *ty = va_arg(ap, Type *);
-      assert(stream);
-      typewords(ty, stream);
+      assert(out.stream());
+      out.flush();  // the words go to the stream itself
+      typewords(ty, out.stream());
       break;
     }
     case 'w': {
@@ -170,6 +194,19 @@ void vformat(FILE *stream, std::string *buffer, const char *fmt, va_list ap) {
       out.put(*fmt);
       break;
     }
+  }
+}
+
+}  // namespace
+
+void vformat(FILE *stream, std::string *buffer, const char *fmt, va_list ap) {
+  if (stream) {
+    StreamSink out(stream);
+    formatwith(out, fmt, ap);
+    out.flush();
+  } else {
+    BufferSink out{buffer};
+    formatwith(out, fmt, ap);
   }
 }
 

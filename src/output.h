@@ -12,6 +12,19 @@ void printto(FILE *stream, const char *fmt, ...);
 void printout(const char *fmt, ...);
 const char *formatstring(const char *fmt, ...);
 
+// Records a failed write to the standard output, reported at the end.
+void outputfailed();
+// The standard output a character or a string at a time, for emitters
+// that need no conversion: straight into the stream's buffer.
+inline void putoutput(char c) {
+  if (putc_unlocked(c, stdout) == EOF)
+    outputfailed();
+}
+inline void putoutputs(const char *s) {
+  for (; *s; s++)
+    putoutput(*s);
+}
+
 // Line-buffered diagnostics.
 void bufferdiagnostics();
 // Records the named output file (null: the standard output as given).

@@ -787,6 +787,11 @@ void emitstate() {
          mknts[i].name.c_str());
   emit("};\n\n");
   emit("struct State {\n  short cost[%d];\n  Rules rule;\n};\n\n", nnt + 1);
+  emit("// Every cost infinite, no rule chosen: a fresh state is a copy.\n");
+  emit("const State initialstate = {{");
+  for (int i = 0; i <= nnt; i++)
+    emit("%sMAXCOST", i ? ", " : "");
+  emit("}, Rules()};\n\n");
   emit("inline State *st(Node *p) {\n"
        "  return reinterpret_cast<State *>(p->x.matchstate);\n}\n\n");
   emit("// Costs add up to at most MAXCOST - 1, so that a deep tree keeps "
@@ -830,7 +835,11 @@ void emitclosures() {
     for (int ern : mknts[i].chains) {
       const Rule &r = mkrules[ern];
       emit("  {  // %d: %s\n", ern, comment(r).c_str());
-      emit("    int k = addcost(c, %ld);\n", r.cost.value);
+      // c is below MAXCOST, so a free chain adds nothing to it.
+      if (r.cost.value == 0)
+        emit("    int k = c;\n");
+      else
+        emit("    int k = addcost(c, %ld);\n", r.cost.value);
       emitimprove("    ", r.lhs, r.local, "k");
       emit("  }\n");
     }
@@ -886,9 +895,13 @@ void emitrule(int ern) {
       c += ", " + std::to_string(a);
     c += ")";
   }
-  for (size_t i = 0; i < r.paths.size(); i++)
-    c = "addcost(" + c + ", st(" + r.paths[i] + ")->cost[" +
-        std::to_string(r.leafnts[i]) + "])";
+  // A cost never exceeds MAXCOST, so the first leaf of a free rule costs
+  // what its own cost is.
+  for (size_t i = 0; i < r.paths.size(); i++) {
+    std::string leaf = "st(" + r.paths[i] + ")->cost[" +
+                       std::to_string(r.leafnts[i]) + "]";
+    c = c == "0" ? leaf : "addcost(" + c + ", " + leaf + ")";
+  }
   emit("      int c = %s;\n", c.c_str());
   emitimprove("      ", r.lhs, r.local, "c");
   emit("    }\n");
@@ -923,9 +936,7 @@ void emitlabel(const std::string &prefix) {
   emit("  State *s = static_cast<State *>(arenaalloc(sizeof(State), "
        "ARENA_FUNCTION));\n");
   emit("  p->x.matchstate = reinterpret_cast<MatchState *>(s);\n");
-  emit("  for (int i = 0; i < %d; i++)\n    s->cost[i] = MAXCOST;\n",
-       (int)mknts.size());
-  emit("  s->rule = Rules();  // no rule chosen yet for any nonterminal\n");
+  emit("  *s = initialstate;\n");
   emit("  switch (%s) {\n", opexpr("p"));
   for (int op : ops) {
     emit("  case %d:  // %s\n", mktyped ? op & 0x3FF : op, names[op].c_str());
