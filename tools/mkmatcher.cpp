@@ -84,7 +84,6 @@ struct Nonterm {
   int line = 0;
   std::vector<int> rules;  // external rule numbers
   std::vector<int> chains;  // chain rules whose right side is this one
-  int bits = 1;
 };
 
 const char *mkfile;
@@ -666,8 +665,9 @@ void checkgrammar() {
     else if (!reached[i])
       error(nt.line, "nonterminal `%s' is unreachable from `stmt'",
             nt.name.c_str());
-    while ((1u << nt.bits) <= nt.rules.size())
-      nt.bits++;
+    if (nt.rules.size() > 65535)
+      error(nt.line, "nonterminal `%s' has more than 65535 rules",
+            nt.name.c_str());
   }
 }
 
@@ -780,18 +780,20 @@ void emitheader(const std::string &prefix, const std::string &grammar) {
 
 void emitstate() {
   int nnt = (int)mknts.size() - 1;
-  emit("// The local index of the chosen rule of each nonterminal.\n");
-  emit("struct Rules {\n");
+  // One whole unit per nonterminal: reading and storing a rule index
+  // costs no shifting and masking.
+  bool wide = false;
   for (int i = 1; i <= nnt; i++)
-    emit("  unsigned f%d : %d;  // %s\n", i, mknts[i].bits,
-         mknts[i].name.c_str());
-  emit("};\n\n");
-  emit("struct State {\n  short cost[%d];\n  Rules rule;\n};\n\n", nnt + 1);
+    wide = wide || mknts[i].rules.size() > 255;
+  emit("// Costs by nonterminal, and the local index of the chosen rule of "
+       "each.\n");
+  emit("struct State {\n  short cost[%d];\n  %s rule[%d];\n};\n\n", nnt + 1,
+       wide ? "unsigned short" : "unsigned char", nnt + 1);
   emit("// Every cost infinite, no rule chosen: a fresh state is a copy.\n");
   emit("const State initialstate = {{");
   for (int i = 0; i <= nnt; i++)
     emit("%sMAXCOST", i ? ", " : "");
-  emit("}, Rules()};\n\n");
+  emit("}, {}};\n\n");
   emit("inline State *st(Node *p) {\n"
        "  return reinterpret_cast<State *>(p->x.matchstate);\n}\n\n");
   emit("// Costs add up to at most MAXCOST - 1, so that a deep tree keeps "
@@ -807,6 +809,10 @@ void emitstate() {
       emit(", %d", ern);
     emit("};\n");
   }
+  emit("const short *const decode[] = {nullptr");
+  for (int i = 1; i <= nnt; i++)
+    emit(", decode%d", i);
+  emit("};\n");
   emit("\n");
 }
 
@@ -814,7 +820,8 @@ void emitstate() {
 void emitimprove(const char *indent, int nt, int local, const char *c) {
   emit("%sif (%s < s->cost[%d]) {\n", indent, c, nt);
   emit("%s  s->cost[%d] = %s;\n", indent, nt, c);
-  emit("%s  s->rule.f%d = %d;\n", indent, nt, local);
+  emit("%s  s->rule[%d] = %d;  // %s\n", indent, nt, local,
+       mknts[nt].name.c_str());
   if (!mknts[nt].chains.empty())
     emit("%s  closure%d(s, %s);\n", indent, nt, c);
   emit("%s}\n", indent);
@@ -854,7 +861,7 @@ void emitrecompute() {
   emit("  State *q = st(p->syms[RX]->u.t.cse);\n");
   for (size_t i = 1; i < mknts.size(); i++) {
     emit("  if (q->cost[%d] == 0) {\n", (int)i);
-    emit("    s->cost[%d] = 0;\n    s->rule.f%d = q->rule.f%d;\n  }\n", (int)i,
+    emit("    s->cost[%d] = 0;\n    s->rule[%d] = q->rule[%d];\n  }\n", (int)i,
          (int)i, (int)i);
   }
   emit("}\n\n");
@@ -960,10 +967,7 @@ void emitrulefn(const std::string &prefix) {
        "goalnt);\n");
   emit("  if (!state)\n    return 0;\n");
   emit("  const State *s = static_cast<const State *>(state);\n");
-  emit("  switch (goalnt) {\n");
-  for (int i = 1; i <= nnt; i++)
-    emit("  case %d:\n    return decode%d[s->rule.f%d];\n", i, i, i);
-  emit("  }\n  return 0;\n}\n\n");
+  emit("  return decode[goalnt][s->rule[goalnt]];\n}\n\n");
 }
 
 void emitcaselabels(const std::vector<int> &erns) {
