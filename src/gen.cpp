@@ -68,7 +68,7 @@ Node **rulekids(Node *p, int r, int n, Node **buf) {
   return kids;
 }
 
-int countkids(const short *nts) {
+inline int countkids(const short *nts) {
   int n = 0;
   while (nts[n])
     n++;
@@ -379,16 +379,30 @@ void prepnode(Node *p) {
   IR->x.targetreg(p);
 }
 
-int findrule(Node *p, int nt) {
+namespace {
+
+void corruptcover(Node *p) {
+  printto(stderr, "(%x->op=%s at %w is corrupt.)\n", nodeid(p),
+          opstring(p->op), &tokenloc);
+  assert(0);
+}
+
+// findrule and substcse for the walks over every node of a cover.
+inline int ruleat(Node *p, int nt) {
   assert(p);
   int r = IR->x._rule(p->x.matchstate, nt);
-  if (!r) {
-    printto(stderr, "(%x->op=%s at %w is corrupt.)\n", nodeid(p),
-            opstring(p->op), &tokenloc);
-    assert(0);
-  }
+  if (!r)
+    corruptcover(p);
   return r;
 }
+
+inline Node *coveredas(Node *p, int nt) {
+  return p->x.recomputable ? substcse(p, nt) : p;
+}
+
+}  // namespace
+
+int findrule(Node *p, int nt) { return ruleat(p, nt); }
 
 // A recomputable temporary read is covered by the temporary's expression
 // wherever that expression costs nothing.
@@ -405,8 +419,8 @@ Node *substcse(Node *p, int nt) {
 
 void markcover(Node *p, int nt) {
   checkstack();
-  p = substcse(p, nt);
-  int r = findrule(p, nt);
+  p = coveredas(p, nt);
+  int r = ruleat(p, nt);
   RuleKids k(p, r);
   for (int i = 0; i < k.n; i++)
     markcover(k.kids[i], k.nts[i]);
@@ -938,8 +952,8 @@ void emitinstrs(Node *list) {
 }
 
 void emittemplate(Node *p, int nt) {
-  p = substcse(p, nt);
-  int r = findrule(p, nt);
+  p = coveredas(p, nt);
+  int r = ruleat(p, nt);
   const char *fmt = IR->x._ruletemplate[r];
   assert(fmt);
   if (IR->x._ruleisinstr[r] && p->x.written) {
