@@ -68,7 +68,10 @@ Node **rulekids(Node *p, int r, int n, Node **buf) {
   return kids;
 }
 
-inline int countkids(const short *nts) {
+// The length of rule r's list of kid nonterminals nts.
+inline int countkids(int r, const short *nts) {
+  if (IR->x._kidcount)
+    return IR->x._kidcount[r];
   int n = 0;
   while (nts[n])
     n++;
@@ -83,7 +86,7 @@ struct RuleKids {
   const short *nts;
   RuleKids(Node *p, int r) {
     nts = IR->x._kidnts[r];
-    n = countkids(nts);
+    n = countkids(r, nts);
     kids = rulekids(p, r, n, buf);
   }
 };
@@ -990,8 +993,8 @@ void emittemplate(Node *p, int nt) {
     } else if (c >= '0' && c <= '9') {
       int i = c - '0';
       if (!kids)
-        kids = rulekids(p, r, countkids(nts), buf);
-      assert(i < countkids(nts));
+        kids = rulekids(p, r, countkids(r, nts), buf);
+      assert(i < countkids(r, nts));
       emittemplate(kids[i], nts[i]);
     } else if (c >= 'a' && c <= 'c') {
       assert(p->syms[c - 'a']);

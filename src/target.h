@@ -38,6 +38,8 @@ struct CodeGenInterface {
   void (*doarg)(Node *p);
   void (*targetreg)(Node *p);
   void (*clobberregs)(Node *p);
+  // For each rule, the length of its _kidnts list; null: counted there.
+  const unsigned char *_kidcount;
 };
 
 struct BackEndInterface {

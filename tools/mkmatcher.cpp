@@ -4,8 +4,9 @@
 //
 // The matcher labels a tree bottom-up with the cheapest derivation of every
 // nonterminal and exports PREFIX_label, PREFIX_rule, PREFIX_kids and the
-// tables PREFIX_kidnts, PREFIX_ruletext, PREFIX_ruletemplate,
-// PREFIX_ruleisinstr and PREFIX_ntnametab, declared in OUT.h.
+// tables PREFIX_kidnts, PREFIX_kidcount, PREFIX_ruletext,
+// PREFIX_ruletemplate, PREFIX_ruleisinstr and PREFIX_ntnametab, declared
+// in OUT.h.
 //
 // Grammar format, one item per line; '#' outside a string starts a comment:
 //
@@ -625,6 +626,10 @@ void checkrule(Rule &r, int ern) {
     return;
   }
   collectleaves(r.pat, "p", r);
+  if (r.leafnts.size() > 255) {
+    error(r.line, "more than 255 nonterminal leaves");
+    return;
+  }
   Nonterm &lhs = mknts[r.lhs];
   lhs.rules.push_back(ern);
   r.local = (int)lhs.rules.size();
@@ -769,6 +774,7 @@ void emitheader(const std::string &prefix, const std::string &grammar) {
   emit("int %s_rule(void *state, int goalnt);\n", p);
   emit("void %s_kids(Node *p, int rule, Node *kids[]);\n", p);
   emit("extern const short *const %s_kidnts[];\n", p);
+  emit("extern const unsigned char %s_kidcount[];\n", p);
   if (!mknotables) {
     emit("extern const char *const %s_ruletext[];\n", p);
     emit("extern const char *const %s_ruletemplate[];\n", p);
@@ -1026,6 +1032,10 @@ void emittables(const std::string &prefix) {
   emit("const short *const %s_kidnts[] = {\n    kidnts0,\n", p);
   for (size_t i = 1; i < mkrules.size(); i++)
     emit("    kidnts%d,  // %d\n", listof[i], (int)i);
+  emit("};\n\n");
+  emit("const unsigned char %s_kidcount[] = {\n    0,\n", p);
+  for (size_t i = 1; i < mkrules.size(); i++)
+    emit("    %d,  // %d\n", (int)mkrules[i].leafnts.size(), (int)i);
   emit("};\n\n");
   if (mknotables)
     return;

@@ -614,5 +614,5 @@ BackEndInterface mipsIR = {
     {4, mipsrmap, mipsblkfetch, mipsblkstore, mipsblkloop, mips_label,
      mips_rule, mips_kidnts, mips_kids, mips_ruletext, mips_ruletemplate,
      mips_ruleisinstr, mips_ntnametab, mipsemitspecial, mipsdoarg,
-     mipstargetreg, mipsclobberregs},
+     mipstargetreg, mipsclobberregs, mips_kidcount},
 };
