@@ -382,20 +382,20 @@ void prepnode(Node *p) {
   IR->x.targetreg(p);
 }
 
-namespace {
-
-void corruptcover(Node *p) {
+void badcover(Node *p) {
   printto(stderr, "(%x->op=%s at %w is corrupt.)\n", nodeid(p),
           opstring(p->op), &tokenloc);
   assert(0);
 }
+
+namespace {
 
 // findrule and substcse for the walks over every node of a cover.
 inline int ruleat(Node *p, int nt) {
   assert(p);
   int r = IR->x._rule(p->x.matchstate, nt);
   if (!r)
-    corruptcover(p);
+    badcover(p);
   return r;
 }
 
@@ -420,23 +420,30 @@ Node *substcse(Node *p, int nt) {
   return p;
 }
 
+void coverinstr(Node *p, int nt) {
+  assert(p->x.inst == 0 || p->x.inst == nt);
+  p->x.inst = (short)nt;
+  Symbol *t = p->syms[RX];
+  if (t && t->temporary) {
+    t->x.uses++;
+    if (gentrace)
+      printto(stderr, "(using %s)\n", t->name);
+  }
+}
+
 void markcover(Node *p, int nt) {
+  if (IR->x._cover) {
+    IR->x._cover(p, nt);
+    return;
+  }
   checkstack();
   p = coveredas(p, nt);
   int r = ruleat(p, nt);
   RuleKids k(p, r);
   for (int i = 0; i < k.n; i++)
     markcover(k.kids[i], k.nts[i]);
-  if (IR->x._ruleisinstr[r]) {
-    assert(p->x.inst == 0 || p->x.inst == nt);
-    p->x.inst = (short)nt;
-    Symbol *t = p->syms[RX];
-    if (t && t->temporary) {
-      t->x.uses++;
-      if (gentrace)
-        printto(stderr, "(using %s)\n", t->name);
-    }
-  }
+  if (IR->x._ruleisinstr[r])
+    coverinstr(p, nt);
 }
 
 void selectinstr(Node *p) {
@@ -955,6 +962,10 @@ void emitinstrs(Node *list) {
 }
 
 void emittemplate(Node *p, int nt) {
+  if (IR->x._emit) {
+    IR->x._emit(p, nt);
+    return;
+  }
   p = coveredas(p, nt);
   int r = ruleat(p, nt);
   const char *fmt = IR->x._ruletemplate[r];

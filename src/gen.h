@@ -89,6 +89,10 @@ void emittemplate(Node *p, int nt);
 
 void selectinstr(Node *p);
 void markcover(Node *p, int nt);
+// Marks p, covered for nt by an instruction rule, as that instruction.
+void coverinstr(Node *p, int nt);
+// Reports a node whose cover has no rule for the nonterminal wanted.
+void badcover(Node *p);
 int findrule(Node *p, int nt);
 Node *substcse(Node *p, int nt);
 void prepnode(Node *p);

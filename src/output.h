@@ -24,6 +24,10 @@ inline void putoutputs(const char *s) {
   for (; *s; s++)
     putoutput(*s);
 }
+inline void putoutputn(const char *s, size_t n) {
+  for (size_t i = 0; i < n; i++)
+    putoutput(s[i]);
+}
 
 // Line-buffered diagnostics.
 void bufferdiagnostics();

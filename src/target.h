@@ -40,6 +40,10 @@ struct CodeGenInterface {
   void (*clobberregs)(Node *p);
   // For each rule, the length of its _kidnts list; null: counted there.
   const unsigned char *_kidcount;
+  // markcover and emittemplate compiled for the matcher's rules; null:
+  // the code generator walks the matcher's tables.
+  void (*_cover)(Node *p, int nt);
+  void (*_emit)(Node *p, int nt);
 };
 
 struct BackEndInterface {

@@ -1,12 +1,15 @@
 // mkmatcher: turns a tree-grammar description into a C++ matcher.
 //
-// Usage: mkmatcher [-p PREFIX] GRAMMAR OUT.cpp OUT.h
+// Usage: mkmatcher [-p PREFIX] [-w] GRAMMAR OUT.cpp OUT.h
 //
 // The matcher labels a tree bottom-up with the cheapest derivation of every
 // nonterminal and exports PREFIX_label, PREFIX_rule, PREFIX_kids and the
 // tables PREFIX_kidnts, PREFIX_kidcount, PREFIX_ruletext,
 // PREFIX_ruletemplate, PREFIX_ruleisinstr and PREFIX_ntnametab, declared
-// in OUT.h.
+// in OUT.h.  With -w it also exports PREFIX_cover and PREFIX_emit, the code
+// generator's walks over a labelled tree (markcover and emittemplate)
+// compiled for each rule: its kids, nonterminals and template are known
+// here, so nothing is looked up in tables at run time.
 //
 // Grammar format, one item per line; '#' outside a string starts a comment:
 //
@@ -90,6 +93,7 @@ struct Nonterm {
 const char *mkfile;
 int mkerrors;
 bool mktyped, mknotables;
+bool mkwalks;  // -w: also the code generator's cover and emission walks
 std::vector<Rule> mkrules(1);      // entry 0 unused: rules count from 1
 std::vector<Nonterm> mknts(1);     // likewise
 std::map<std::string, int> mkntnum;
@@ -775,6 +779,10 @@ void emitheader(const std::string &prefix, const std::string &grammar) {
   emit("void %s_kids(Node *p, int rule, Node *kids[]);\n", p);
   emit("extern const short *const %s_kidnts[];\n", p);
   emit("extern const unsigned char %s_kidcount[];\n", p);
+  if (mkwalks) {
+    emit("void %s_cover(Node *p, int nt);\n", p);
+    emit("void %s_emit(Node *p, int nt);\n", p);
+  }
   if (!mknotables) {
     emit("extern const char *const %s_ruletext[];\n", p);
     emit("extern const char *const %s_ruletemplate[];\n", p);
@@ -1057,11 +1065,147 @@ void emittables(const std::string &prefix) {
   emit("    nullptr,\n};\n");
 }
 
+// ---- the code generator's walks (-w) ----
+
+// Case labels for rules whose bodies are the same text, in rule order.
+void emitgroupedcases(const std::vector<std::string> &bodies) {
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<int>> rules;
+  for (size_t i = 1; i < bodies.size(); i++) {
+    auto &g = rules[bodies[i]];
+    if (g.empty())
+      order.push_back(bodies[i]);
+    g.push_back((int)i);
+  }
+  for (const std::string &b : order) {
+    emitcaselabels(rules[b]);
+    emit("%s", b.c_str());
+  }
+}
+
+// The rule of nonterminal nt at p, as PREFIX_rule finds it; 0 for none.
+void emitruleof() {
+  emit("inline int ruleof(Node *p, int nt) {\n");
+  emit("  assert(p);\n");
+  emit("  if (nt < 1 || nt > %d)\n", (int)mknts.size() - 1);
+  emit("    internalerror(\"_rule\", \"Bad goal nonterminal %%d\\n\", nt);\n");
+  emit("  const State *s = st(p);\n");
+  emit("  return s ? decode[nt][s->rule[nt]] : 0;\n}\n\n");
+}
+
+void emitcover(const std::string &prefix) {
+  const char *p = prefix.c_str();
+  std::vector<std::string> bodies(mkrules.size());
+  for (size_t i = 1; i < mkrules.size(); i++) {
+    const Rule &r = mkrules[i];
+    std::string b;
+    for (size_t k = 0; k < r.paths.size(); k++)
+      b += "    " + prefix + "_cover(" + r.paths[k] + ", " +
+           std::to_string(r.leafnts[k]) + ");\n";
+    if (r.instr)
+      b += "    coverinstr(p, nt);\n";
+    bodies[i] = b + "    break;\n";
+  }
+  emit("// markcover: the cover of p for nt, kids first; instructions are "
+       "marked.\n");
+  emit("void %s_cover(Node *p, int nt) {\n", p);
+  emit("  checkstack();\n");
+  emit("  if (p->x.recomputable)\n    p = substcse(p, nt);\n");
+  emit("  switch (ruleof(p, nt)) {\n");
+  emitgroupedcases(bodies);
+  emit("  default:\n    badcover(p);\n  }\n}\n\n");
+}
+
+// Statements that print template text t of rule r as emittemplate does.
+std::string templatecode(const std::string &prefix, const Rule &r,
+                         const std::string &t, const std::string &indent) {
+  std::string code, lit;
+  auto flush = [&]() {
+    if (!lit.empty())
+      code += indent + "putoutputn(" + quoted(lit) + ", " +
+              std::to_string(lit.size()) + ");\n";
+    lit.clear();
+  };
+  for (size_t i = 0; i < t.size(); i++) {
+    if (t[i] != '%') {
+      lit += t[i];
+      continue;
+    }
+    if (i + 1 == t.size())
+      break;
+    char c = t[++i];
+    if (c == 'F') {
+      flush();
+      code += indent + "printout(\"%d\", framebytes);\n";
+    } else if (c >= '0' && c <= '9') {
+      flush();
+      size_t k = c - '0';
+      if (k < r.paths.size())
+        code += indent + prefix + "_emit(" + r.paths[k] + ", " +
+                std::to_string(r.leafnts[k]) + ");\n";
+      else
+        code += indent + "assert(!\"an operand beyond the rule's kids\");\n";
+    } else if (c >= 'a' && c <= 'c') {
+      flush();
+      std::string sym = "p->syms[" + std::to_string(c - 'a') + "]";
+      code += indent + "assert(" + sym + ");\n";
+      code += indent + "putoutputs(" + sym + "->x.name);\n";
+    } else {
+      lit += c;
+    }
+  }
+  flush();
+  return code;
+}
+
+std::string emitbody(const std::string &prefix, const Rule &r) {
+  std::string b;
+  if (r.instr)
+    b += "    if (p->x.written) {  // stands for its register\n"
+         "      putoutputs(p->syms[RX]->x.name);\n      return;\n    }\n";
+  const std::string &t = r.tmpl;
+  if (!t.empty() && t[0] == '#')
+    return b + "    IR->x.emitspecial(p);\n    return;\n";
+  if (!t.empty() && t[0] == '?') {
+    // The leading move is left out when the result already shares its
+    // first operand's register.
+    std::string all = t.substr(1);
+    size_t nl = all.find('\n');
+    std::string rest = nl == std::string::npos ? "" : all.substr(nl + 1);
+    b += "    assert(p->kids[0]);\n";
+    b += "    if (p->x.kids[0] && p->syms[RX] == p->x.kids[0]->syms[RX]) {\n";
+    b += templatecode(prefix, r, rest, "      ");
+    b += "    } else {\n";
+    b += templatecode(prefix, r, all, "      ");
+    b += "    }\n";
+    return b + "    return;\n";
+  }
+  return b + templatecode(prefix, r, t, "    ") + "    return;\n";
+}
+
+void emitemitter(const std::string &prefix) {
+  const char *p = prefix.c_str();
+  std::vector<std::string> bodies(mkrules.size());
+  for (size_t i = 1; i < mkrules.size(); i++)
+    bodies[i] = emitbody(prefix, mkrules[i]);
+  emit("// emittemplate: p as derived for nt, through its rule's "
+       "template.\n");
+  emit("void %s_emit(Node *p, int nt) {\n", p);
+  emit("  if (p->x.recomputable)\n    p = substcse(p, nt);\n");
+  emit("  switch (ruleof(p, nt)) {\n");
+  emitgroupedcases(bodies);
+  emit("  default:\n    badcover(p);\n  }\n}\n\n");
+}
+
 void emitmatcher(const std::string &prefix, const std::string &grammar,
                  const std::string &header) {
   emit("// Generated by mkmatcher from %s; do not edit.\n", grammar.c_str());
   emit("#include \"%s\"\n\n", header.c_str());
-  emit("#include \"alloc.h\"\n#include \"dag.h\"\n#include \"error.h\"\n\n");
+  emit("#include \"alloc.h\"\n#include \"dag.h\"\n#include \"error.h\"\n");
+  if (mkwalks)
+    emit("\n#include <cassert>\n\n#include \"gen.h\"\n#include \"output.h\"\n"
+         "#include \"stack.h\"\n#include \"target.h\"\n");
+  emit("\n");
   for (const std::string &l : mkprologue)
     emit("%s\n", l.c_str());
   if (anyreadsregister())
@@ -1071,10 +1215,16 @@ void emitmatcher(const std::string &prefix, const std::string &grammar,
   emitclosures();
   if (anyreadsregister())
     emitrecompute();
+  if (mkwalks)
+    emitruleof();
   emit("}  // namespace\n\n");
   emitlabel(prefix);
   emitrulefn(prefix);
   emitkids(prefix);
+  if (mkwalks) {
+    emitcover(prefix);
+    emitemitter(prefix);
+  }
   emittables(prefix);
 }
 
@@ -1121,7 +1271,8 @@ bool isidentifier(const std::string &s) {
 }
 
 int usage() {
-  fprintf(stderr, "usage: mkmatcher [-p prefix] grammar out.cpp out.h\n");
+  fprintf(stderr,
+          "usage: mkmatcher [-p prefix] [-w] grammar out.cpp out.h\n");
   return 2;
 }
 
@@ -1130,9 +1281,16 @@ int usage() {
 int main(int argc, char *argv[]) {
   std::string prefix;
   int i = 1;
-  if (i + 1 < argc && strcmp(argv[i], "-p") == 0) {
-    prefix = argv[i + 1];
-    i += 2;
+  for (;;) {
+    if (i + 1 < argc && strcmp(argv[i], "-p") == 0) {
+      prefix = argv[i + 1];
+      i += 2;
+    } else if (i < argc && strcmp(argv[i], "-w") == 0) {
+      mkwalks = true;
+      i++;
+    } else {
+      break;
+    }
   }
   if (argc - i != 3)
     return usage();
@@ -1153,6 +1311,10 @@ int main(int argc, char *argv[]) {
   }
   parsefile(data);
   checkgrammar();
+  if (mknotables && mkwalks) {
+    fprintf(stderr, "mkmatcher: -w needs a grammar with templates\n");
+    return 2;
+  }
   if (mkerrors)
     return 1;
   std::string grammar = filename(mkfile);

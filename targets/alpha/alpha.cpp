@@ -569,5 +569,6 @@ BackEndInterface alphaIR = {
     {1, alrmap, alblkfetch, alblkstore, alblkloop, alpha_label, alpha_rule,
      alpha_kidnts, alpha_kids, alpha_ruletext, alpha_ruletemplate,
      alpha_ruleisinstr, alpha_ntnametab, alemitspecial, aldoarg,
-     altargetreg, alclobberregs, alpha_kidcount},
+     altargetreg, alclobberregs, alpha_kidcount,
+     alpha_cover, alpha_emit},
 };

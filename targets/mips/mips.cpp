@@ -614,5 +614,6 @@ BackEndInterface mipsIR = {
     {4, mipsrmap, mipsblkfetch, mipsblkstore, mipsblkloop, mips_label,
      mips_rule, mips_kidnts, mips_kids, mips_ruletext, mips_ruletemplate,
      mips_ruleisinstr, mips_ntnametab, mipsemitspecial, mipsdoarg,
-     mipstargetreg, mipsclobberregs, mips_kidcount},
+     mipstargetreg, mipsclobberregs, mips_kidcount,
+     mips_cover, mips_emit},
 };
