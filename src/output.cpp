@@ -27,27 +27,48 @@ void outputfailed() { checkwrite(stdout, false); }
 
 namespace {
 
-// Characters for a stream gather in a chunk that reaches the stream in one
-// write.  A line-buffered stream still passes on everything up to the last
-// newline of the chunk at once and keeps the rest, so what the terminal
-// shows, and when, is what writing character by character would give.
+// Characters for a stream.  Those for the standard error stream, which is
+// line-buffered and would pass every single character through its
+// overflow path, gather in a chunk that reaches the stream in one write:
+// the stream still passes on everything up to the last newline of the
+// chunk at once and keeps the rest, so what a terminal shows, and when, is
+// what writing character by character gives.  Other streams take the
+// characters straight into their buffers.
 struct StreamSink {
   FILE *f;
+  bool chunked;
   int n = 0;
   char chunk[512];
-  explicit StreamSink(FILE *stream) : f(stream) {}
+  explicit StreamSink(FILE *stream) : f(stream), chunked(stream == stderr) {}
   FILE *stream() const { return f; }
   void flush() {
     if (n > 0)
       checkwrite(f, fwrite_unlocked(chunk, 1, n, f) == (size_t)n);
     n = 0;
   }
+  void direct(char c) {
+    if (putc_unlocked(c, f) == EOF)
+      checkwrite(f, false);
+  }
   void put(char c) {
+    if (!chunked) {
+      direct(c);
+      return;
+    }
     if (n == (int)sizeof chunk)
       flush();
     chunk[n++] = c;
   }
   void putn(const char *s, size_t len) {
+    if (!chunked) {
+      if (len <= 16) {
+        for (size_t i = 0; i < len; i++)
+          direct(s[i]);
+      } else {
+        checkwrite(f, fwrite_unlocked(s, 1, len, f) == len);
+      }
+      return;
+    }
     if (len > sizeof chunk - n) {
       flush();
       if (len > sizeof chunk) {
@@ -67,8 +88,52 @@ struct BufferSink {
   FILE *stream() const { return nullptr; }
   void flush() {}
   void put(char c) { buf->push_back(c); }
-  void putn(const char *s, size_t len) { buf->append(s, len); }
-  void puts(const char *s) { buf->append(s); }
+  void putn(const char *s, size_t len) {
+    if (len <= 16) {
+      for (size_t i = 0; i < len; i++)
+        buf->push_back(s[i]);
+    } else {
+      buf->append(s, len);
+    }
+  }
+  void puts(const char *s) { putn(s, strlen(s)); }
+};
+
+// Characters for formatstring: a scratch array on the stack, moved into a
+// string only when the text outgrows it.
+struct ScratchSink {
+  char small[256];
+  int n = 0;
+  bool grown = false;
+  std::string big;  // the text once it outgrows small
+  FILE *stream() const { return nullptr; }
+  void flush() {}
+  void grow() {
+    big.assign(small, n);
+    grown = true;
+  }
+  void put(char c) {
+    if (!grown && n < (int)sizeof small) {
+      small[n++] = c;
+      return;
+    }
+    if (!grown)
+      grow();
+    big.push_back(c);
+  }
+  void putn(const char *s, size_t len) {
+    if (!grown && len <= sizeof small - n) {
+      for (size_t i = 0; i < len; i++)
+        small[n++] = s[i];
+      return;
+    }
+    if (!grown)
+      grow();
+    big.append(s, len);
+  }
+  void puts(const char *s) { putn(s, strlen(s)); }
+  const char *data() const { return grown ? big.data() : small; }
+  int size() const { return grown ? (int)big.size() : n; }
 };
 
 template <class Sink>
@@ -225,12 +290,12 @@ void printout(const char *fmt, ...) {
 }
 
 const char *formatstring(const char *fmt, ...) {
-  std::string buf;
+  ScratchSink out;
   va_list ap;
   va_start(ap, fmt);
-  vformat(nullptr, &buf, fmt, ap);
+  formatwith(out, fmt, ap);
   va_end(ap);
-  return internbytes(buf.data(), (int)buf.size());
+  return internbytes(out.data(), out.size());
 }
 
 // Diagnostics leave in one write per line instead of one per piece; the
