@@ -1084,15 +1084,22 @@ void emitgroupedcases(const std::vector<std::string> &bodies) {
 }
 
 // The rule of nonterminal nt at p, as PREFIX_rule finds it; 0 for none.
+// The walks check nt once, where they are entered: inside, every
+// nonterminal comes from a rule.
 void emitruleof() {
-  emit("inline int ruleof(Node *p, int nt) {\n");
-  emit("  assert(p);\n");
+  emit("inline void checkgoal(int nt) {\n");
   emit("  if (nt < 1 || nt > %d)\n", (int)mknts.size() - 1);
   emit("    internalerror(\"_rule\", \"Bad goal nonterminal %%d\\n\", nt);\n");
+  emit("}\n\n");
+  emit("inline int ruleof(Node *p, int nt) {\n");
+  emit("  assert(p);\n");
   emit("  const State *s = st(p);\n");
   emit("  return s ? decode[nt][s->rule[nt]] : 0;\n}\n\n");
 }
 
+// The cover walk: coverkid for the kids of a rule's pattern, which checks
+// the stack's room as every recursion over a tree does, and coverat for
+// the node itself under a chain rule.
 void emitcover(const std::string &prefix) {
   const char *p = prefix.c_str();
   std::vector<std::string> bodies(mkrules.size());
@@ -1100,25 +1107,31 @@ void emitcover(const std::string &prefix) {
     const Rule &r = mkrules[i];
     std::string b;
     for (size_t k = 0; k < r.paths.size(); k++)
-      b += "    " + prefix + "_cover(" + r.paths[k] + ", " +
-           std::to_string(r.leafnts[k]) + ");\n";
+      b += std::string("    ") + (r.paths[k] == "p" ? "coverat(" : "coverkid(") +
+           r.paths[k] + ", " + std::to_string(r.leafnts[k]) + ");\n";
     if (r.instr)
       b += "    coverinstr(p, nt);\n";
     bodies[i] = b + "    break;\n";
   }
-  emit("// markcover: the cover of p for nt, kids first; instructions are "
-       "marked.\n");
-  emit("void %s_cover(Node *p, int nt) {\n", p);
-  emit("  checkstack();\n");
+  emit("namespace {\n\n");
+  emit("void coverat(Node *p, int nt);\n\n");
+  emit("void coverkid(Node *p, int nt) {\n");
+  emit("  checkstack();\n  coverat(p, nt);\n}\n\n");
+  emit("void coverat(Node *p, int nt) {\n");
   emit("  if (p->x.recomputable)\n    p = substcse(p, nt);\n");
   emit("  switch (ruleof(p, nt)) {\n");
   emitgroupedcases(bodies);
   emit("  default:\n    badcover(p);\n  }\n}\n\n");
+  emit("}  // namespace\n\n");
+  emit("// markcover: the cover of p for nt, kids first; instructions are "
+       "marked.\n");
+  emit("void %s_cover(Node *p, int nt) {\n", p);
+  emit("  checkgoal(nt);\n  coverkid(p, nt);\n}\n\n");
 }
 
 // Statements that print template text t of rule r as emittemplate does.
-std::string templatecode(const std::string &prefix, const Rule &r,
-                         const std::string &t, const std::string &indent) {
+std::string templatecode(const Rule &r, const std::string &t,
+                         const std::string &indent) {
   std::string code, lit;
   auto flush = [&]() {
     if (!lit.empty())
@@ -1141,7 +1154,7 @@ std::string templatecode(const std::string &prefix, const Rule &r,
       flush();
       size_t k = c - '0';
       if (k < r.paths.size())
-        code += indent + prefix + "_emit(" + r.paths[k] + ", " +
+        code += indent + "emitat(" + r.paths[k] + ", " +
                 std::to_string(r.leafnts[k]) + ");\n";
       else
         code += indent + "assert(!\"an operand beyond the rule's kids\");\n";
@@ -1158,7 +1171,7 @@ std::string templatecode(const std::string &prefix, const Rule &r,
   return code;
 }
 
-std::string emitbody(const std::string &prefix, const Rule &r) {
+std::string emitbody(const Rule &r) {
   std::string b;
   if (r.instr)
     b += "    if (p->x.written) {  // stands for its register\n"
@@ -1174,27 +1187,31 @@ std::string emitbody(const std::string &prefix, const Rule &r) {
     std::string rest = nl == std::string::npos ? "" : all.substr(nl + 1);
     b += "    assert(p->kids[0]);\n";
     b += "    if (p->x.kids[0] && p->syms[RX] == p->x.kids[0]->syms[RX]) {\n";
-    b += templatecode(prefix, r, rest, "      ");
+    b += templatecode(r, rest, "      ");
     b += "    } else {\n";
-    b += templatecode(prefix, r, all, "      ");
+    b += templatecode(r, all, "      ");
     b += "    }\n";
     return b + "    return;\n";
   }
-  return b + templatecode(prefix, r, t, "    ") + "    return;\n";
+  return b + templatecode(r, t, "    ") + "    return;\n";
 }
 
 void emitemitter(const std::string &prefix) {
   const char *p = prefix.c_str();
   std::vector<std::string> bodies(mkrules.size());
   for (size_t i = 1; i < mkrules.size(); i++)
-    bodies[i] = emitbody(prefix, mkrules[i]);
-  emit("// emittemplate: p as derived for nt, through its rule's "
-       "template.\n");
-  emit("void %s_emit(Node *p, int nt) {\n", p);
+    bodies[i] = emitbody(mkrules[i]);
+  emit("namespace {\n\n");
+  emit("void emitat(Node *p, int nt) {\n");
   emit("  if (p->x.recomputable)\n    p = substcse(p, nt);\n");
   emit("  switch (ruleof(p, nt)) {\n");
   emitgroupedcases(bodies);
   emit("  default:\n    badcover(p);\n  }\n}\n\n");
+  emit("}  // namespace\n\n");
+  emit("// emittemplate: p as derived for nt, through its rule's "
+       "template.\n");
+  emit("void %s_emit(Node *p, int nt) {\n", p);
+  emit("  checkgoal(nt);\n  emitat(p, nt);\n}\n\n");
 }
 
 void emitmatcher(const std::string &prefix, const std::string &grammar,
