@@ -174,7 +174,14 @@ struct BitWildcard {
 BitWildcard bitwildcards[16];
 int nbitwildcards;
 
+// An array made into a wildcard again replaces what was noted of it.
 void notebitwildcard(Symbol **regs) {
+  for (int i = 0; i < nbitwildcards; i++)
+    if (bitwildcards[i].regs == regs) {
+      nbitwildcards--;
+      bitwildcards[i] = bitwildcards[nbitwildcards];
+      i--;
+    }
   BitWildcard w = {regs, -1, 0};
   for (int i = 0; i < 32; i++) {
     if (!regs[i])
