@@ -51,24 +51,22 @@ struct StreamSink {
       checkwrite(f, false);
   }
   void put(char c) {
-    if (!chunked) {
+    if (!chunked)
       direct(c);
-      return;
-    }
-    if (n == (int)sizeof chunk)
-      flush();
-    chunk[n++] = c;
+    else
+      addtochunk(&c, 1);
   }
   void putn(const char *s, size_t len) {
-    if (!chunked) {
-      if (len <= 16) {
-        for (size_t i = 0; i < len; i++)
-          direct(s[i]);
-      } else {
-        checkwrite(f, fwrite_unlocked(s, 1, len, f) == len);
-      }
-      return;
-    }
+    if (chunked)
+      addtochunk(s, len);
+    else if (len > 16)
+      checkwrite(f, fwrite_unlocked(s, 1, len, f) == len);
+    else
+      for (size_t i = 0; i < len; i++)
+        direct(s[i]);
+  }
+  void puts(const char *s) { putn(s, strlen(s)); }
+  __attribute__((noinline)) void addtochunk(const char *s, size_t len) {
     if (len > sizeof chunk - n) {
       flush();
       if (len > sizeof chunk) {
@@ -79,7 +77,6 @@ struct StreamSink {
     memcpy(chunk + n, s, len);
     n += (int)len;
   }
-  void puts(const char *s) { putn(s, strlen(s)); }
 };
 
 // Characters for a string: appended to its end.
