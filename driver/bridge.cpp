@@ -336,6 +336,42 @@ std::string sunreserve(const std::string &line, const std::string &align) {
   return line + (startswith(line, ".reserve ") ? ",\"bss\"," : ",") + align;
 }
 
+// The line and block records: SunOS's ".stabd CODE,0,N" stands for the
+// address where it is written, but in an ELF program a debugger reads the
+// address of a line or block record as relative to its function.  So each
+// becomes a ".stabn" whose value is a fresh label minus the function's
+// address, the function being the one the last ".stabs" of type 36 (a
+// function's description) named.
+struct SunLines {
+  std::string func;  // the current function's label, or ""
+  int labels = 0;    // .LD labels given out (the renamed compiler labels
+                     // are .LL and .L_, so these cannot clash)
+
+  // The symbol a function's description names: the last field of
+  // '.stabs "name:f1",36,0,0,label', or "" for another directive.
+  static std::string described(const std::string &line) {
+    if (!startswith(line, ".stabs \""))
+      return "";
+    size_t j = 8;
+    while (j < line.size() && line[j] != '"')
+      j += line[j] == '\\' ? 2 : 1;
+    if (j + 1 >= line.size() || line.compare(j + 1, 4, ",36,") != 0)
+      return "";
+    return line.substr(line.rfind(',') + 1);
+  }
+
+  std::string rewrite(const std::string &line) {
+    std::string f = described(line);
+    if (!f.empty())
+      func = f;
+    if (!startswith(line, ".stabd ") || func.empty())
+      return line;
+    std::string lab = ".LD" + std::to_string(++labels);
+    return ".stabn " + line.substr(7) + "," + lab + "-" + func + "\n" + lab +
+           ":";
+  }
+};
+
 }  // namespace
 
 std::string masm_to_gas(const std::string &text) {
@@ -397,8 +433,9 @@ std::string osf_to_gas(const std::string &text) {
 
 std::string sun_to_gas(const std::string &text) {
   std::string out, align = "1";
+  SunLines lines;
   for (const std::string &raw : splitlines(text)) {
-    std::string line = renameidents(raw, sunname);
+    std::string line = lines.rewrite(renameidents(raw, sunname));
     if (startswith(line, ".align "))
       align = line.substr(7);
     if ((startswith(line, ".reserve ") || startswith(line, ".common ")) &&

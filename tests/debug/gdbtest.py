@@ -21,9 +21,9 @@ build, so there the session checks frame 0 only.  alpha/osf's -g writes
 line records only and no compiler here builds a reference for the alpha
 (clang has no such target; Debian's alpha cross gcc conflicts with
 gcc-multilib), so its session checks lines, bt, step and finish against
-EXPECT alone.  sparc/sun writes its line records as ".stabd", whose
-absolute addresses gdb misreads in an ELF program (it takes them as
-relative to the function), so it has no session here.
+EXPECT alone.  sparc/sun runs the sparc/solaris session: its ".stabd"
+line records reach gdb through the bridge as records relative to the
+function, as sparc/solaris writes them.
 
 usage: gdbtest.py BUILDDIR TARGET     (TARGET: one of TARGETS below)
 
@@ -207,6 +207,9 @@ TARGETS = {
     "sparcsolaris": dict(build=builder("sparcsolaris", "gdb-multiarch"),
                          plan=FRAME0, expect=FRAME0_EXPECT,
                          **emulator("sparcsolaris")),
+    "sparcsun": dict(build=builder("sparcsun", "gdb-multiarch"),
+                     plan=FRAME0, expect=FRAME0_EXPECT,
+                     **emulator("sparcsun")),
     "alpha": dict(build=builder("alpha", "gdb-multiarch", False), plan=LINES,
                   expect=LINES_EXPECT, **emulator("alpha")),
 }
