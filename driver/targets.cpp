@@ -213,9 +213,11 @@ static const char *const as_x86win32[] = {"i686-w64-mingw32-as", nullptr};
 // it small (".extern stdout 4"); the program's own .sdata still links.
 static const char *const as_mips[] = {"mips-linux-gnu-as", "-32", "-G", "0",
                                       nullptr};
-// The byte and word loads and stores need the BWX extension.
+// The byte and word loads and stores need the BWX extension.  -no-mdebug:
+// the stabs of -g go into an ELF .stab section, which gdb reads, and not
+// into ECOFF debugging records.
 static const char *const as_alpha[] = {"alpha-linux-gnu-as", "-mev56",
-                                       nullptr};
+                                       "-no-mdebug", nullptr};
 static const char *const as_sparc[] = {"sparc64-linux-gnu-as", "-32", "-Av8",
                                        "--noexecstack", nullptr};
 
@@ -303,7 +305,10 @@ struct CrossLink {
 
 static const char *const alpha_extra[] = {
     // Relaxing literal loads drops the index of an indexed global address.
-    "--no-relax", "-z", "noexecstack", nullptr};
+    "--no-relax", "-z", "noexecstack",
+    // The program is loaded below 2 GB: a stab holds a 32-bit address,
+    // too small for the default load address 0x120000000.
+    "--taso", nullptr};
 static const char *const no_extra[] = {nullptr};
 
 static const CrossLink cross_links[] = {

@@ -17,11 +17,10 @@ program computes (EXPECT).  Where the reference build prints "<optimized
 out>" (clang does for a struct that sparc passes by address) only ours is
 checked.
 Under qemu gdb cannot unwind sparc's register windows, even for clang's
-build, so there the session checks frame 0 only.  alpha/osf's -g writes
-line records only and no compiler here builds a reference for the alpha
-(clang has no such target; Debian's alpha cross gcc conflicts with
-gcc-multilib), so its session checks lines, bt, step and finish against
-EXPECT alone.  sparc/sun runs the sparc/solaris session: its ".stabd"
+build, so there the session checks frame 0 only.  No compiler here builds
+a reference for the alpha (clang has no such target; Debian's alpha cross
+gcc conflicts with gcc-multilib), so its whole session, finish from a
+function returning a struct included, is checked against EXPECT alone.  sparc/sun runs the sparc/solaris session: its ".stabd"
 line records reach gdb through the bridge as records relative to the
 function, as sparc/solaris writes them.
 
@@ -137,24 +136,6 @@ FRAME0_EXPECT = [
 ] + printed() + INFO_EXPECT
 
 
-# Line records only (alpha/osf's -g): breakpoints on lines, bt with
-# function names and lines, step into a call and over a line, finish.
-LINES = ["break prog.c:%d" % CALL, "RUN", "bt", "step", "next", "bt",
-         "finish", "continue"]
-LINES_EXPECT = [
-    "Breakpoint 1, middle () at prog.c:%d" % CALL,
-    "#0  middle () at prog.c:%d\n#1  0x? in top () at prog.c:%d\n"
-    "#2  0x? in main () at prog.c:%d\n" % (CALL, INTOP, MAIN),
-    ">>> step\nleaf () at prog.c:%d\n" % LEAF,
-    ">>> next\n%d\t  int k = n * 3; /* FIRST */\n" % FIRST,
-    "#0  leaf () at prog.c:%d\n#1  0x? in middle () at prog.c:%d\n"
-    "#2  0x? in top () at prog.c:%d\n#3  0x? in main () at prog.c:%d\n" %
-    (FIRST, CALL, INTOP, MAIN),
-    "0x? in middle () at prog.c:%d\n%s" % (CALL, CALLTEXT),
-    "exited normally",
-]
-
-
 def check_tools(*tools):
     for tool in tools:
         if not shutil.which(tool):
@@ -210,8 +191,8 @@ TARGETS = {
     "sparcsun": dict(build=builder("sparcsun", "gdb-multiarch"),
                      plan=FRAME0, expect=FRAME0_EXPECT,
                      **emulator("sparcsun")),
-    "alpha": dict(build=builder("alpha", "gdb-multiarch", False), plan=LINES,
-                  expect=LINES_EXPECT, **emulator("alpha")),
+    "alpha": dict(build=builder("alpha", "gdb-multiarch", False), plan=FULL,
+                  expect=FULL_EXPECT + STRUCT_EXPECT, **emulator("alpha")),
 }
 
 
