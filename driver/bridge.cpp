@@ -65,6 +65,36 @@ std::string renameidents(const std::string &line,
   return out;
 }
 
+// ---- mips/irix and alpha/osf: the compiler's labels ----
+
+// The compiler's own labels and static locals are named "L.N", which no C
+// name can be.  GNU as would keep them in the object's symbol table, where
+// a profiler or debugger takes them for functions (gprof credits the calls
+// made after "L.20" to L.20); ".L" makes them local labels.
+std::string locallabels(const std::string &line) {
+  std::string out;
+  size_t i = 0;
+  while (i < line.size()) {
+    char c = line[i];
+    if (c == '"') {
+      size_t j = i + 1;
+      while (j < line.size() && line[j] != '"')
+        j += line[j] == '\\' ? 2 : 1;
+      j = j < line.size() ? j + 1 : line.size();
+      out += line.substr(i, j - i);
+      i = j;
+      continue;
+    }
+    if (c == 'L' && i + 2 < line.size() && line[i + 1] == '.' &&
+        isident(line[i + 2]) &&
+        (i == 0 || (!isident(line[i - 1]) && line[i - 1] != '.')))
+      out += ".L";
+    out += c;
+    i++;
+  }
+  return out;
+}
+
 // ---- x86/win32: MASM directives to GNU as in Intel syntax ----
 
 // MASM's hexadecimal constants, 040590000H, become 0x040590000.
@@ -372,6 +402,27 @@ struct SunLines {
   }
 };
 
+// SunOS's assembler has no symbol types; an ELF tool tells functions from
+// other symbols by theirs (gprof credits a call only to a function, and
+// takes an untyped one for part of the typed function before it).  A
+// label with a C name in the text segment is a function, unless data
+// follows it (a constant placed in the text segment).
+bool sunfunction(const std::string &line, const std::string &next,
+                 bool text) {
+  static const char *const data[] = {".byte ", ".half ", ".word ", ".skip ",
+                                     ".ascii", ".double ", ".single "};
+  if (!text || line.size() < 2 || line.back() != ':' ||
+      startswith(line, ".L"))
+    return false;
+  for (size_t k = 0; k + 1 < line.size(); k++)
+    if (!isident(line[k]))
+      return false;
+  for (const char *d : data)
+    if (startswith(next, d))
+      return false;
+  return true;
+}
+
 }  // namespace
 
 std::string masm_to_gas(const std::string &text) {
@@ -408,7 +459,7 @@ std::string irix_to_gas(const std::string &text) {
         continue;
       }
     }
-    out += files.rewrite(line) + "\n";
+    out += files.rewrite(locallabels(line)) + "\n";
   }
   return out;
 }
@@ -420,7 +471,7 @@ std::string osf_to_gas(const std::string &text) {
   for (const std::string &raw : splitlines(text)) {
     std::string line = raw == ".sdata"   ? ".data"
                        : raw == ".rdata" ? ".section .rodata"
-                                         : files.rewrite(raw);
+                                         : files.rewrite(locallabels(raw));
     line = osfmemory(line);
     lines.clear();
     if (!osfliteral(line, lines))
@@ -434,8 +485,14 @@ std::string osf_to_gas(const std::string &text) {
 std::string sun_to_gas(const std::string &text) {
   std::string out, align = "1";
   SunLines lines;
-  for (const std::string &raw : splitlines(text)) {
-    std::string line = lines.rewrite(renameidents(raw, sunname));
+  std::vector<std::string> raws = splitlines(text);
+  bool intext = true;
+  for (size_t k = 0; k < raws.size(); k++) {
+    std::string line = lines.rewrite(renameidents(raws[k], sunname));
+    if (startswith(line, ".seg "))
+      intext = line == ".seg \"text\"";
+    if (sunfunction(line, k + 1 < raws.size() ? raws[k + 1] : "", intext))
+      out += ".type " + line.substr(0, line.size() - 1) + ",#function\n";
     if (startswith(line, ".align "))
       align = line.substr(7);
     if ((startswith(line, ".reserve ") || startswith(line, ".common ")) &&

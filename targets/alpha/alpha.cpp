@@ -21,6 +21,7 @@ static Symbol *alintwild, *alfltwild;
 static Symbol *alblkreg;          // $1 with $2-$4: source of block copies
 static int alcseg;                // current segment
 static int alswap;                // doubles are written high word first
+static int alprofiling;           // "-p" or "-pg": call _mcount in prologues
 static int altmps[] = {4, 2, 3};  // temporaries of block copies
 
 // ----- Registers -----
@@ -65,6 +66,10 @@ static Symbol *alargregister(int offset, int suffix) {
 static void alprogbeg(int argc, char *argv[]) {
   alswap = !IR->little_endian;
   codegenflags(argc, argv);
+  alprofiling = 0;
+  for (int i = 1; i < argc; i++)
+    if (strcmp(argv[i], "-p") == 0 || strcmp(argv[i], "-pg") == 0)
+      alprofiling = 1;
   almakeregs();
   alcseg = 0;
   // Debugging output is stabs, which GNU as for the alpha writes into an
@@ -309,6 +314,11 @@ static void alfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
   printout(".ent %s\n%s:\n", f->x.name, f->x.name);
   stabentry(f);
   printout("ldgp $gp,0($27)\n");
+  // The C library's _mcount counts the call from the return address in
+  // $26 to the one in $at, and preserves every register but $at.
+  if (alprofiling)
+    printout(".set noat\nlda $28,_mcount\njsr $28,($28),_mcount\n"
+             ".set at\n");
   if (framebytes > 0)
     printout("lda $sp,%d($sp)\n", -framebytes);
   if (fmask)
