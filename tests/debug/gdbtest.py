@@ -20,9 +20,10 @@ Under qemu gdb cannot unwind sparc's register windows, even for clang's
 build, so there the session checks frame 0 only.  No compiler here builds
 a reference for the alpha (clang has no such target; Debian's alpha cross
 gcc conflicts with gcc-multilib), so its whole session, finish from a
-function returning a struct included, is checked against EXPECT alone.  sparc/sun runs the sparc/solaris session: its ".stabd"
-line records reach gdb through the bridge as records relative to the
-function, as sparc/solaris writes them.
+function returning a struct included, is checked against EXPECT alone.
+sparc/sun runs the sparc/solaris session: its ".stabd" line records reach
+gdb through the bridge as records relative to the function, as
+sparc/solaris writes them.
 
 usage: gdbtest.py BUILDDIR TARGET     (TARGET: one of TARGETS below)
 
