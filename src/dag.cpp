@@ -8,7 +8,9 @@
 #include <cassert>
 #include <climits>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "decl.h"
 #include "enode.h"
@@ -31,7 +33,15 @@ struct DagEntry {
   DagEntry *hlink;
 };
 
-static DagEntry *dagbuckets[16];
+// The node table: chains of a power-of-two count, at least 16.  A long
+// expression grows them so that lookups stay short; emptying the table
+// goes back to 16 chains (in the same storage), so that the many small
+// tables of ordinary statements are emptied cheaply.
+static DagEntry *smallbuckets[16];
+static DagEntry **dagbuckets = smallbuckets;
+static unsigned dagsize = 16;  // chains in use
+static DagEntry **bigbuckets;  // storage for more than 16 chains
+static unsigned bigcapacity;
 int dagcount;
 Node *forest;
 static Tree *pendingarg;  // hidden struct-result argument not yet listed
@@ -59,12 +69,80 @@ Node *freshnode(int op, Node *l, Node *r, Symbol *sym) {
   return newnode(op, l, r, sym, nullptr);
 }
 
-static unsigned dagbucket(int op, Symbol *sym) {
-  return ((unsigned)(op >> 4) ^ (unsigned)((uintptr_t)sym >> 2)) & 15;
+// True for ADDRG+P, ADDRF+P and ADDRL+P nodes of any size.
+static bool isaddrnode(const Node *p) {
+  return p && isaddrop(typedop(p->op));
+}
+
+// The loads in the table, found without a walk over it: through computed
+// addresses, and of each named variable.
+static std::vector<DagEntry *> computedloads;
+static std::unordered_map<Symbol *, std::vector<DagEntry *>> namedloads;
+
+static void noteload(DagEntry *e) {
+  Node *a = e->node.kids[0];
+  if (isaddrnode(a))
+    namedloads[a->syms[0]].push_back(e);
+  else
+    computedloads.push_back(e);
+}
+
+// The chain of (op, l, r, sym): all four mixed, so that chains of unary
+// operators over one operand spread too.
+static unsigned dagbucket(int op, Node *l, Node *r, Symbol *sym) {
+  uint64_t h = (uint64_t)(unsigned)op;
+  h = (h ^ (uintptr_t)l) * 0x9E3779B97F4A7C15u;
+  h = (h ^ (uintptr_t)r) * 0x9E3779B97F4A7C15u;
+  h = (h ^ (uintptr_t)sym) * 0x9E3779B97F4A7C15u;
+  return (unsigned)(h >> 32) & (dagsize - 1);
+}
+
+// Relinks the table's nodes into twice as many chains.
+static void growdag() {
+  DagEntry *all = nullptr;
+  for (unsigned i = 0; i < dagsize; i++)
+    for (DagEntry *e = dagbuckets[i], *next; e; e = next) {
+      next = e->hlink;
+      e->hlink = all;
+      all = e;
+    }
+  unsigned n = 2 * dagsize;
+  if (n > bigcapacity) {
+    DagEntry **b = (DagEntry **)realloc(bigbuckets, n * sizeof *b);
+    if (b == nullptr) {
+      reporterror("insufficient memory\n");
+      exit(1);
+    }
+    bigbuckets = b;
+    bigcapacity = n;
+  }
+  dagbuckets = bigbuckets;
+  dagsize = n;
+  for (unsigned i = 0; i < n; i++)
+    dagbuckets[i] = nullptr;
+  for (DagEntry *e = all, *next; e; e = next) {
+    next = e->hlink;
+    Node *p = &e->node;
+    DagEntry **head =
+        &dagbuckets[dagbucket(p->op, p->kids[0], p->kids[1], p->syms[0])];
+    e->hlink = *head;
+    *head = e;
+  }
+}
+
+// Takes entry e out of the table.
+static void unlinkentry(DagEntry *e) {
+  Node *p = &e->node;
+  DagEntry **q =
+      &dagbuckets[dagbucket(p->op, p->kids[0], p->kids[1], p->syms[0])];
+  while (*q != e)
+    q = &(*q)->hlink;
+  *q = e->hlink;
+  dagcount--;
 }
 
 Node *sharednode(int op, Node *l, Node *r, Symbol *sym) {
-  unsigned h = dagbucket(op, sym);
+  unsigned h = dagbucket(op, l, r, sym);
   for (DagEntry *p = dagbuckets[h]; p; p = p->hlink)
     if (p->node.op == op && p->node.syms[0] == sym && p->node.kids[0] == l &&
         p->node.kids[1] == r)
@@ -73,15 +151,23 @@ Node *sharednode(int op, Node *l, Node *r, Symbol *sym) {
   Node *p = newnode(op, l, r, sym, &e);
   e->hlink = dagbuckets[h];
   dagbuckets[h] = e;
-  dagcount++;
+  if (generic(op) == INDIR)
+    noteload(e);
+  if (++dagcount > (int)dagsize)
+    growdag();
   return p;
 }
 
 void cleardag() {
-  if (dagcount > 0)
-    for (DagEntry *&b : dagbuckets)
-      b = nullptr;
+  if (dagcount > 0 || dagsize > 16)
+    for (unsigned i = 0; i < 16; i++)
+      smallbuckets[i] = nullptr;
+  dagbuckets = smallbuckets;
+  dagsize = 16;
   dagcount = 0;
+  computedloads.clear();
+  if (!namedloads.empty())
+    namedloads.clear();
 }
 
 void addroot(Node *p) {
@@ -95,24 +181,18 @@ void addroot(Node *p) {
   forest = p;
 }
 
-// True for ADDRG+P, ADDRF+P and ADDRL+P nodes of any size.
-static bool isaddrnode(const Node *p) {
-  return p && isaddrop(typedop(p->op));
-}
-
 // Loads of sym, and loads through computed addresses, may have changed:
 // drop them from the table.  Loads of other named variables stay.
 static void forgetloads(Symbol *sym) {
-  for (DagEntry *&b : dagbuckets)
-    for (DagEntry **q = &b; *q;) {
-      Node *p = &(*q)->node;
-      if (generic(p->op) == INDIR &&
-          !(isaddrnode(p->kids[0]) && p->kids[0]->syms[0] != sym)) {
-        *q = (*q)->hlink;
-        dagcount--;
-      } else
-        q = &(*q)->hlink;
-    }
+  for (DagEntry *e : computedloads)
+    unlinkentry(e);
+  computedloads.clear();
+  auto named = namedloads.find(sym);
+  if (named != namedloads.end()) {
+    for (DagEntry *e : named->second)
+      unlinkentry(e);
+    namedloads.erase(named);
+  }
 }
 
 static void labelroot(int lab) {
