@@ -34,8 +34,12 @@ static int deepesttag;
 // The symbol of every pointer type.
 static Symbol *pointersym;
 
-static unsigned typebucket(int op, const Type *ty) {
-  return (op ^ (unsigned)((uintptr_t)ty >> 3)) & (typecache.size() - 1);
+// The tag symbol counts too: struct, union and enum types have no operand
+// type, and thousands of tags would otherwise share one chain.
+static unsigned typebucket(int op, const Type *ty, const Symbol *sym) {
+  uint64_t h = ((uint64_t)(uintptr_t)ty ^ ((uint64_t)(uintptr_t)sym << 1)) *
+               0x9E3779B97F4A7C15u;
+  return ((unsigned)(h >> 32) ^ (unsigned)op) & (typecache.size() - 1);
 }
 
 static void growtypecache() {
@@ -44,7 +48,7 @@ static void growtypecache() {
   for (Type *t : old)
     while (t) {
       Type *next = t->link;
-      unsigned h = typebucket(t->op, t->type);
+      unsigned h = typebucket(t->op, t->type, t->u.sym);
       t->link = typecache[h];
       typecache[h] = t;
       t = next;
@@ -54,7 +58,7 @@ static void growtypecache() {
 Type *interntype(int op, Type *ty, int size, int align, Symbol *sym) {
   if (typecount >= 2 * typecache.size())
     growtypecache();
-  unsigned h = typebucket(op, ty);
+  unsigned h = typebucket(op, ty, sym);
   // Functions carry prototypes and unsized arrays get completed later, so
   // neither is shared.
   if (op != FUNCTION && (op != ARRAY || size > 0))
