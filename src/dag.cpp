@@ -291,7 +291,18 @@ static Node *cnstnode(Tree *tp, int tlab, int flab) {
                     internconst(tp->type, tp->u.value));
 }
 
+long long framebytesof(Type *ty) {
+  return (long long)ty->size + 16;
+}
+
+// Argument bytes listed since the last call, as the back ends count them.
+static long long argumentbytes;
+
 static Node *argnode(Tree *tp) {
+  bool fitted = argumentbytes <= MAXFRAMEBYTES;
+  argumentbytes += framebytesof(tp->type);
+  if (fitted && argumentbytes > MAXFRAMEBYTES)
+    reporterror("size of arguments exceeds %d bytes\n", MAXFRAMEBYTES);
   if (IR->left_to_right)
     buildnodes(tp->kids[1], 0, 0);
   if (pendingarg) {
@@ -400,6 +411,7 @@ static Node *callnode(Tree *tp) {
   p->syms[0] = info;
   addroot(p);
   cleardag();
+  argumentbytes = 0;
   if (curfunc)
     curfunc->u.f.calls++;
   pendingarg = save;
@@ -880,19 +892,45 @@ static void copyparams(Symbol *caller[], Symbol *callee[]) {
   }
 }
 
+// Bytes of the locals given a place so far in the open blocks, and at the
+// start of each open block (a block's locals are released at its end).
+static long long localbytes;
+static std::vector<long long> blockstarts;
+
+// Gives p its place unless the frame would outgrow what an int counts.
+static bool placelocal(Symbol *p) {
+  localbytes += framebytesof(p->type);
+  if (localbytes > MAXFRAMEBYTES) {
+    // Temporaries have no place of their own: the statement's is given.
+    SourceLocation saved = tokenloc;
+    if (p->src.y > 0)
+      tokenloc = p->src;
+    reporterror("size of local objects exceeds %d bytes\n", MAXFRAMEBYTES);
+    tokenloc = saved;
+    return false;
+  }
+  IR->local(p);
+  return true;
+}
+
 static void lowerentry(CodeEntry *cp) {
   switch (cp->kind) {
   case CODE_BLOCKBEG:
     IR->blockbeg(&cp->u.block.x);
+    blockstarts.push_back(localbytes);
     for (Symbol **p = cp->u.block.locals; p && *p; p++)
-      if ((*p)->ref != 0.0f || debuglevel)
-        IR->local(*p);
+      if (((*p)->ref != 0.0f || debuglevel) && !placelocal(*p))
+        break;
     break;
   case CODE_BLOCKEND:
     IR->blockend(&cp->u.begin->u.block.x);
+    if (!blockstarts.empty()) {
+      localbytes = blockstarts.back();
+      blockstarts.pop_back();
+    }
     break;
   case CODE_LOCAL:
-    IR->local(cp->u.var);
+    placelocal(cp->u.var);
     break;
   case CODE_ADDRESS:
     assert(IR->address);
@@ -918,6 +956,8 @@ void lowercodelist(Symbol *caller[], Symbol *callee[]) {
   if (elidetemps == -1)
     elidetemps = !IR->wants_dag;
   elidedtemps.clear();
+  localbytes = 0;
+  blockstarts.clear();
   SourceLocation saved = tokenloc;
   copyparams(caller, callee);
   if (debuglevel && IR->dbgsym) {

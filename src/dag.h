@@ -81,6 +81,14 @@ Tree *constcell(Tree *tp);
 
 // ----- The per-function passes over the code list -----
 
+// The most bytes a frame's locals, or the arguments of one call, may take:
+// the targets count frame offsets in an int, and keep room for alignment,
+// saved registers and spills beyond this.
+enum { MAXFRAMEBYTES = 2147483647 - (1 << 24) };
+// The bytes an object of type ty takes at most in a frame or argument
+// area: its size with the alignment padding before it.
+long long framebytesof(Type *ty);
+
 // Declares locals and runs the back end's genforest over every forest;
 // caller and callee are the parallel null-terminated parameter vectors.
 void lowercodelist(Symbol *caller[], Symbol *callee[]);
