@@ -72,6 +72,14 @@ CASES = {
     "commas": lambda: (program(
         "int a = 2;\nint main(void) { printf(\"%d\\n\", (\n" +
         rep("a++,", 50000) + "a)); return 0; }\n"), "50002\n"),
+    # More than 32,767 assignments share the value they store.
+    "assignments": lambda: (program(
+        "int a, b;\nint main(void) { int r = (\n" + rep("a = b = ", 20000) +
+        "4);\nprintf(\"%d %d\\n\", r, a + b); return 0; }\n"), "4 8\n"),
+    "tags": lambda: (program(
+        "".join("struct t%d { int a; } v%d;\n" % (i, i) for i in range(50000)) +
+        "int main(void) { v49999.a = 6; printf(\"%d\\n\", v49999.a); "
+        "return 0; }\n"), "6\n"),
     "gotos": lambda: (program(
         "int main(void) { int k = 1;\n" +
         "".join("goto l%d; l%d: k++;\n" % (i, i) for i in range(50000)) +
