@@ -4,6 +4,8 @@
 
 #include <cassert>
 #include <climits>
+#include <unordered_map>
+#include <vector>
 
 #include "dag.h"
 #include "decl.h"
@@ -61,6 +63,9 @@ static struct {
   CodeEntry *from, *found, *after;
 } reachmemo;
 
+// Bumped whenever code-list entries move or a new list starts.
+static unsigned codemoves;
+
 int canreach(int kind) {
   if (codetail == &codestart)
     reachmemo = {nullptr, nullptr, nullptr};
@@ -81,6 +86,8 @@ int canreach(int kind) {
 }
 
 CodeEntry *appendcode(int kind) {
+  if (codetail == &codestart)
+    codemoves++;
   if (!canreach(kind))
     reportwarning("unreachable code\n");
   CodeEntry *cp;
@@ -133,11 +140,42 @@ static void unlink(CodeEntry *cp) {
   cp->next->prev = cp->prev;
 }
 
-// The nearest entry before cp that is not below kind limit.
+static bool islinked(CodeEntry *cp) {
+  return cp->next ? cp->next->prev == cp : cp == codetail;
+}
+
+// Where the walks of realbefore went, per limit: each entry crossed leads
+// to the entry the walk stopped at, so that a run of entries (the labels
+// that end deeply nested ifs, the statements between jumps that were
+// dropped) is crossed once, not at every label or jump after it.  Every
+// entry between a crossed one and its stop stays crossable: the list only
+// loses entries, and a stop that was unlinked since is stepped past.
+// Moving entries (a switch puts its body behind the dispatch code) and
+// starting a new list bump codemoves, which forgets the walks.
+static std::unordered_map<CodeEntry *, CodeEntry *> walkstops[2];
+static unsigned walkmoves;
+
+// The nearest entry before cp whose kind is above limit (CODE_LABEL or
+// CODE_LABEL - 1).
 static CodeEntry *realbefore(CodeEntry *cp, int limit) {
-  cp = cp->prev;
-  while (cp->kind <= limit)
-    cp = cp->prev;
+  assert(limit == CODE_LABEL || limit == CODE_LABEL - 1);
+  if (walkmoves != codemoves) {
+    walkstops[0].clear();
+    walkstops[1].clear();
+    walkmoves = codemoves;
+  }
+  auto &stops = walkstops[limit - (CODE_LABEL - 1)];
+  static std::vector<CodeEntry *> crossed;
+  crossed.clear();
+  for (cp = cp->prev; cp->kind <= limit || !islinked(cp);) {
+    crossed.push_back(cp);
+    auto it = stops.find(cp);
+    cp = it != stops.end() ? it->second : cp->prev;
+  }
+  // Short walks cost no more than their memory would.
+  if (crossed.size() > 16)
+    for (CodeEntry *e : crossed)
+      stops[e] = cp;
   return cp;
 }
 
@@ -491,6 +529,7 @@ static void parseswitch(int loop, int lab, int lev) {
     placelabel(lab + 1);
   // The dispatch code is generated after the body but goes before it.
   CodeEntry *tail = codetail;
+  codemoves++;
   codetail = head->prev;
   codetail->next = head->prev = nullptr;
   if (sw.casecount > 0)

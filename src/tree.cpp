@@ -288,6 +288,40 @@ static Tree *trimcond(Tree *p) {
   return c;
 }
 
+// Trimming keeps these operators as they are.
+static bool trimskeeps(Tree *p) {
+  switch (generic(p->op)) {
+  case ARG: case ASGN: case CALL: case JUMP: case LABEL:
+    return true;
+  }
+  return false;
+}
+
+static bool isvoidtree(Tree *p) { return unqual(p->type)->op == VOID; }
+
+// Marks the trimmed RIGHT t when trimming it again would only copy it, so
+// that a chain of comma operators, whose left part is trimmed again at
+// every comma, is walked once.  The copy would count its void operands.
+static Tree *marktrimmed(Tree *t) {
+  Tree *l = t->kids[0], *r = t->kids[1];
+  if (r == nullptr || (l && l->op == CALL + B && r->op == INDIR + B) ||
+      (l && l->op == RIGHT && l->kids[0] == r))
+    return t;
+  bool meetsvoid = isvoidtree(t);
+  for (Tree *k : {l, r}) {
+    if (k == nullptr)
+      continue;
+    if (k->trimmed)
+      meetsvoid |= (k->trimmed & TRIM_AGAIN_VOID) != 0;
+    else if (trimskeeps(k))
+      meetsvoid |= isvoidtree(k);
+    else
+      return t;
+  }
+  t->trimmed = TRIM_AGAIN_SAME | (meetsvoid ? TRIM_AGAIN_VOID : 0);
+  return t;
+}
+
 static Tree *trimright(Tree *p) {
   if (p->kids[1] == nullptr)
     return trim(p->kids[0]);
@@ -300,12 +334,17 @@ static Tree *trimright(Tree *p) {
     return l->kids[1];
   l = trim(l);
   r = trim(r);
-  return l || r ? mktree(RIGHT, p->type, l, r) : nullptr;
+  return l || r ? marktrimmed(mktree(RIGHT, p->type, l, r)) : nullptr;
 }
 
 static Tree *trim(Tree *p) {
   if (p == nullptr || (evaluated && evaluated->count(p)))
     return nullptr;
+  if (p->trimmed && evaluated == nullptr) {
+    if (p->trimmed & TRIM_AGAIN_VOID)
+      elisioncount++;
+    return p;
+  }
   if (unqual(p->type)->op == VOID)
     elisioncount++;
   switch (generic(p->op)) {
