@@ -4,16 +4,27 @@
 
 #include "pp.h"
 
-enum { MC_BUCKETS = 128, MC_MAXARGS = 31, MC_STRBUF = 512 };
+// The name table holds every name met in a directive or the -D options
+// (system headers bring thousands), so it has many chains and a hash that
+// spreads names which share their letters.
+enum { MC_BUCKETS = 4096, MC_MAXARGS = 31, MC_STRBUF = 512 };
 
 static NameEntry *mc_table[MC_BUCKETS];
 NameEntry *definedentry;
 
+// Mixes the first and the last eight bytes (or all of a shorter name) with
+// the length: a few instructions whatever the name's length.
 static unsigned mc_hash(const unsigned char *p, int len) {
-  unsigned h = 0;
-  while (len-- > 0)
-    h += *p++;
-  return h % MC_BUCKETS;
+  uint64_t a = 0, b = 0;
+  if (len >= 8) {
+    memcpy(&a, p, 8);
+    memcpy(&b, p + len - 8, 8);
+  } else {
+    for (int i = 0; i < len; i++)
+      a = a << 8 | p[i];
+  }
+  uint64_t h = (a * 0x9E3779B97F4A7C15ull ^ b) * 0xC2B2AE3D27D4EB4Full;
+  return (unsigned)((h >> 40) ^ (uint64_t)len) & (MC_BUCKETS - 1);
 }
 
 static NameEntry *mc_enter(const unsigned char *p, int len) {
@@ -775,7 +786,40 @@ static void mc_replace(PpTokenRow *body, int ntok, PpTokenRow *src) {
     mc_inheritwhite(body->first + i, &from);
 }
 
+// Whether expanding the row would change it: a name in it is a macro or
+// built-in name not hidden from its token.
+static bool mc_hasmacro(PpTokenRow *row) {
+  for (PpToken *t = row->first; t < row->end; t++) {
+    NameEntry *np;
+    if (t->kind == TK_NAME && quicktest(t) && (np = findname(t, false)) &&
+        (np->flags & (NF_DEFINED | NF_BUILTIN)) &&
+        !hidecontains(t->hideid, np))
+      return true;
+  }
+  return false;
+}
+
+// The argument i fully expanded, in work memory.  An argument without a
+// macro name stands for itself, and one used several times is expanded
+// once, unless that expansion said something: then each use repeats it,
+// diagnostics and all.
+static PpTokenRow *mc_expandedarg(PpTokenRow **args, PpTokenRow **expanded,
+                                  int i) {
+  if (expanded[i])
+    return expanded[i];
+  if (!mc_hasmacro(args[i]))
+    return expanded[i] = args[i];
+  PpTokenRow *ex = (PpTokenRow *)workalloc(sizeof *ex);
+  duprow(ex, args[i]);
+  int diags = diagcount;
+  expandmacros(ex, "<macro>");
+  if (diagcount == diags)
+    expanded[i] = ex;
+  return ex;
+}
+
 static void mc_substitute(NameEntry *np, PpTokenRow *body, PpTokenRow **args) {
+  PpTokenRow *expanded[MC_MAXARGS] = {};
   body->cur = body->first;
   while (body->cur < body->end) {
     PpToken *t = body->cur;
@@ -802,11 +846,7 @@ static void mc_substitute(NameEntry *np, PpTokenRow *body, PpTokenRow **args) {
         mc_replace(body, 1, args[i]);
       continue;
     }
-    PpTokenRow ex;
-    duprow(&ex, args[i]);
-    expandmacros(&ex, "<macro>");
-    mc_replace(body, 1, &ex);
-    freerow(&ex);
+    mc_replace(body, 1, mc_expandedarg(args, expanded, i));
   }
 }
 
@@ -917,8 +957,20 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
   if (np->params)
     h = hs_intersect(h, row->cur[ntok - 1].hideid);
   h = hideadd(h, np);
-  for (PpToken *t = copy.first; t < copy.end; t++)
-    t->hideid = t->hideid == 0 ? h : hideunion(t->hideid, h);
+  // Neighbouring tokens mostly came in together and share a set: the
+  // last union is kept at hand.
+  uint32_t from = 0, to = h;
+  for (PpToken *t = copy.first; t < copy.end; t++) {
+    if (t->hideid == 0) {
+      t->hideid = h;
+      continue;
+    }
+    if (t->hideid != from) {
+      from = t->hideid;
+      to = hideunion(from, h);
+    }
+    t->hideid = to;
+  }
   mc_keepresult(&copy);
   workrelease(mark);
   PpToken name = *row->cur;
