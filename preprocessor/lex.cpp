@@ -4,6 +4,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include <sys/stat.h>
+
 #include "pp.h"
 
 enum { LX_BUFSIZE = 32768, LX_READ = 4096, LX_MORE = 254, LX_EOF = 253 };
@@ -220,13 +222,25 @@ void buildlextable() {
 
 InputSource *cursource;
 
+// A regular file gets a buffer that holds all of it, and is read in as
+// few system calls as its size allows; other files (a pipe, a terminal)
+// are read a block at a time.
+static void lx_sizebuffer(InputSource *s, FILE *file) {
+  struct stat st;
+  s->cap = LX_BUFSIZE;
+  s->whole = fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode);
+  if (s->whole)
+    while (s->cap < (size_t)st.st_size + LX_READ)
+      s->cap *= 2;
+}
+
 void pushsource(const char *name, FILE *file, const char *text) {
   InputSource *s;
   size_t len = text ? strlen(text) : 0;
   if (file) {
     s = (InputSource *)ppalloc(sizeof *s);
-    s->base = (unsigned char *)ppalloc(LX_BUFSIZE + LX_SLACK);
-    s->cap = LX_BUFSIZE;
+    lx_sizebuffer(s, file);
+    s->base = (unsigned char *)ppalloc(s->cap + LX_SLACK);
     size_t n = strlen(name) + 1;
     s->name = (char *)memcpy(ppalloc(n), name, n);
     s->ownsname = true;
@@ -239,7 +253,9 @@ void pushsource(const char *name, FILE *file, const char *text) {
     memcpy(s->base, text, len);
     s->name = (char *)name;
     s->ownsname = false;
+    s->whole = false;
   }
+  s->drained = false;
   s->pos = s->base;
   s->limit = s->base + len;
   s->limit[0] = s->limit[1] = LX_MORE;
@@ -319,9 +335,11 @@ static void lx_readerror(InputSource *s) {
 // Reads a block from the file at the data end; a block ending in a
 // carriage return takes one more byte so that a CR LF pair is never split.
 static size_t lx_read(InputSource *s) {
-  size_t n = fread(s->limit, 1, LX_READ, s->file);
-  if (n < LX_READ && ferror(s->file))
+  size_t want = s->whole ? s->cap - (s->limit - s->base) : (size_t)LX_READ;
+  size_t n = fread(s->limit, 1, want, s->file);
+  if (n < want && ferror(s->file))
     lx_readerror(s);
+  s->drained = s->whole && n < want && feof(s->file);
   if (n && s->limit[n - 1] == '\r') {
     int c = getc(s->file);
     if (c != EOF)
@@ -337,7 +355,7 @@ static size_t lx_read(InputSource *s) {
 // Reads more data behind the buffered data; returns the count read.
 int refill(InputSource *s) {
   size_t n = 0;
-  if (s->file && !s->ended) {
+  if (s->file && !s->ended && !s->drained) {
     lx_grow(s);
     n = lx_read(s);
   }
@@ -363,16 +381,21 @@ static void lx_need(InputSource *s, int n) {
     refill(s);
 }
 
-static void lx_remove(InputSource *s, unsigned char *at, int n) {
-  memmove(at, at + n, (s->limit + 4) - (at + n));
-  s->limit -= n;
+// Drops the n bytes before at by moving the bytes of the token being read
+// (its whitespace and text so far, which end at at) up over them: the
+// cost is that of the token, not of the data buffered behind it.
+static void lx_remove(InputSource *s, PpToken *tp, unsigned char *at, int n) {
+  unsigned char *start = tp->text - tp->spacelen;
+  memmove(start + n, start, at - n - start);
+  tp->text += n;
+  s->pos = at;
 }
 
 // Trigraphs and splices, looked at before the byte is handled; returns
 // true when the buffer was changed and the byte must be read again.  The
 // buffer may grow while more bytes are read: the caller reloads its read
 // position from the source.
-static bool lx_lookfirst(InputSource *s, int c) {
+static bool lx_lookfirst(InputSource *s, PpToken *tp, int c) {
   if (c == '?') {
     lx_need(s, 3);
     unsigned char *p = s->pos;
@@ -382,15 +405,15 @@ static bool lx_lookfirst(InputSource *s, int c) {
     const char *f = (const char *)memchr(from, p[2], 9);
     if (!f)
       return false;
-    p[0] = (unsigned char)to[f - from];
-    lx_remove(s, p + 1, 2);
+    p[2] = (unsigned char)to[f - from];
+    lx_remove(s, tp, p + 2, 2);
     return true;
   }
   lx_need(s, 2);
   unsigned char *p = s->pos;
   if (s->limit - p < 2 || p[1] != '\n')
     return false;
-  lx_remove(s, p, 2);
+  lx_remove(s, tp, p + 2, 2);
   s->linesread++;
   return true;
 }
@@ -422,7 +445,7 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
   if (startrow) {
     s->linesread = 0;
     if (s->pos < s->limit) {
-      if (s->pos - s->base >= 24576)
+      if ((size_t)(s->pos - s->base) >= s->cap - s->cap / 4)
         lx_compact(s, s->base);
     } else {
       s->pos = s->limit = s->base;
@@ -456,7 +479,7 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
     int code = ~e;
     if (code & LX_LOOK) {
       s->pos = p;
-      bool again = lx_lookfirst(s, *p);
+      bool again = lx_lookfirst(s, row->end, *p);
       p = s->pos;
       tp = row->end;
       if (again)
@@ -525,7 +548,7 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
     case 38:
       s->linesread++;
       p++;
-      if (p - s->base >= 28672) {
+      if ((size_t)(p - s->base) >= s->cap - s->cap / 8) {
         s->pos = p;
         lx_compact(s, tp->text);
         p = s->pos;

@@ -265,15 +265,34 @@ void finishoutput() {
 // Writes "#line N "name"" for the current source.
 void linemark() {
   const char *name = cursource->name;
-  size_t n = strlen(name) + 32;
-  unsigned char *p = scratchalloc(n);
-  int len = snprintf((char *)p, n, "#line %d \"%s\"\n", cursource->line, name);
+  size_t namelen = strlen(name);
+  unsigned char *p = scratchalloc(namelen + 32);
+  memcpy(p, "#line ", 6);
+  // One per included file and per spliced line: formatted by hand, as
+  // the general formatter costs more than the rest of the mark.
+  unsigned char digits[12], *d = digits + sizeof digits;
+  unsigned v = cursource->line < 0 ? 0u - (unsigned)cursource->line
+                                   : (unsigned)cursource->line;
+  do
+    *--d = (unsigned char)('0' + v % 10);
+  while (v /= 10);
+  if (cursource->line < 0)
+    *--d = '-';
+  size_t len = 6, nd = digits + sizeof digits - d;
+  memcpy(p + len, d, nd);
+  len += nd;
+  p[len++] = ' ';
+  p[len++] = '"';
+  memcpy(p + len, name, namelen);
+  len += namelen;
+  p[len++] = '"';
+  p[len++] = '\n';
   PpToken t;
   t.kind = TK_OTHER;
   t.flags = 0;
   t.hideid = 0;
   t.spacelen = 0;
-  t.len = len;
+  t.len = (int)len;
   t.text = p;
   PpTokenRow row;
   row.first = row.cur = &t;

@@ -64,6 +64,8 @@ struct InputSource {
   bool ended;     // the last refill read nothing
   size_t cap;     // bytes of data the buffer can hold (markers aside)
   int lastbyte;   // the last byte read from the file
+  bool whole;     // a regular file: each read fills the buffer's room
+  bool drained;   // such a file has given its last byte
 };
 
 // Name-table entry flags.
