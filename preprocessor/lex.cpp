@@ -6,6 +6,10 @@
 
 #include <sys/stat.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "pp.h"
 
 enum { LX_BUFSIZE = 32768, LX_READ = 4096, LX_MORE = 254, LX_EOF = 253 };
@@ -193,6 +197,10 @@ void buildlextable() {
     int code = t.next;
     for (int i = 0; i < 4 && t.cls[i]; i++) {
       int c = t.cls[i];
+      if (c > LX_ALL) {  // one byte: its entry alone
+        lextable[c][t.state] = (int16_t)code;
+        continue;
+      }
       for (int b = 0; b < 256; b++) {
         bool in = c == LX_ALL ? true
                   : c == LX_LETTERS
@@ -375,6 +383,39 @@ bool quicktest(const PpToken *t) {
   return quicklook[t->text[0] & 63] >> (t->len == 1 ? 0 : t->text[1] & 31) & 1;
 }
 
+enum { LX_BLOCKCOMMENT = 9, LX_LINECOMMENT = 11 };
+
+// Comments are much of the text of system headers.  Returns the first
+// byte from p on that may end a run of comment text (an asterisk, a
+// newline, a byte that may begin a trigraph or a splice, or a marker
+// byte); sixteen bytes are looked at a time while sixteen bytes of data
+// are left, the rest is left to the caller's byte loop.
+static unsigned char *lx_commentrun(unsigned char *p,
+                                    const unsigned char *limit) {
+#ifdef __SSE2__
+  const __m128i star = _mm_set1_epi8('*'), nl = _mm_set1_epi8('\n'),
+                quest = _mm_set1_epi8('?'), bslash = _mm_set1_epi8('\\'),
+                eof = _mm_set1_epi8((char)LX_EOF),
+                more = _mm_set1_epi8((char)LX_MORE);
+  while (limit - p >= 16) {
+    __m128i v = _mm_loadu_si128((const __m128i *)p);
+    __m128i m = _mm_or_si128(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, star),
+                                  _mm_cmpeq_epi8(v, nl)),
+                     _mm_or_si128(_mm_cmpeq_epi8(v, quest),
+                                  _mm_cmpeq_epi8(v, bslash))),
+        _mm_or_si128(_mm_cmpeq_epi8(v, eof), _mm_cmpeq_epi8(v, more)));
+    int bits = _mm_movemask_epi8(m);
+    if (bits)
+      return p + __builtin_ctz((unsigned)bits);
+    p += 16;
+  }
+#else
+  (void)limit;
+#endif
+  return p;
+}
+
 // Makes n bytes available from pos on, or stops at the end of input.
 static void lx_need(InputSource *s, int n) {
   while (s->limit - s->pos < n && !s->ended)
@@ -470,9 +511,12 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
       // A run of bytes that keep the state (names, comments, literals,
       // blanks) is taken in one tight loop.
       p++;
-      if (e == state)
+      if (e == state) {
+        if (e == LX_BLOCKCOMMENT || e == LX_LINECOMMENT)
+          p = lx_commentrun(p, s->limit);
         while (lextable[*p][e] == e)
           p++;
+      }
       state = e;
       continue;
     }

@@ -37,6 +37,7 @@ static NameEntry *mc_enter(const unsigned char *p, int len) {
   np->name[len] = 0;
   np->len = len;
   np->body = np->params = nullptr;
+  np->argat = nullptr;
   np->code = 0;
   np->flags = 0;
   np->next = mc_table[h];
@@ -321,6 +322,28 @@ NameEntry *const *hidemembers(uint32_t set) {
   return m;
 }
 
+// The index of the parameter the token names, or -1.
+static int mc_paramindex(PpTokenRow *params, const PpToken *t) {
+  if (t->kind != TK_NAME)
+    return -1;
+  for (PpToken *p = params->first; p < params->end; p++)
+    if (p->len == t->len && memcmp(p->text, t->text, t->len) == 0)
+      return (int)(p - params->first);
+  return -1;
+}
+
+// Which body tokens name parameters, found once when the macro is
+// defined instead of at every call.
+static int8_t *mc_argpositions(PpTokenRow *body, PpTokenRow *params) {
+  if (!params)
+    return nullptr;
+  int n = (int)(body->end - body->first);
+  int8_t *at = (int8_t *)ppalloc(n);
+  for (int k = 0; k < n; k++)
+    at[k] = (int8_t)mc_paramindex(params, body->first + k);
+  return at;
+}
+
 // ---- definitions
 
 void definemacro(PpTokenRow *row) {
@@ -387,8 +410,10 @@ void definemacro(PpTokenRow *row) {
   }
   mc_freedef(np->body);
   mc_freedef(np->params);
+  free(np->argat);
   np->body = body;
   np->params = params;
+  np->argat = mc_argpositions(body, params);
   np->flags |= NF_DEFINED;
 }
 
@@ -435,8 +460,10 @@ void cmdlinedefine(PpTokenRow *row, int letter) {
   NameEntry *np = findname(tp, true);
   mc_freedef(np->body);
   mc_freedef(np->params);
+  free(np->argat);
   np->body = body;
   np->params = nullptr;
+  np->argat = nullptr;
   np->flags |= NF_DEFINED;
 }
 
@@ -444,14 +471,6 @@ void cmdlinedefine(PpTokenRow *row, int letter) {
 
 static void mc_expandcall(PpTokenRow *row, NameEntry *np);
 
-static int mc_paramindex(NameEntry *np, PpToken *t) {
-  if (t->kind != TK_NAME || !np->params)
-    return -1;
-  for (PpToken *p = np->params->first; p < np->params->end; p++)
-    if (p->len == t->len && memcmp(p->text, t->text, t->len) == 0)
-      return (int)(p - np->params->first);
-  return -1;
-}
 
 // Turns `defined X` or `defined(X)` into the #if operator and operand.
 static void mc_defined(PpTokenRow *row) {
@@ -821,20 +840,22 @@ static PpTokenRow *mc_expandedarg(PpTokenRow **args, PpTokenRow **expanded,
 static void mc_substitute(NameEntry *np, PpTokenRow *body, PpTokenRow **args) {
   PpTokenRow *expanded[MC_MAXARGS] = {};
   body->cur = body->first;
-  while (body->cur < body->end) {
+  // The tokens from cur on are those of the definition from index k on.
+  for (int k = 0; body->cur < body->end; k++) {
     PpToken *t = body->cur;
     int i;
     if (t->kind == TK_SHARP) {
-      if (t + 1 < body->end && (i = mc_paramindex(np, t + 1)) >= 0) {
+      if (t + 1 < body->end && (i = np->argat[k + 1]) >= 0) {
         PpTokenRow *s = mc_stringize(args[i]);
         mc_replace(body, 2, s);
+        k++;
       } else {
         ppdiag(PP_ERROR, "# not followed by macro parameter");
         body->cur++;
       }
       continue;
     }
-    if ((i = mc_paramindex(np, t)) < 0) {
+    if ((i = np->argat[k]) < 0) {
       body->cur++;
       continue;
     }

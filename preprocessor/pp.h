@@ -86,6 +86,7 @@ struct NameEntry {
   int len;
   PpTokenRow *body;
   PpTokenRow *params;
+  int8_t *argat;  // per body token: the parameter it names, or -1
   uint8_t code;
   uint8_t flags;
   uint32_t id;  // order of entry, from 1: orders hide-set members
