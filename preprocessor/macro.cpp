@@ -135,6 +135,7 @@ struct HsNode {
   NameEntry *entry;
   uint64_t mask;
   uint32_t minid, maxid;
+  uint32_t size;  // number of members
 };
 
 static HsNode *hs_nodes;
@@ -197,7 +198,7 @@ static void hs_remember(int op, uint32_t a, uint32_t b, uint32_t r) {
 void hideinit() {
   hs_cap = 1024;
   hs_nodes = (HsNode *)ppalloc(hs_cap * sizeof *hs_nodes);
-  hs_nodes[0] = {0, nullptr, 0, UINT32_MAX, 0};
+  hs_nodes[0] = {0, nullptr, 0, UINT32_MAX, 0, 0};
   hs_count = 1;
   hs_cachecap = 1024;
   hs_cache = (HsSlot *)ppalloc(hs_cachecap * sizeof *hs_cache);
@@ -262,19 +263,14 @@ uint32_t hideadd(uint32_t set, NameEntry *entry) {
   r = hs_count++;
   hs_nodes[r] = {set, entry, p.mask | hs_bit(entry),
                  entry->id < p.minid ? entry->id : p.minid,
-                 entry->id > p.maxid ? entry->id : p.maxid};
+                 entry->id > p.maxid ? entry->id : p.maxid, p.size + 1};
   hs_remember(HS_ADD, set, entry->id, r);
   return r;
 }
 
-// Copies the members out before adding: hideadd may grow the node table.
-static NameEntry **hs_copy(uint32_t set, uint32_t *n) {
-  NameEntry **m = hs_list(set, n);
-  NameEntry **c = (NameEntry **)workalloc((*n + 1) * sizeof *c);
-  memcpy(c, m, (*n + 1) * sizeof *c);
-  return c;
-}
 
+// Only the members of a set matter, not which node holds them: the
+// members of the smaller set are added to the larger one.
 uint32_t hideunion(uint32_t first, uint32_t second) {
   if (second == 0 || first == second)
     return first;
@@ -283,11 +279,11 @@ uint32_t hideunion(uint32_t first, uint32_t second) {
   uint32_t r;
   if (hs_lookup(HS_UNION, first, second, &r))
     return r;
-  uint32_t n;
-  NameEntry **m = hs_copy(second, &n);
-  r = first;
-  for (uint32_t i = 0; i < n; i++)
-    r = hideadd(r, m[i]);
+  bool secondsmaller = hs_nodes[second].size <= hs_nodes[first].size;
+  r = secondsmaller ? first : second;
+  // Walked by node number: hideadd may move the node table.
+  for (uint32_t k = secondsmaller ? second : first; k; k = hs_nodes[k].parent)
+    r = hideadd(r, hs_nodes[k].entry);
   hs_remember(HS_UNION, first, second, r);
   return r;
 }
@@ -299,12 +295,10 @@ static uint32_t hs_intersect(uint32_t a, uint32_t b) {
   uint32_t r;
   if (hs_lookup(HS_INTER, a, b, &r))
     return r;
-  uint32_t n;
-  NameEntry **m = hs_copy(a, &n);
   r = 0;
-  for (uint32_t i = 0; i < n; i++)
-    if (hidecontains(b, m[i]))
-      r = hideadd(r, m[i]);
+  for (uint32_t k = a; k; k = hs_nodes[k].parent)
+    if (hidecontains(b, hs_nodes[k].entry))
+      r = hideadd(r, hs_nodes[k].entry);
   hs_remember(HS_INTER, a, b, r);
   return r;
 }
