@@ -29,10 +29,10 @@ static unsigned mc_hash(const unsigned char *p, int len) {
 
 static NameEntry *mc_enter(const unsigned char *p, int len) {
   static uint32_t count;
-  NameEntry *np = (NameEntry *)ppalloc(sizeof *np);
+  NameEntry *np = (NameEntry *)keepalloc(sizeof *np);
   np->id = ++count;
   unsigned h = mc_hash(p, len);
-  np->name = (char *)ppalloc(len + 1);
+  np->name = (char *)keepalloc(len + 1);
   memcpy(np->name, p, len);
   np->name[len] = 0;
   np->len = len;
@@ -72,7 +72,7 @@ static PpTokenRow *mc_onetoken(int kind, const char *text) {
 }
 
 static void mc_freedef(PpTokenRow *row) {
-  if (row) {
+  if (row && !row->kept) {
     freerow(row);
     free(row);
   }
@@ -332,7 +332,7 @@ static int8_t *mc_argpositions(PpTokenRow *body, PpTokenRow *params) {
   if (!params)
     return nullptr;
   int n = (int)(body->end - body->first);
-  int8_t *at = (int8_t *)ppalloc(n);
+  int8_t *at = (int8_t *)keepalloc(n);
   for (int k = 0; k < n; k++)
     at[k] = (int8_t)mc_paramindex(params, body->first + k);
   return at;
@@ -356,7 +356,7 @@ void definemacro(PpTokenRow *row) {
   PpTokenRow *params = nullptr;
   if (tp < row->end && tp->kind == TK_LPAREN && tp->spacelen == 0) {
     PpTokenRow plist;
-    initrow(&plist, 4);
+    scratchrow(&plist, 4);
     tp++;
     if (tp < row->end && tp->kind != TK_RPAREN) {
       for (;;) {
@@ -404,7 +404,6 @@ void definemacro(PpTokenRow *row) {
   }
   mc_freedef(np->body);
   mc_freedef(np->params);
-  free(np->argat);
   np->body = body;
   np->params = params;
   np->argat = mc_argpositions(body, params);
@@ -454,7 +453,6 @@ void cmdlinedefine(PpTokenRow *row, int letter) {
   NameEntry *np = findname(tp, true);
   mc_freedef(np->body);
   mc_freedef(np->params);
-  free(np->argat);
   np->body = body;
   np->params = nullptr;
   np->argat = nullptr;
@@ -778,7 +776,7 @@ static PpTokenRow *mc_stringize(PpTokenRow *arg) {
 static unsigned char mc_pmtext[2] = {' ', 0};
 static PpToken mc_pmtoken = {TK_SPACE, 0, 0, 0, 0, mc_pmtext + 1};
 static PpTokenRow mc_placemarker = {&mc_pmtoken, &mc_pmtoken, &mc_pmtoken + 1,
-                                    1, nullptr, false};
+                                    1, nullptr, false, false};
 
 // The first token of a replacement stands where the replaced token stood:
 // it has whitespace before it for stringizing exactly when that token had.
@@ -883,7 +881,7 @@ static void mc_pastetokens(PpTokenRow *body) {
     PpToken *l = t - 1, *r = t + 1;
     if (l->kind == TK_SPACE || r->kind == TK_SPACE) {
       PpToken keep = l->kind == TK_SPACE ? *r : *l;
-      PpTokenRow one = {&keep, &keep, &keep + 1, 1, nullptr, false};
+      PpTokenRow one = {&keep, &keep, &keep + 1, 1, nullptr, false, false};
       body->cur = l;
       replacetokens(body, 3, &one);
       continue;

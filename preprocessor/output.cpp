@@ -154,6 +154,25 @@ static void sc_poison(Arena *a, int chunk, size_t off) {
 
 unsigned char *scratchalloc(size_t n) { return sc_alloc(&sc_text, n); }
 
+// ---- kept memory: names and macro definitions, which live for the whole
+// run (a redefinition leaves the old one's memory unused), taken from
+// large blocks instead of one allocation each.
+
+static unsigned char *kp_next, *kp_end;
+
+void *keepalloc(size_t n) {
+  n = (n + 7) & ~(size_t)7;
+  if ((size_t)(kp_end - kp_next) < n) {
+    if (n > SC_CHUNK / 4)
+      return ppalloc(n);  // a large definition: a block of its own
+    kp_next = (unsigned char *)ppalloc(SC_CHUNK);
+    kp_end = kp_next + SC_CHUNK;
+  }
+  void *p = kp_next;
+  kp_next += n;
+  return p;
+}
+
 void *workalloc(size_t n) { return sc_alloc(&sc_work, n); }
 
 WorkMark workmark() { return {sc_work.cur, sc_work.off}; }
@@ -300,6 +319,7 @@ void linemark() {
   row.capacity = 1;
   row.owned = nullptr;
   row.inscratch = false;
+  row.kept = false;
   writerow(&row);
 }
 

@@ -48,6 +48,7 @@ struct PpTokenRow {
   int capacity;
   unsigned char *owned;  // text block freed with the row (macro bodies)
   bool inscratch;        // token storage lives in scratch memory
+  bool kept;             // row, tokens and texts are kept memory
 };
 
 struct InputSource {
@@ -112,6 +113,7 @@ void ppdiag(int level, const char *fmt, ...);
 void *ppalloc(size_t size);
 void *ppgrow(void *p, size_t size);
 unsigned char *scratchalloc(size_t n);
+void *keepalloc(size_t n);
 struct WorkMark {
   int chunk;
   size_t off;

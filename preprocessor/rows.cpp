@@ -10,6 +10,7 @@ void initrow(PpTokenRow *row, int n) {
   row->cur = row->end = row->first;
   row->owned = nullptr;
   row->inscratch = false;
+  row->kept = false;
 }
 
 // A row for work on the current input row only (body copies, arguments,
@@ -23,9 +24,12 @@ void scratchrow(PpTokenRow *row, int n) {
   row->cur = row->end = row->first;
   row->owned = nullptr;
   row->inscratch = true;
+  row->kept = false;
 }
 
 void freerow(PpTokenRow *row) {
+  if (row->kept)
+    return;
   if (!row->inscratch)
     free(row->first);
   free(row->owned);
@@ -134,7 +138,7 @@ static bool rw_needscopy(const PpToken *t, bool first) {
 
 // Copies the tokens from cur on; whitespace becomes one space and the
 // first token loses it.  Persistent copies (macro definitions) own their
-// texts, each behind one space byte.  Other copies (macro arguments) live
+// texts, each behind one space byte, in kept memory.  Other copies (macro arguments) live
 // in scratch memory and share the texts, which are not changed; only a
 // text whose whitespace does not end in a space is copied behind one.
 PpTokenRow *ownedcopy(PpTokenRow *src, bool persistent) {
@@ -146,10 +150,15 @@ PpTokenRow *ownedcopy(PpTokenRow *src, bool persistent) {
   PpTokenRow *row;
   unsigned char *q = nullptr;
   if (persistent) {
-    row = (PpTokenRow *)ppalloc(sizeof *row);
-    initrow(row, n > 0 ? n : 1);
+    row = (PpTokenRow *)keepalloc(sizeof *row);
+    row->first = (PpToken *)keepalloc((n > 0 ? n : 1) * sizeof(PpToken));
+    row->capacity = n > 0 ? n : 1;
+    row->cur = row->end = row->first;
+    row->owned = nullptr;
+    row->inscratch = false;
+    row->kept = true;
     if (bytes)
-      q = row->owned = (unsigned char *)ppalloc(bytes);
+      q = (unsigned char *)keepalloc(bytes);
   } else {
     row = (PpTokenRow *)workalloc(sizeof *row);
     scratchrow(row, n);
