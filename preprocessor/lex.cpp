@@ -17,7 +17,9 @@ enum { LX_BUFSIZE = 32768, LX_READ = 4096, LX_MORE = 254, LX_EOF = 253 };
 // ahead when a block ends in a carriage return.
 enum { LX_SLACK = 8 };
 enum { LX_LETTERS = 2, LX_DIGITS = 3, LX_ALL = 5 };
-enum { LX_LOOK = 0x40 };
+// Action flags: LX_LOOK, a byte that may begin a trigraph or a splice;
+// LX_MARK, a byte that is a marker when it lies behind the data.
+enum { LX_LOOK = 0x40, LX_MARK = 0x4000 };
 
 int quicklook[64];
 static int16_t lextable[256][32];
@@ -217,9 +219,10 @@ void buildlextable() {
       int16_t e = lextable[b][s];
       lextable[b][s] = (int16_t)(e >= 0 ? ~(e | LX_LOOK) : ~(~e | LX_LOOK));
     }
-    lextable[LX_MORE][s] = (int16_t)~41;
+    lextable[LX_MORE][s] = (int16_t)~(41 | LX_MARK);
     if (lextable[LX_EOF][s] >= 0)
       lextable[LX_EOF][s] = (int16_t)~(34 | (TK_END << 7));
+    lextable[LX_EOF][s] = (int16_t)~(~lextable[LX_EOF][s] | LX_MARK);
   }
   for (int b : {(int)'\n', (int)'"', (int)'\'', (int)'/', (int)'\\', (int)'?',
                 (int)LX_MORE, (int)LX_EOF})
@@ -505,8 +508,8 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
     int e = lextable[*p][state];
     // Bytes 253 and 254 inside the data are ordinary bytes; only the
     // marker bytes behind the data end a block or the input.
-    if (e < 0 && *p >= LX_EOF && *p <= LX_MORE && p < s->limit)
-      e = lextable[255][state];
+    if (e < 0 && (~e & LX_MARK))
+      e = p < s->limit ? lextable[255][state] : ~(~e & ~LX_MARK);
     if (e >= 0) {
       // A run of bytes that keep the state (names, comments, literals,
       // blanks) is taken in one tight loop.

@@ -12,13 +12,20 @@ enum { MC_BUCKETS = 4096, MC_MAXARGS = 31, MC_STRBUF = 512 };
 static NameEntry *mc_table[MC_BUCKETS];
 NameEntry *definedentry;
 
-// Mixes the first and the last eight bytes (or all of a shorter name) with
-// the length: a few instructions whatever the name's length.
+// Mixes the first and the last bytes of the name (eight of each, or four
+// of a shorter one, or all of one under four) with its length: a few
+// instructions whatever the name's length.
 static unsigned mc_hash(const unsigned char *p, int len) {
   uint64_t a = 0, b = 0;
   if (len >= 8) {
     memcpy(&a, p, 8);
     memcpy(&b, p + len - 8, 8);
+  } else if (len >= 4) {
+    uint32_t x, y;
+    memcpy(&x, p, 4);
+    memcpy(&y, p + len - 4, 4);
+    a = x;
+    b = y;
   } else {
     for (int i = 0; i < len; i++)
       a = a << 8 | p[i];

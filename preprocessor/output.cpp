@@ -108,7 +108,9 @@ struct ScratchChunk {
 struct Arena {
   ScratchChunk *chunks;
   int count, cap, cur;
-  size_t off;
+  // The free part of chunk cur while it is in use: most allocations are
+  // only a comparison and an addition.
+  unsigned char *next, *end;
 };
 
 static Arena sc_text, sc_work;
@@ -127,18 +129,44 @@ static void sc_insert(Arena *a, int at, size_t size) {
   a->count++;
 }
 
-static unsigned char *sc_alloc(Arena *a, size_t n) {
-  n = (n + 7) & ~(size_t)7;  // keeps records placed here aligned
-  if (a->count == 0)
-    sc_insert(a, 0, SC_CHUNK);
-  while (a->off + n > a->chunks[a->cur].size) {
-    if (a->cur + 1 >= a->count || a->chunks[a->cur + 1].size < n)
-      sc_insert(a, a->cur + 1, n > (size_t)SC_CHUNK ? n : (size_t)SC_CHUNK);
-    a->cur++;
-    a->off = 0;
+// Makes chunk cur, used up to off, the one allocations come from.
+static void sc_use(Arena *a, int cur, size_t off) {
+  a->cur = cur;
+  if (a->count) {
+    a->next = a->chunks[cur].mem + off;
+    a->end = a->chunks[cur].mem + a->chunks[cur].size;
+  } else {
+    a->next = a->end = nullptr;
   }
-  unsigned char *p = a->chunks[a->cur].mem + a->off;
-  a->off += n;
+}
+
+// The current chunk is too full: moves on to the next one that is large
+// enough, inserting one where needed.
+static unsigned char *sc_more(Arena *a, size_t n) {
+  if (a->count == 0) {
+    sc_insert(a, 0, SC_CHUNK);
+    sc_use(a, 0, 0);
+  }
+  size_t off = a->next - a->chunks[a->cur].mem;
+  int cur = a->cur;
+  while (off + n > a->chunks[cur].size) {
+    if (cur + 1 >= a->count || a->chunks[cur + 1].size < n)
+      sc_insert(a, cur + 1, n > (size_t)SC_CHUNK ? n : (size_t)SC_CHUNK);
+    cur++;
+    off = 0;
+  }
+  sc_use(a, cur, off + n);
+  unsigned char *p = a->chunks[cur].mem + off;
+  SC_UNPOISON(p, n);
+  return p;
+}
+
+static inline unsigned char *sc_alloc(Arena *a, size_t n) {
+  n = (n + 7) & ~(size_t)7;  // keeps records placed here aligned
+  if ((size_t)(a->end - a->next) < n)
+    return sc_more(a, n);
+  unsigned char *p = a->next;
+  a->next += n;
   SC_UNPOISON(p, n);
   return p;
 }
@@ -153,6 +181,26 @@ static void sc_poison(Arena *a, int chunk, size_t off) {
 }
 
 unsigned char *scratchalloc(size_t n) { return sc_alloc(&sc_text, n); }
+
+void *workalloc(size_t n) { return sc_alloc(&sc_work, n); }
+
+WorkMark workmark() {
+  size_t off = sc_work.count ? sc_work.next - sc_work.chunks[sc_work.cur].mem
+                             : 0;
+  return {sc_work.cur, off};
+}
+
+void workrelease(WorkMark m) {
+  sc_poison(&sc_work, m.chunk, m.off);
+  sc_use(&sc_work, m.chunk, m.off);
+}
+
+void scratchreset() {
+  sc_poison(&sc_text, 0, 0);
+  sc_poison(&sc_work, 0, 0);
+  sc_use(&sc_text, 0, 0);
+  sc_use(&sc_work, 0, 0);
+}
 
 // ---- kept memory: names and macro definitions, which live for the whole
 // run (a redefinition leaves the old one's memory unused), taken from
@@ -171,23 +219,6 @@ void *keepalloc(size_t n) {
   void *p = kp_next;
   kp_next += n;
   return p;
-}
-
-void *workalloc(size_t n) { return sc_alloc(&sc_work, n); }
-
-WorkMark workmark() { return {sc_work.cur, sc_work.off}; }
-
-void workrelease(WorkMark m) {
-  sc_poison(&sc_work, m.chunk, m.off);
-  sc_work.cur = m.chunk;
-  sc_work.off = m.off;
-}
-
-void scratchreset() {
-  sc_poison(&sc_text, 0, 0);
-  sc_poison(&sc_work, 0, 0);
-  sc_text.cur = sc_work.cur = 0;
-  sc_text.off = sc_work.off = 0;
 }
 
 // ---- output

@@ -155,7 +155,13 @@ void fixspacing(PpTokenRow *row);
 void blankrow(PpTokenRow *row);
 void setnewline(PpToken *t);
 void emptyrow(PpTokenRow *row);
-PpToken *newslot(PpTokenRow *row);
+// The next free slot at the end (the row grows when full); inline, as
+// the tokenizer asks for one per token.
+inline PpToken *newslot(PpTokenRow *row) {
+  if (row->end >= row->first + row->capacity)
+    enlargerow(row);
+  return row->end;
+}
 
 // macro.cpp
 extern NameEntry *definedentry;

@@ -53,12 +53,6 @@ void enlargerow(PpTokenRow *row) {
   row->end = row->first + end;
 }
 
-// The next free slot at the end (the row grows when full).
-PpToken *newslot(PpTokenRow *row) {
-  if (row->end >= row->first + row->capacity)
-    enlargerow(row);
-  return row->end;
-}
 
 void emptyrow(PpTokenRow *row) { row->cur = row->end = row->first; }
 
