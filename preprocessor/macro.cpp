@@ -793,17 +793,6 @@ static void mc_inheritwhite(PpToken *t, const PpToken *from) {
   t->flags = (uint8_t)(white ? t->flags | TF_WHITE : t->flags & ~TF_WHITE);
 }
 
-// Replaces ntok tokens at the body's cur; the first inserted token takes
-// the whitespace of the first replaced one.
-static void mc_replace(PpTokenRow *body, int ntok, PpTokenRow *src) {
-  PpToken from = *body->cur;
-  PpToken *at = body->cur;
-  size_t i = at - body->first;
-  replacetokens(body, ntok, src);
-  if (src->end > src->first)
-    mc_inheritwhite(body->first + i, &from);
-}
-
 // Whether expanding the row would change it: a name in it is a macro or
 // built-in name not hidden from its token.
 static bool mc_hasmacro(PpTokenRow *row) {
@@ -836,37 +825,64 @@ static PpTokenRow *mc_expandedarg(PpTokenRow **args, PpTokenRow **expanded,
   return ex;
 }
 
-static void mc_substitute(NameEntry *np, PpTokenRow *body, PpTokenRow **args) {
+// Appends the tokens of src to out as the replacement of the definition
+// token from; they are spaced against what comes before them, and the
+// first stands where from stood.
+static void mc_appendreplacement(PpTokenRow *out, PpTokenRow *src,
+                                 const PpToken *from) {
+  int n = (int)(src->end - src->first);
+  while (out->end + n > out->first + out->capacity)
+    enlargerow(out);
+  if (n == 0)
+    return;
+  PpToken *at = out->end;
+  memcpy(at, src->first, n * sizeof(PpToken));
+  out->end += n;
+  out->cur = at;
+  fixspacing(out);
+  mc_inheritwhite(at, from);
+}
+
+// Builds the body with the arguments in place of the parameters, token by
+// token after the definition's.  A token that follows a replacement is
+// spaced against the replacement's last token (or, after an empty one,
+// against what came before it).
+static void mc_substitute(NameEntry *np, PpTokenRow *out, PpTokenRow **args) {
   PpTokenRow *expanded[MC_MAXARGS] = {};
-  body->cur = body->first;
-  // The tokens from cur on are those of the definition from index k on.
-  for (int k = 0; body->cur < body->end; k++) {
-    PpToken *t = body->cur;
+  const PpToken *def = np->body->first;
+  int n = (int)(np->body->end - def);
+  scratchrow(out, n + 8);
+  bool respace = false;
+  for (int k = 0; k < n; k++) {
+    const PpToken *t = def + k;
     int i;
-    if (t->kind == TK_SHARP) {
-      if (t + 1 < body->end && (i = np->argat[k + 1]) >= 0) {
-        PpTokenRow *s = mc_stringize(args[i]);
-        mc_replace(body, 2, s);
-        k++;
-      } else {
-        ppdiag(PP_ERROR, "# not followed by macro parameter");
-        body->cur++;
+    PpTokenRow *src;
+    if (t->kind == TK_SHARP && k + 1 < n && (i = np->argat[k + 1]) >= 0) {
+      src = mc_stringize(args[i]);
+      mc_appendreplacement(out, src, t);
+      k++;
+      respace = true;
+      continue;
+    }
+    if (t->kind == TK_SHARP)
+      ppdiag(PP_ERROR, "# not followed by macro parameter");
+    if (t->kind == TK_SHARP || (i = np->argat[k]) < 0) {
+      *newslot(out) = *t;
+      out->end++;
+      if (respace) {
+        out->cur = out->end - 1;
+        fixspacing(out);
+        respace = false;
       }
       continue;
     }
-    if ((i = np->argat[k]) < 0) {
-      body->cur++;
-      continue;
-    }
-    if ((t + 1 < body->end && t[1].kind == TK_PASTE) ||
-        (t > body->first && t[-1].kind == TK_PASTE)) {
-      if (args[i]->end == args[i]->first)
-        mc_replace(body, 1, &mc_placemarker);
-      else
-        mc_replace(body, 1, args[i]);
-      continue;
-    }
-    mc_replace(body, 1, mc_expandedarg(args, expanded, i));
+    if ((k + 1 < n && t[1].kind == TK_PASTE) ||
+        (out->end > out->first && out->end[-1].kind == TK_PASTE))
+      src = args[i]->end == args[i]->first ? &mc_placemarker : args[i];
+    else
+      src = mc_expandedarg(args, expanded, i);
+    mc_appendreplacement(out, src, t);
+    respace = true;
   }
 }
 
@@ -945,9 +961,10 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
     enlargerow(row);
   WorkMark mark = workmark();
   PpTokenRow copy;
-  duprow(&copy, np->body);
   int ntok = 1;
-  if (np->params) {
+  if (!np->params)
+    duprow(&copy, np->body);
+  else {
     PpTokenRow *args[MC_MAXARGS];
     int nargs;
     ntok = mc_collectargs(row, np, args, &nargs);
