@@ -478,10 +478,30 @@ static void lx_newtoken(PpToken *tp, unsigned char *p) {
   tp->text = p;
 }
 
+// How many tokens of a row in a group not taken matter, now that the row
+// has one or more: the first of a line that is no directive; the # and
+// the name of a directive other than #elif and #else, as only the name
+// decides what a directive does there; every token of an #elif or #else
+// (either may end the skipping) or of a # without a name (-1); 0 while
+// that is not known yet.
+static int lx_skippedkeep(PpTokenRow *row) {
+  if (row->first->kind != TK_SHARP)
+    return 1;
+  if (row->end - row->first < 2)
+    return 0;
+  const PpToken *t = row->first + 1;
+  if (t->kind != TK_NAME)
+    return -1;
+  NameEntry *np = findname(t, false);
+  bool ends = np && (np->flags & NF_KEYWORD) &&
+              (np->code == KW_ELIF || np->code == KW_ELSE);
+  return ends ? -1 : 2;
+}
+
 // Reads tokens up to and including the next newline (or the end of input)
 // and appends them to the row; returns nonzero when a name may be a macro.
-// A skipped row that does not begin with # keeps only its first token and
-// its newline; the bytes between are read for their effects alone.
+// A skipped row keeps only the tokens that matter (lx_skippedkeep) and its
+// newline; the bytes between are read for their effects alone.
 static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
   InputSource *s = cursource;
   lx_row = nullptr;  // a row begun here is empty until its first token
@@ -498,6 +518,7 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
   }
   int quick = 0;
   int state = 0;
+  int keep = skipped ? 0 : -1;
   unsigned char *p = s->pos;
   size_t callstart = row->end - row->first;
   PpToken *tp = newslot(row);
@@ -630,8 +651,10 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
     // a token is complete: start the next one
     row->end++;
     state = 0;
-    if (skipped && row->first->kind != TK_SHARP) {
-      row->end = row->first + 1;
+    if (keep == 0)
+      keep = lx_skippedkeep(row);
+    if (keep > 0) {
+      row->end = row->first + keep;
       while (!lx_skipstop[*p])
         p++;
     }
