@@ -181,7 +181,9 @@ static bool hs_lookup(int op, uint32_t a, uint32_t b, uint32_t *r) {
   return true;
 }
 
-static void hs_remember(int op, uint32_t a, uint32_t b, uint32_t r) {
+// Makes room for one more result, so that a slot found now stays valid
+// until it is filled.
+static void hs_reserve() {
   if (2 * (hs_cacheused + 1) > hs_cachecap) {
     HsSlot *old = hs_cache;
     uint32_t oldcap = hs_cachecap;
@@ -196,10 +198,17 @@ static void hs_remember(int op, uint32_t a, uint32_t b, uint32_t r) {
       }
     free(old);
   }
-  HsSlot *sl = hs_slot(op, a, b);
+}
+
+static void hs_fill(HsSlot *sl, int op, uint32_t a, uint32_t b, uint32_t r) {
   if (sl->gen != hs_gen)
     hs_cacheused++;
   *sl = {a, b, r, hs_gen, (uint8_t)op};
+}
+
+static void hs_remember(int op, uint32_t a, uint32_t b, uint32_t r) {
+  hs_reserve();
+  hs_fill(hs_slot(op, a, b), op, a, b, r);
 }
 
 void hideinit() {
@@ -259,19 +268,20 @@ static NameEntry **hs_list(uint32_t set, uint32_t *n) {
 uint32_t hideadd(uint32_t set, NameEntry *entry) {
   if (hidecontains(set, entry))
     return set;
-  uint32_t r;
-  if (hs_lookup(HS_ADD, set, entry->id, &r))
-    return r;
+  hs_reserve();
+  HsSlot *sl = hs_slot(HS_ADD, set, entry->id);
+  if (sl->gen == hs_gen)
+    return sl->value;
   if (hs_count == hs_cap) {
     hs_cap *= 2;
     hs_nodes = (HsNode *)ppgrow(hs_nodes, hs_cap * sizeof *hs_nodes);
   }
   const HsNode &p = hs_nodes[set];
-  r = hs_count++;
+  uint32_t r = hs_count++;
   hs_nodes[r] = {set, entry, p.mask | hs_bit(entry),
                  entry->id < p.minid ? entry->id : p.minid,
                  entry->id > p.maxid ? entry->id : p.maxid, p.size + 1};
-  hs_remember(HS_ADD, set, entry->id, r);
+  hs_fill(sl, HS_ADD, set, entry->id, r);
   return r;
 }
 
