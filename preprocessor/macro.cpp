@@ -403,7 +403,7 @@ void definemacro(PpTokenRow *row) {
       return;
     }
     tp++;
-    params = ownedcopy(&plist, true);
+    params = ownedcopy(&plist);
     freerow(&plist);
   }
   PpTokenRow rest = *row;
@@ -411,7 +411,7 @@ void definemacro(PpTokenRow *row) {
   if (rest.end > rest.cur &&
       (rest.end[-1].kind == TK_NEWLINE || rest.end[-1].kind == TK_END))
     rest.end--;
-  PpTokenRow *body = ownedcopy(&rest, true);
+  PpTokenRow *body = ownedcopy(&rest);
   if (np->flags & NF_DEFINED) {
     bool differ = (params == nullptr) != (np->params == nullptr) ||
                   !np->body || rowsdiffer(body, np->body) ||
@@ -462,7 +462,7 @@ void cmdlinedefine(PpTokenRow *row, int letter) {
     if (rest.end > rest.cur &&
         (rest.end[-1].kind == TK_END || rest.end[-1].kind == TK_NEWLINE))
       rest.end--;
-    body = ownedcopy(&rest, true);
+    body = ownedcopy(&rest);
   } else {
     ppdiag(PP_FATAL, "Illegal -D or -U argument %r", row);
     return;
@@ -721,7 +721,7 @@ static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
     // system's own headers expect (glibc's __STRING of an empty prefix).
     PpTokenRow none = *row;
     none.cur = none.end = row->first + rp;
-    args[(*nargs)++] = ownedcopy(&none, false);
+    args[(*nargs)++] = argumentcopy(&none);
   } else if (rp > lp + 1) {
     size_t start = lp + 1;
     depth = 0;
@@ -742,7 +742,7 @@ static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
       PpTokenRow part = *row;
       part.cur = row->first + start;
       part.end = row->first + k;
-      args[(*nargs)++] = ownedcopy(&part, false);
+      args[(*nargs)++] = argumentcopy(&part);
       start = k + 1;
     }
   }
