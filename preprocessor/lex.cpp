@@ -533,14 +533,13 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
       e = p < s->limit ? lextable[255][state] : ~(~e & ~LX_MARK);
     if (e >= 0) {
       // A run of bytes that keep the state (names, comments, literals,
-      // blanks) is taken in one tight loop.
+      // blanks) is taken in one tight loop, from the byte after the one
+      // that entered the state on.
       p++;
-      if (e == state) {
-        if (e == LX_BLOCKCOMMENT || e == LX_LINECOMMENT)
-          p = lx_commentrun(p, s->limit);
-        while (lextable[*p][e] == e)
-          p++;
-      }
+      if (e == LX_BLOCKCOMMENT || e == LX_LINECOMMENT)
+        p = lx_commentrun(p, s->limit);
+      while (lextable[*p][e] == e)
+        p++;
       state = e;
       continue;
     }
