@@ -1018,12 +1018,21 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
     }
     t->hideid = to;
   }
-  mc_keepresult(&copy);
-  workrelease(mark);
+  // A row in work memory may grow into what is given back: it takes the
+  // replacement from a copy kept outside.  Any other row takes it at
+  // once, and the work memory is given back after.
+  PpTokenRow *result = &copy;
+  if (row->inscratch) {
+    mc_keepresult(&copy);
+    workrelease(mark);
+    result = &mc_result;
+  }
   PpToken name = *row->cur;
   size_t at = row->cur - row->first;
-  replacetokens(row, ntok, &mc_result);
+  replacetokens(row, ntok, result);
   row->cur = row->first + at;
-  if (mc_result.end > mc_result.first)
+  if (result->end > result->first)
     mc_inheritwhite(row->cur, &name);
+  if (!row->inscratch)
+    workrelease(mark);
 }

@@ -195,11 +195,18 @@ void workrelease(WorkMark m) {
   sc_use(&sc_work, m.chunk, m.off);
 }
 
+// Gives back all of an arena; one still unused since the last time (most
+// rows need no scratch memory) is left as it is.
+static void sc_reset(Arena *a) {
+  if (a->count == 0 || (a->cur == 0 && a->next == a->chunks[0].mem))
+    return;
+  sc_poison(a, 0, 0);
+  sc_use(a, 0, 0);
+}
+
 void scratchreset() {
-  sc_poison(&sc_text, 0, 0);
-  sc_poison(&sc_work, 0, 0);
-  sc_use(&sc_text, 0, 0);
-  sc_use(&sc_work, 0, 0);
+  sc_reset(&sc_text);
+  sc_reset(&sc_work);
 }
 
 // ---- kept memory: names and macro definitions, which live for the whole
