@@ -13,6 +13,7 @@
 #include "pp.h"
 
 enum { LX_BUFSIZE = 32768, LX_READ = 4096, LX_MORE = 254, LX_EOF = 253 };
+enum { LX_WHOLEMAX = 1 << 20 };
 // Room kept behind the data: the four marker bytes and the byte read
 // ahead when a block ends in a carriage return.
 enum { LX_SLACK = 8 };
@@ -233,15 +234,16 @@ void buildlextable() {
 
 InputSource *cursource;
 
-// A regular file gets a buffer that holds all of it, and is read in as
-// few system calls as its size allows; other files (a pipe, a terminal)
-// are read a block at a time.
+// A regular file gets a buffer that holds all of it (up to LX_WHOLEMAX:
+// a larger one is read that much at a time), and is read in as few system
+// calls as its size allows; other files (a pipe, a terminal) are read a
+// block at a time.
 static void lx_sizebuffer(InputSource *s, FILE *file) {
   struct stat st;
   s->cap = LX_BUFSIZE;
   s->whole = fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode);
   if (s->whole)
-    while (s->cap < (size_t)st.st_size + LX_READ)
+    while (s->cap < (size_t)st.st_size + LX_READ && s->cap < LX_WHOLEMAX)
       s->cap *= 2;
 }
 
