@@ -285,7 +285,6 @@ uint32_t hideadd(uint32_t set, NameEntry *entry) {
   return r;
 }
 
-
 // Only the members of a set matter, not which node holds them: the
 // members of the smaller set are added to the larger one.
 uint32_t hideunion(uint32_t first, uint32_t second) {
@@ -357,6 +356,19 @@ static int8_t *mc_argpositions(PpTokenRow *body, PpTokenRow *params) {
 
 // ---- definitions
 
+// Gives the name its new definition.
+static void mc_setbody(NameEntry *np, PpTokenRow *body, PpTokenRow *params) {
+  mc_freedef(np->body);
+  mc_freedef(np->params);
+  np->body = body;
+  np->params = params;
+  np->argat = mc_argpositions(body, params);
+  np->flags = (uint8_t)((np->flags & ~NF_PASTES) | NF_DEFINED);
+  for (PpToken *t = body->first; t < body->end; t++)
+    if (t->kind == TK_PASTE)
+      np->flags |= NF_PASTES;
+}
+
 void definemacro(PpTokenRow *row) {
   PpToken *tp = row->cur + 1;
   if (tp >= row->end || tp->kind != TK_NAME) {
@@ -419,12 +431,7 @@ void definemacro(PpTokenRow *row) {
     if (differ)
       ppdiag(PP_ERROR, "Macro redefinition of %t", nametok);
   }
-  mc_freedef(np->body);
-  mc_freedef(np->params);
-  np->body = body;
-  np->params = params;
-  np->argat = mc_argpositions(body, params);
-  np->flags |= NF_DEFINED;
+  mc_setbody(np, body, params);
 }
 
 void undefine(PpTokenRow *row) {
@@ -467,13 +474,7 @@ void cmdlinedefine(PpTokenRow *row, int letter) {
     ppdiag(PP_FATAL, "Illegal -D or -U argument %r", row);
     return;
   }
-  NameEntry *np = findname(tp, true);
-  mc_freedef(np->body);
-  mc_freedef(np->params);
-  np->body = body;
-  np->params = nullptr;
-  np->argat = nullptr;
-  np->flags |= NF_DEFINED;
+  mc_setbody(findname(tp, true), body, nullptr);
 }
 
 // ---- expansion
@@ -966,9 +967,55 @@ static void mc_keepresult(PpTokenRow *copy) {
 // is kept; then the call is replaced.  Reading an argument list may add
 // one token to the row (the end of a text source): room for it is made
 // first, so that the row never grows into the memory given back.
+// Gives the tokens of a call's replacement their hide sets.  The
+// replacement hides the name and whatever hid both the name and the
+// call's closing parenthesis: names the call's own tokens brought in from
+// elsewhere are expanded again on rescan.
+static void mc_hidecall(PpTokenRow *row, NameEntry *np, int ntok,
+                        PpTokenRow *copy) {
+  uint32_t h = row->cur->hideid;
+  if (np->params)
+    h = hs_intersect(h, row->cur[ntok - 1].hideid);
+  h = hideadd(h, np);
+  // Neighbouring tokens mostly came in together and share a set: the
+  // last union is kept at hand.
+  uint32_t from = 0, to = h;
+  for (PpToken *t = copy->first; t < copy->end; t++) {
+    if (t->hideid == 0) {
+      t->hideid = h;
+      continue;
+    }
+    if (t->hideid != from) {
+      from = t->hideid;
+      to = hideunion(from, h);
+    }
+    t->hideid = to;
+  }
+}
+
+// An object-like macro without ##: its body goes into the row as it is,
+// each token hidden by the name's set and the name.
+static void mc_expandobject(PpTokenRow *row, NameEntry *np) {
+  if (row->cur + 1 >= row->end)
+    mc_pull(row);
+  PpTokenRow *body = np->body;
+  int n = (int)(body->end - body->first);
+  uint32_t h = n ? hideadd(row->cur->hideid, np) : 0;
+  PpToken name = *row->cur;
+  size_t at = row->cur - row->first;
+  replacetokens(row, 1, body);
+  row->cur = row->first + at;
+  for (PpToken *t = row->cur; t < row->cur + n; t++)
+    t->hideid = h;
+  if (n)
+    mc_inheritwhite(row->cur, &name);
+}
+
 static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
   if (row->inscratch && row->end >= row->first + row->capacity)
     enlargerow(row);
+  if (!np->params && !(np->flags & NF_PASTES))
+    return mc_expandobject(row, np);
   WorkMark mark = workmark();
   PpTokenRow copy;
   int ntok = 1;
@@ -997,27 +1044,8 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
   if (row->cur + ntok >= row->end)
     mc_pull(row);
   mc_pastetokens(&copy);
-  // The replacement hides the name and whatever hid both the name and the
-  // call's closing parenthesis: names the call's own tokens brought in
-  // from elsewhere are expanded again on rescan.
-  uint32_t h = row->cur->hideid;
-  if (np->params)
-    h = hs_intersect(h, row->cur[ntok - 1].hideid);
-  h = hideadd(h, np);
-  // Neighbouring tokens mostly came in together and share a set: the
-  // last union is kept at hand.
-  uint32_t from = 0, to = h;
-  for (PpToken *t = copy.first; t < copy.end; t++) {
-    if (t->hideid == 0) {
-      t->hideid = h;
-      continue;
-    }
-    if (t->hideid != from) {
-      from = t->hideid;
-      to = hideunion(from, h);
-    }
-    t->hideid = to;
-  }
+  if (copy.end > copy.first)
+    mc_hidecall(row, np, ntok, &copy);
   // A row in work memory may grow into what is given back: it takes the
   // replacement from a copy kept outside.  Any other row takes it at
   // once, and the work memory is given back after.

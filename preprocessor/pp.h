@@ -70,7 +70,9 @@ struct InputSource {
 };
 
 // Name-table entry flags.
-enum { NF_DEFINED = 1, NF_KEYWORD = 2, NF_NOREDEF = 4, NF_BUILTIN = 8 };
+// NF_PASTES: the body has a ## operator.
+enum { NF_DEFINED = 1, NF_KEYWORD = 2, NF_NOREDEF = 4, NF_BUILTIN = 8,
+       NF_PASTES = 16 };
 
 // Directive and built-in codes.
 enum {
