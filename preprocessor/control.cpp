@@ -86,15 +86,14 @@ static FILE *ct_open(const std::string &path, bool *skip) {
 // them: a name below a missing one is not looked for again.
 static std::unordered_map<std::string, bool> ct_folder;
 
-static bool ct_nofolder(const std::string &folder) {
-  auto it = ct_folder.find(folder);
-  if (it != ct_folder.end())
-    return !it->second;
+// Notes, once, whether the folder of a name not found exists.
+static void ct_notefolder(const std::string &folder) {
+  if (ct_folder.count(folder))
+    return;
   struct stat st;
   bool missing = stat(folder.c_str(), &st) != 0 &&
                  (errno == ENOENT || errno == ENOTDIR);
   ct_folder[folder] = !missing;
-  return missing;
 }
 
 // Tries the include slots in order for a relative name.
@@ -119,7 +118,7 @@ static FILE *ct_trydirs(const std::string &name, bool angle,
     if (f || *skip)
       return f;
     if (!folder.empty() && errno == ENOENT)
-      ct_nofolder(folder);
+      ct_notefolder(folder);
   }
   *skip = false;
   return nullptr;
