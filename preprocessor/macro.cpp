@@ -481,7 +481,6 @@ void cmdlinedefine(PpTokenRow *row, int letter) {
 
 static void mc_expandcall(PpTokenRow *row, NameEntry *np);
 
-
 // Turns `defined X` or `defined(X)` into the #if operator and operand.
 static void mc_defined(PpTokenRow *row) {
   PpToken *t = row->cur;
@@ -962,11 +961,6 @@ static void mc_keepresult(PpTokenRow *copy) {
   mc_result.end = mc_result.first + n;
 }
 
-// Builds the replacement of the call at cur in work memory (body copy,
-// arguments and their expansions), which is given back once the result
-// is kept; then the call is replaced.  Reading an argument list may add
-// one token to the row (the end of a text source): room for it is made
-// first, so that the row never grows into the memory given back.
 // Gives the tokens of a call's replacement their hide sets.  The
 // replacement hides the name and whatever hid both the name and the
 // call's closing parenthesis: names the call's own tokens brought in from
@@ -997,7 +991,7 @@ static void mc_hidecall(PpTokenRow *row, NameEntry *np, int ntok,
 // each token hidden by the name's set and the name.
 static void mc_expandobject(PpTokenRow *row, NameEntry *np) {
   if (row->cur + 1 >= row->end)
-    mc_pull(row);
+    mc_pull(row);  // the token after the name is spaced against the body
   PpTokenRow *body = np->body;
   int n = (int)(body->end - body->first);
   uint32_t h = n ? hideadd(row->cur->hideid, np) : 0;
@@ -1011,6 +1005,12 @@ static void mc_expandobject(PpTokenRow *row, NameEntry *np) {
     mc_inheritwhite(row->cur, &name);
 }
 
+// Replaces the call at cur.  Other than for a plain object-like macro,
+// the replacement is built in work memory (the body with the arguments
+// and their expansions, the pasted tokens), which is given back once the
+// row has it.  Reading an argument list may add one token to the row (the
+// end of a text source): room for it is made first, so that the row never
+// grows into the memory given back.
 static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
   if (row->inscratch && row->end >= row->first + row->capacity)
     enlargerow(row);
