@@ -53,7 +53,6 @@ void enlargerow(PpTokenRow *row) {
   row->end = row->first + end;
 }
 
-
 void emptyrow(PpTokenRow *row) { row->cur = row->end = row->first; }
 
 // n > 0 opens a gap of n tokens at cur; n < 0 moves the tokens from cur on
