@@ -2,16 +2,61 @@
 #ifndef CC_ALLOC_H
 #define CC_ALLOC_H
 
+#include <cassert>
 #include <cstddef>
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define ARENA_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define ARENA_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 // Arena numbers: lifetimes of the compiler's units of work.
 enum { ARENA_PERMANENT, ARENA_FUNCTION, ARENA_STATEMENT, NARENAS };
 
-void *arenaalloc(size_t n, unsigned a);
-void *arenaarray(size_t m, size_t size, unsigned a);
+// An arena's current block: the next free byte and one past its last.
+struct ArenaBlock {
+  ArenaBlock *next;
+  char *limit;
+  char *avail;
+};
+extern ArenaBlock *arenablocks[NARENAS];
+
+// Allocations are aligned for every host type, long double included (16 on
+// 64-bit hosts, where 8 would misalign the constant union).
+enum { ARENA_ALIGN = alignof(std::max_align_t) };
+
+// Links a new block to arena a with room for n bytes and allocates from it.
+void *arenagrow(size_t n, unsigned a);
+
+// A pointer bump in the common case: this runs for every tree, node and
+// symbol, so it is inline and calls out only when the block is full.
+inline void *arenaalloc(size_t n, unsigned a) {
+  assert(a < NARENAS);
+  assert(n > 0);
+  n = (n + ARENA_ALIGN - 1) & ~(size_t)(ARENA_ALIGN - 1);
+  ArenaBlock *ap = arenablocks[a];
+  if ((size_t)(ap->limit - ap->avail) < n)
+    return arenagrow(n, a);
+  char *p = ap->avail;
+  ap->avail = p + n;
+  ARENA_UNPOISON(p, n);
+  return p;
+}
+
+inline void *arenaarray(size_t m, size_t size, unsigned a) {
+  return arenaalloc(m * size, a);
+}
+
 void freearena(unsigned a);
-// Zeroed allocation: most records are created cleared.
-void *arenazero(size_t n, unsigned a);
+
+// Zeroed allocation: most records are created cleared.  Inline, so that a
+// record of known size is cleared by a few stores.
+inline void *arenazero(size_t n, unsigned a) {
+  return memset(arenaalloc(n, a), 0, n);
+}
 
 #define NEW(p, a) ((p) = (decltype(p))arenaalloc(sizeof *(p), (a)))
 #define NEW0(p, a) ((p) = (decltype(p))arenazero(sizeof *(p), (a)))
