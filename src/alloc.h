@@ -67,6 +67,25 @@ const char *internbytes(const char *s, int len);
 const char *internstring(const char *s);
 const char *interndecimal(int n);
 
+// The hash of a string's bytes, open so that a scanner can compute it as
+// it reads them: h = internhashstep(h, c) for each byte from INTERNSEED.
+enum : unsigned { INTERNSEED = 2166136261u };
+inline unsigned internhashstep(unsigned h, unsigned char c) {
+  return (h ^ c) * 16777619u;
+}
+
+// An interned string's entry; tag is 0 until a client sets it (the lexer
+// keeps keyword codes there).
+struct InternEntry {
+  const char *str;
+  int len;
+  unsigned hash;
+  int tag;
+  InternEntry *link;
+};
+// The entry of the len bytes at s, whose hash is given, made when new.
+InternEntry *internentry(const char *s, int len, unsigned hash);
+
 // A list is a pointer to its last node, whose link is the first node.
 struct ListNode {
   void *item;

@@ -153,6 +153,23 @@ static void pragma() {
   }
 }
 
+// The interned name of a line mark's file.  Marks mostly name the file
+// they are already in, or one of the few before it: those are found by
+// comparing the text, without hashing the long path again.
+static const char *filename(const char *name, int len) {
+  static const char *recent[4];
+  static int recentlen[4];
+  for (int i = 0; i < 4; i++)
+    if (recent[i] && recentlen[i] == len && memcmp(recent[i], name, len) == 0)
+      return recent[i];
+  const char *s = internbytes(name, len);
+  memmove(recent + 1, recent, 3 * sizeof *recent);
+  memmove(recentlen + 1, recentlen, 3 * sizeof *recentlen);
+  recent[0] = s;
+  recentlen[0] = len;
+  return s;
+}
+
 // A line mark: a line number and an optional file name in double quotes.
 // Numbers past the largest int stop there, and so do the lines after it.
 static void linemark() {
@@ -167,9 +184,10 @@ static void linemark() {
   if (*scanptr != '"')
     return;
   const char *name = ++scanptr;
-  while (*scanptr && *scanptr != '"' && *scanptr != '\n')
-    scanptr++;
-  curfile = internbytes(name, (int)(scanptr - name));
+  // The whole line is in the buffer and ends in a newline, so the name
+  // ends at a quote, a newline or a NUL.
+  scanptr += strcspn(scanptr, "\"\n");
+  curfile = filename(name, (int)(scanptr - name));
   if (*scanptr == '\n')
     reportwarning("missing \" in preprocessor line\n");
   if (mainfile == nullptr)
@@ -240,6 +258,12 @@ void advanceline() {
     if (curline < INT_MAX)
       curline++;
     skipspaces();
+    // Most lines of preprocessed text are empty: they are counted here,
+    // without a return to the lexer for each.
+    if (*scanptr == '\n' && scanptr < buflimit) {
+      scanptr++;
+      continue;
+    }
     if (*scanptr != '#')
       return;
     controlline();

@@ -208,7 +208,8 @@ const long LITMAX = 4096;
 static char narrowbuf[LITMAX + 1];
 static unsigned widebuf[LITMAX + 1];
 
-// Keywords by first character, for a quick look-up after the word is read.
+// Keywords carry their token code in their string-table entry, so a word
+// is recognised by the one lookup that interns an identifier.
 static const unsigned char keywordcodes[] = {
     AUTO,   BREAK,   CASE,     CHAR,     CONST,    CONTINUE, DEFAULT,
     DO,     DOUBLE,  ELSE,     ENUM,     EXTERN,   FLOAT,    FOR,
@@ -217,30 +218,17 @@ static const unsigned char keywordcodes[] = {
     UNSIGNED, VOID,  VOLATILE, WHILE,    TYPECODE, FIRSTARG,
 };
 
-static struct KeywordIndex {
-  unsigned char first[256], count[256], length[128];
-  KeywordIndex() {
-    // keywordcodes is sorted, so the words of one first letter are adjacent.
-    for (unsigned i = 0; i < sizeof keywordcodes; i++) {
-      int k = keywordcodes[i];
-      unsigned char c = tokennames[k][0];
-      if (count[c]++ == 0)
-        first[c] = (unsigned char)i;
-      length[k] = (unsigned char)strlen(tokennames[k]);
+static struct KeywordTags {
+  KeywordTags() {
+    for (unsigned char k : keywordcodes) {
+      const char *name = tokennames[k];
+      unsigned h = INTERNSEED;
+      for (const char *q = name; *q; q++)
+        h = internhashstep(h, (unsigned char)*q);
+      internentry(name, (int)strlen(name), h)->tag = k;
     }
   }
-} keywordindex;
-
-static int keyword(const char *s, size_t len) {
-  unsigned char c = *s;
-  for (int i = keywordindex.first[c], n = keywordindex.count[c]; n > 0;
-       i++, n--) {
-    int k = keywordcodes[i];
-    if (keywordindex.length[k] == len && memcmp(tokennames[k], s, len) == 0)
-      return k;
-  }
-  return 0;
-}
+} keywordtags;
 
 // Reads on when p stands on the sentinel and more input may follow; returns
 // where p's character is now.
@@ -262,21 +250,23 @@ static int simple(int t, char *end) {
   return t;
 }
 
-// Identifiers and keywords.
+// Identifiers and keywords; the word is hashed as it is scanned.
 static int word(char *p) {
-  size_t off = p - linestart, len = 0;
+  size_t off = p - linestart;
+  char *start;
+  unsigned h;
   for (;;) {
-    p = linestart + off + len;
+    start = p = linestart + off;
+    h = INTERNSEED;
     while (charclass(*p) & (LETTER | DIGIT))
-      p++;
-    len = p - (linestart + off);
+      h = internhashstep(h, (unsigned char)*p++);
     if (!atlimit(p))
       break;
     readon(p);
   }
-  const char *s = linestart + off;
   scanptr = p;
-  if (int k = keyword(s, len)) {
+  InternEntry *e = internentry(start, (int)(p - start), h);
+  if (int k = e->tag) {
     tokentext = tokennames[k];
     switch (k) {
     case CHAR: tokensym = chartype->u.sym; break;
@@ -288,7 +278,7 @@ static int word(char *p) {
     }
     return k;
   }
-  tokentext = internbytes(s, (int)len);
+  tokentext = e->str;
   tokensym = findsymbol(tokentext, identtab);
   return ID;
 }

@@ -6,36 +6,28 @@
 
 #include "alloc.h"
 
-struct StringEntry {
-  const char *str;
-  int len;
-  uint32_t hash;
-  StringEntry *link;
-};
-
 enum { CHUNK = 4096 };
 
 // The chains double in number whenever they hold more than one string
 // each on average, so a lookup costs the same in a large unit as in a
 // small one.
-static StringEntry **buckets;
+static InternEntry **buckets;
 static uint32_t nbuckets, nstrings;
 static char *next, *strlimit;
 
-// FNV-1a over the bytes.
-static uint32_t hashbytes(const char *s, int len) {
-  uint32_t h = 2166136261u;
+static unsigned hashbytes(const char *s, int len) {
+  unsigned h = INTERNSEED;
   for (int i = 0; i < len; i++)
-    h = (h ^ (unsigned char)s[i]) * 16777619u;
+    h = internhashstep(h, (unsigned char)s[i]);
   return h;
 }
 
 static void growbuckets() {
   uint32_t n = nbuckets ? 2 * nbuckets : 1024;
-  StringEntry **b = (StringEntry **)calloc(n, sizeof *b);
+  InternEntry **b = (InternEntry **)calloc(n, sizeof *b);
   assert(b);
   for (uint32_t i = 0; i < nbuckets; i++)
-    for (StringEntry *p = buckets[i], *link; p; p = link) {
+    for (InternEntry *p = buckets[i], *link; p; p = link) {
       link = p->link;
       p->link = b[p->hash & (n - 1)];
       b[p->hash & (n - 1)] = p;
@@ -45,36 +37,49 @@ static void growbuckets() {
   nbuckets = n;
 }
 
-static const char *copybytes(const char *s, int len) {
-  if (strlimit - next <= len + 1) {
-    next = (char *)arenaalloc(len + CHUNK, ARENA_PERMANENT);
-    strlimit = next + len + CHUNK;
+// An entry with its text right after it, in permanent chunks: one
+// allocation per string, and a lookup touches one place.
+static InternEntry *newentry(const char *s, int len) {
+  size_t size = (sizeof(InternEntry) + len + 1 + alignof(InternEntry) - 1) &
+                ~(alignof(InternEntry) - 1);
+  if ((size_t)(strlimit - next) < size) {
+    next = (char *)arenaalloc(size + CHUNK, ARENA_PERMANENT);
+    strlimit = next + size + CHUNK;
   }
-  char *copy = next;
+  InternEntry *p = (InternEntry *)next;
+  next += size;
+  char *copy = (char *)(p + 1);
   memcpy(copy, s, len);
   copy[len] = 0;
-  next += len + 1;
-  return copy;
+  p->str = copy;
+  p->len = len;
+  p->tag = 0;
+  return p;
 }
 
-const char *internbytes(const char *s, int len) {
+InternEntry *internentry(const char *s, int len, unsigned h) {
   assert(s);
-  if (nstrings >= nbuckets)
+  if (buckets == nullptr)
     growbuckets();
-  uint32_t h = hashbytes(s, len);
-  StringEntry **head = &buckets[h & (nbuckets - 1)];
-  for (StringEntry *p = *head; p; p = p->link)
+  InternEntry **head = &buckets[h & (nbuckets - 1)];
+  for (InternEntry *p = *head; p; p = p->link)
     if (p->hash == h && p->len == len && memcmp(p->str, s, len) == 0)
-      return p->str;
-  StringEntry *p;
-  NEW(p, ARENA_PERMANENT);
-  p->str = copybytes(s, len);
-  p->len = len;
+      return p;
+  if (nstrings >= nbuckets) {
+    growbuckets();
+    head = &buckets[h & (nbuckets - 1)];
+  }
+  InternEntry *p = newentry(s, len);
   p->hash = h;
   p->link = *head;
   *head = p;
   nstrings++;
-  return p->str;
+  return p;
+}
+
+const char *internbytes(const char *s, int len) {
+  assert(s);
+  return internentry(s, len, hashbytes(s, len))->str;
 }
 
 const char *internstring(const char *s) {
