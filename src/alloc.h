@@ -83,8 +83,21 @@ struct InternEntry {
   int tag;
   InternEntry *link;
 };
+// The chains of the string table, and the mask that picks one by hash.
+extern InternEntry **internchains;
+extern unsigned internmask;
+// Adds an entry for the len bytes at s, which are not in the table yet.
+InternEntry *internadd(const char *s, int len, unsigned hash);
+
 // The entry of the len bytes at s, whose hash is given, made when new.
-InternEntry *internentry(const char *s, int len, unsigned hash);
+// Inline: the lexer looks up every word it reads.
+inline InternEntry *internentry(const char *s, int len, unsigned hash) {
+  assert(s);
+  for (InternEntry *p = internchains[hash & internmask]; p; p = p->link)
+    if (p->hash == hash && p->len == len && memcmp(p->str, s, len) == 0)
+      return p;
+  return internadd(s, len, hash);
+}
 
 // A list is a pointer to its last node, whose link is the first node.
 struct ListNode {

@@ -250,32 +250,38 @@ static int simple(int t, char *end) {
   return t;
 }
 
-// Identifiers and keywords; the word is hashed as it is scanned.
+// The symbol a type keyword's token carries.
+static Symbol *keywordsym(int k) {
+  switch (k) {
+  case CHAR: return chartype->u.sym;
+  case DOUBLE: return doubletype->u.sym;
+  case FLOAT: return floattype->u.sym;
+  case INT: return inttype->u.sym;
+  case VOID: return voidtype->u.sym;
+  default: return nullptr;
+  }
+}
+
+// Identifiers and keywords; the word is hashed as it is scanned.  A word
+// that runs into the sentinel is scanned again once more is read.
 static int word(char *p) {
-  size_t off = p - linestart;
-  char *start;
-  unsigned h;
+  char *start = p;
+  unsigned h = INTERNSEED;
   for (;;) {
-    start = p = linestart + off;
-    h = INTERNSEED;
     while (charclass(*p) & (LETTER | DIGIT))
       h = internhashstep(h, (unsigned char)*p++);
     if (!atlimit(p))
       break;
+    size_t off = start - linestart;
     readon(p);
+    start = p = linestart + off;
+    h = INTERNSEED;
   }
   scanptr = p;
   InternEntry *e = internentry(start, (int)(p - start), h);
   if (int k = e->tag) {
     tokentext = tokennames[k];
-    switch (k) {
-    case CHAR: tokensym = chartype->u.sym; break;
-    case DOUBLE: tokensym = doubletype->u.sym; break;
-    case FLOAT: tokensym = floattype->u.sym; break;
-    case INT: tokensym = inttype->u.sym; break;
-    case VOID: tokensym = voidtype->u.sym; break;
-    default: tokensym = nullptr; break;
-    }
+    tokensym = keywordsym(k);
     return k;
   }
   tokentext = e->str;
@@ -703,6 +709,21 @@ static void comment() {
   }
 }
 
+// The characters that are a token by themselves, whatever follows them.
+struct SingleTable {
+  unsigned char code[256];
+};
+
+static constexpr SingleTable makesingles() {
+  SingleTable t{};
+  const char *singles = "%()*,:;?[]^{}~";
+  for (const char *p = singles; *p; p++)
+    t.code[(unsigned char)*p] = (unsigned char)*p;
+  return t;
+}
+
+static constexpr SingleTable singles = makesingles();
+
 int gettoken() {
   for (;;) {
     char *p = scanptr;
@@ -715,6 +736,13 @@ int gettoken() {
     tokenloc.x = (int)(p - linestart);
     tokenloc.y = curline;
     int c = (unsigned char)*p;
+    // Words and the one-character tokens are most of the input: they are
+    // told apart before the switch.
+    if (charclass(c) & LETTER) {
+      if (c != 'L' || (p[1] != '\'' && p[1] != '"'))
+        return word(p);
+    } else if (int t = singles.code[c])
+      return simple(t, p + 1);
     switch (c) {
     case '\n':
       if (p == buflimit) {
@@ -759,22 +787,14 @@ int gettoken() {
       scanptr = p + 2;
       comment();
       continue;
-    case '%': case '(': case ')': case '*': case ',': case ':': case ';':
-    case '?': case '[': case ']': case '^': case '{': case '}': case '~':
-      return simple(c, p + 1);
     case '\'':
       return charconst(0);
     case '"':
       return stringconst(0);
     case 'L':
-      if (p[1] == '\'' || p[1] == '"') {
-        scanptr = p + 1;
-        return p[1] == '"' ? stringconst(1) : charconst(1);
-      }
-      return word(p);
+      scanptr = p + 1;
+      return p[1] == '"' ? stringconst(1) : charconst(1);
     default:
-      if (charclass(c) & LETTER)
-        return word(p);
       if (charclass(c) & DIGIT)
         return number(p);
       if (c >= 32 && c <= 126)

@@ -10,9 +10,12 @@ enum { CHUNK = 4096 };
 
 // The chains double in number whenever they hold more than one string
 // each on average, so a lookup costs the same in a large unit as in a
-// small one.
-static InternEntry **buckets;
-static uint32_t nbuckets, nstrings;
+// small one.  The table starts as one empty chain, so that a lookup needs
+// no test for a table not made yet.
+static InternEntry *nochains[1];
+InternEntry **internchains = nochains;
+unsigned internmask;
+static uint32_t nstrings;
 static char *next, *strlimit;
 
 static unsigned hashbytes(const char *s, int len) {
@@ -22,19 +25,21 @@ static unsigned hashbytes(const char *s, int len) {
   return h;
 }
 
-static void growbuckets() {
-  uint32_t n = nbuckets ? 2 * nbuckets : 1024;
+static void growchains() {
+  uint32_t old = internchains == nochains ? 0 : internmask + 1;
+  uint32_t n = old ? 2 * old : 1024;
   InternEntry **b = (InternEntry **)calloc(n, sizeof *b);
   assert(b);
-  for (uint32_t i = 0; i < nbuckets; i++)
-    for (InternEntry *p = buckets[i], *link; p; p = link) {
+  for (uint32_t i = 0; i < old; i++)
+    for (InternEntry *p = internchains[i], *link; p; p = link) {
       link = p->link;
       p->link = b[p->hash & (n - 1)];
       b[p->hash & (n - 1)] = p;
     }
-  free(buckets);
-  buckets = b;
-  nbuckets = n;
+  if (old)
+    free(internchains);
+  internchains = b;
+  internmask = n - 1;
 }
 
 // An entry with its text right after it, in permanent chunks: one
@@ -57,18 +62,10 @@ static InternEntry *newentry(const char *s, int len) {
   return p;
 }
 
-InternEntry *internentry(const char *s, int len, unsigned h) {
-  assert(s);
-  if (buckets == nullptr)
-    growbuckets();
-  InternEntry **head = &buckets[h & (nbuckets - 1)];
-  for (InternEntry *p = *head; p; p = p->link)
-    if (p->hash == h && p->len == len && memcmp(p->str, s, len) == 0)
-      return p;
-  if (nstrings >= nbuckets) {
-    growbuckets();
-    head = &buckets[h & (nbuckets - 1)];
-  }
+InternEntry *internadd(const char *s, int len, unsigned h) {
+  if (internchains == nochains || nstrings > internmask)
+    growchains();
+  InternEntry **head = &internchains[h & internmask];
   InternEntry *p = newentry(s, len);
   p->hash = h;
   p->link = *head;
