@@ -74,15 +74,26 @@ inline unsigned internhashstep(unsigned h, unsigned char c) {
   return (h ^ c) * 16777619u;
 }
 
-// An interned string's entry; tag is 0 until a client sets it (the lexer
-// keeps keyword codes there).
+struct SymbolEntry;
+
+// An interned string's entry, whose text follows it.  tag is 0 until a
+// client sets it (the lexer keeps keyword codes there); binding is the
+// innermost symbol of an open local scope with this name (sym.cpp).
 struct InternEntry {
   const char *str;
   int len;
   unsigned hash;
   int tag;
   InternEntry *link;
+  SymbolEntry *binding;
 };
+
+// The entry of an interned string.
+inline InternEntry *internedentry(const char *s) {
+  InternEntry *e = (InternEntry *)s - 1;
+  assert(e->str == s);
+  return e;
+}
 // The chains of the string table, and the mask that picks one by hash.
 extern InternEntry **internchains;
 extern unsigned internmask;

@@ -59,6 +59,7 @@ static InternEntry *newentry(const char *s, int len) {
   p->str = copy;
   p->len = len;
   p->tag = 0;
+  p->binding = nullptr;
   return p;
 }
 

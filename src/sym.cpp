@@ -80,66 +80,38 @@ static void growtable(SymbolTable *tp, unsigned (*hash)(SymbolEntry *)) {
 
 static unsigned entryname(SymbolEntry *e) { return namehash(e->sym.name); }
 
-// Links entry e into tp's chain for hash h and at the head of its list.
+// Links entry e into tp: at the head of its list, and into the chain for
+// hash h when tp is a root table.  The names of a local table are found
+// through their bindings, so it keeps no chains.
 static void enter(SymbolTable *tp, unsigned h, SymbolEntry *e,
                   unsigned (*hash)(SymbolEntry *)) {
-  if (tp->count >= tp->nbuckets)
-    growtable(tp, hash);
-  SymbolEntry **head = &tp->buckets[h & (tp->nbuckets - 1)];
-  e->link = *head;
-  *head = e;
+  if (tp->outer == nullptr) {
+    if (tp->count >= tp->nbuckets)
+      growtable(tp, hash);
+    SymbolEntry **head = &tp->buckets[h & (tp->nbuckets - 1)];
+    e->link = *head;
+    *head = e;
+  }
   e->table = tp;
   tp->count++;
   e->sym.chain = tp->lastsym;
   tp->lastsym = &e->sym;
 }
 
-// Bindings: for each name, the entries of open local scopes that carry
-// it, newest first, in an open-addressed table keyed by name pointer.
-// Slots are never emptied (a name keeps its slot once it has one), so
-// probing stops at the first free slot.
-struct Binding {
-  const char *name;
-  SymbolEntry *top;
-};
-static Binding *bindings;
-static unsigned nbindings, usedbindings;
-
-static Binding *bindingslot(const char *name) {
-  unsigned mask = nbindings - 1;
-  for (unsigned i = namehash(name) & mask;; i = (i + 1) & mask)
-    if (bindings[i].name == name || bindings[i].name == nullptr)
-      return &bindings[i];
-}
-
-static Binding *binding(const char *name) {
-  if (2 * (usedbindings + 1) > nbindings) {
-    Binding *old = bindings;
-    unsigned n = nbindings;
-    nbindings = n ? 2 * n : 1024;
-    bindings = (Binding *)calloc(nbindings, sizeof *bindings);
-    assert(bindings);
-    for (unsigned i = 0; i < n; i++)
-      if (old[i].name)
-        *bindingslot(old[i].name) = old[i];
-    free(old);
-  }
-  Binding *b = bindingslot(name);
-  if (b->name == nullptr) {
-    b->name = name;
-    usedbindings++;
-  }
-  return b;
+// Bindings: each name's string entry holds the entries of open local
+// scopes that carry it, newest first, linked through their shadow.
+static SymbolEntry **bindingof(const char *name) {
+  return &internedentry(name)->binding;
 }
 
 static void bind(SymbolEntry *e) {
-  Binding *b = binding(e->sym.name);
-  e->shadow = b->top;
-  b->top = e;
+  SymbolEntry **b = bindingof(e->sym.name);
+  e->shadow = *b;
+  *b = e;
 }
 
 static void unbind(SymbolEntry *e) {
-  SymbolEntry **q = &binding(e->sym.name)->top;
+  SymbolEntry **q = bindingof(e->sym.name);
   while (*q != e) {
     assert(*q);
     q = &(*q)->shadow;
@@ -190,10 +162,9 @@ Symbol *findsymbol(const char *name, SymbolTable *tp) {
   assert(tp);
   if (tp->outer) {
     assert(!tp->closed);
-    if (nbindings)
-      for (SymbolEntry *e = bindingslot(name)->top; e; e = e->shadow)
-        if (e->table->root == tp->root && e->table->level <= tp->level)
-          return &e->sym;
+    for (SymbolEntry *e = *bindingof(name); e; e = e->shadow)
+      if (e->table->root == tp->root && e->table->level <= tp->level)
+        return &e->sym;
     tp = tp->root;
   }
   SymbolEntry *e = findentry(name, tp);

@@ -89,11 +89,12 @@ struct Symbol {
   SymbolX x;
 };
 
-// A scope's table: chains keyed by name pointer (their number doubles as
-// the table fills), plus the chain of all symbols of this and the
-// enclosing scopes, newest first.  A table with an outer table is a local
-// scope; its symbols are also bound to their names (sym.cpp), so that a
-// lookup does not search the enclosing scopes one by one.
+// A scope's table: the chain of all symbols of this and the enclosing
+// scopes, newest first, and for a root table (one without an outer table)
+// chains keyed by name pointer, whose number doubles as the table fills.
+// A table with an outer table is a local scope; its symbols are bound to
+// their names instead (sym.cpp), so that a lookup does not search the
+// enclosing scopes one by one.
 struct SymbolEntry {
   Symbol sym;
   SymbolEntry *link;

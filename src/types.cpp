@@ -33,8 +33,12 @@ static int deepesttag;
 // The symbol of every pointer type.
 static Symbol *pointersym;
 
+// Types are allocated at aligned addresses, so the pointer's bits are
+// mixed (Fibonacci hashing) for chains of even length.
 static unsigned typebucket(int op, const Type *ty) {
-  return (op ^ (unsigned)((uintptr_t)ty >> 3)) & (typecache.size() - 1);
+  uint64_t key = (uint64_t)(uintptr_t)ty ^ (uint64_t)op;
+  return (unsigned)((key * 0x9E3779B97F4A7C15u) >> 32) &
+         (typecache.size() - 1);
 }
 
 static void growtypecache() {
@@ -68,6 +72,11 @@ Type *interntype(int op, Type *ty, int size, int align, Symbol *sym) {
   t->size = size;
   t->align = align;
   t->u.sym = sym;
+  // A function type is never found again, nor dropped with a scope: it
+  // stays out of the chains, which the prototypes of a header would
+  // otherwise fill.
+  if (op == FUNCTION)
+    return t;
   t->link = typecache[h];
   typecache[h] = t;
   typecount++;
