@@ -724,11 +724,31 @@ static constexpr SingleTable makesingles() {
 
 static constexpr SingleTable singles = makesingles();
 
+static int anytoken(char *p);
+
+// Words and the one-character tokens are most of the input: gettoken
+// takes them at once when enough input is buffered, and leaves the rest,
+// the line ends and the refills to anytoken.
 int gettoken() {
+  char *p = scanptr;
+  while (isspacing(p))
+    p++;
+  if (buflimit - p < 32)
+    return anytoken(p);
+  int c = (unsigned char)*p;
+  tokenloc.file = curfile;
+  tokenloc.x = (int)(p - linestart);
+  tokenloc.y = curline;
+  if (int t = singles.code[c])
+    return simple(t, p + 1);
+  if ((charclass(c) & LETTER) && (c != 'L' || (p[1] != '\'' && p[1] != '"')))
+    return word(p);
+  return anytoken(p);
+}
+
+// Any token from p, after blanks.
+static int anytoken(char *p) {
   for (;;) {
-    char *p = scanptr;
-    while (isspacing(p))
-      p++;
     scanptr = p;
     if (buflimit - p < 32)
       p = readon(p);
@@ -736,13 +756,10 @@ int gettoken() {
     tokenloc.x = (int)(p - linestart);
     tokenloc.y = curline;
     int c = (unsigned char)*p;
-    // Words and the one-character tokens are most of the input: they are
-    // told apart before the switch.
-    if (charclass(c) & LETTER) {
-      if (c != 'L' || (p[1] != '\'' && p[1] != '"'))
-        return word(p);
-    } else if (int t = singles.code[c])
+    if (int t = singles.code[c])
       return simple(t, p + 1);
+    if ((charclass(c) & LETTER) && (c != 'L' || (p[1] != '\'' && p[1] != '"')))
+      return word(p);
     switch (c) {
     case '\n':
       if (p == buflimit) {
@@ -755,9 +772,9 @@ int gettoken() {
     case '\r':
       scanptr = p + 1;
       advanceline();
-      continue;
+      break;
     case ' ': case '\t': case '\v': case '\f':
-      continue;
+      break;
     case '!': return p[1] == '=' ? simple(NEQ, p + 2) : simple('!', p + 1);
     case '&': return p[1] == '&' ? simple(ANDAND, p + 2) : simple('&', p + 1);
     case '|': return p[1] == '|' ? simple(OROR, p + 2) : simple('|', p + 1);
@@ -786,7 +803,7 @@ int gettoken() {
         return simple('/', p + 1);
       scanptr = p + 2;
       comment();
-      continue;
+      break;
     case '\'':
       return charconst(0);
     case '"':
@@ -802,7 +819,9 @@ int gettoken() {
       else
         reporterror("illegal character `\\0%o'\n", (unsigned)c);
       scanptr = p + 1;
-      continue;
+      break;
     }
+    for (p = scanptr; isspacing(p); p++)
+      ;
   }
 }
