@@ -179,8 +179,11 @@ Tree *symboltree(Symbol *p) {
 
 // Trees share subtrees (i++ uses its operand twice), so a walk that
 // visited each path would take time exponential in the nesting: the
-// binary nodes already found free of calls are remembered in clean.
-static int callwalk(Tree *p, std::unordered_set<Tree *> &clean) {
+// binary nodes already found free of calls are marked with the walk's
+// number.
+static unsigned walkcount;
+
+static int callwalk(Tree *p) {
   checkstack();
   if (p == nullptr)
     return 0;
@@ -193,19 +196,21 @@ static int callwalk(Tree *p, std::unordered_set<Tree *> &clean) {
       return 1;
     }
   if (p->kids[0] && p->kids[1]) {
-    if (clean.count(p))
+    if (p->mark == walkcount)
       return 0;
-    if (callwalk(p->kids[0], clean) || callwalk(p->kids[1], clean))
+    if (callwalk(p->kids[0]) || callwalk(p->kids[1]))
       return 1;
-    clean.insert(p);
+    p->mark = walkcount;
     return 0;
   }
-  return callwalk(p->kids[0], clean) || callwalk(p->kids[1], clean);
+  return callwalk(p->kids[0]) || callwalk(p->kids[1]);
 }
 
 int containscall(Tree *p) {
-  std::unordered_set<Tree *> clean;
-  return callwalk(p, clean);
+  // Trees are made with mark 0, which no walk has.
+  if (++walkcount == 0)
+    walkcount = 1;
+  return callwalk(p);
 }
 
 // Side-effect trimming. The warning is given at most once per call.
