@@ -317,18 +317,37 @@ static bool immediate(Type *ty) {
          !ty->u.sym->addressed;
 }
 
+// The chain of a constant: the first word of its value, mixed with what
+// sametype must find equal too: a basic type, which is the same only as
+// itself, or else the type operator.  Constants of the same value and
+// different basic types (0 of int, of unsigned, of char...) are then on
+// different chains.
+static unsigned constkey(Type *ty, const Value &v) {
+  uint64_t key = v.unsval;
+  switch (ty->op) {
+  case INT: case UNSIGNED: case FLOAT:
+    key ^= (uint64_t)(uintptr_t)ty;
+    break;
+  default:
+    key ^= (uint64_t)ty->op;
+    break;
+  }
+  return mix(key);
+}
+
 static unsigned entryvalue(SymbolEntry *e) {
-  return mix(e->sym.u.c.value.unsval);
+  return constkey(e->sym.type, e->sym.u.c.value);
 }
 
 Symbol *internconst(Type *ty, Value v) {
   ty = unqual(ty);
-  unsigned h = mix(v.unsval);
+  unsigned h = constkey(ty, v);
   SymbolEntry *head = consttab->nbuckets
                           ? consttab->buckets[h & (consttab->nbuckets - 1)]
                           : nullptr;
   for (SymbolEntry *e = head; e; e = e->link)
-    if (sametype(ty, e->sym.type, 1) && samevalue(ty, v, e->sym.u.c.value))
+    if ((e->sym.type == ty || sametype(ty, e->sym.type, 1)) &&
+        samevalue(ty, v, e->sym.u.c.value))
       return &e->sym;
   SymbolEntry *e;
   NEW0(e, ARENA_PERMANENT);
