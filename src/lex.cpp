@@ -302,22 +302,30 @@ static char *ppend(char *p) {
   }
 }
 
+// The end of the preprocessing number being scanned.
+static char *ppnumberend;
+
 // Makes the whole preprocessing number at p contiguous in the buffer, with
 // the character after it, so a constant is scanned without reading on.
 static char *wholenumber(char *p) {
   size_t off = p - linestart;
   for (;;) {
     char *start = linestart + off, *end = ppend(start);
-    if (!atlimit(end))
+    if (!atlimit(end)) {
+      ppnumberend = end;
       return start;
+    }
     readon(end);
   }
 }
 
 // The preprocessing-number check: characters after the constant that would
-// still belong to a number are consumed and reported.
+// still belong to a number are consumed and reported.  They are those of
+// the number from the constant's last character on: a sign there ends it
+// at once, and from any other character the scan of the whole number went
+// the same way.
 static char *ppcheck(char *start, char *end, const char *which) {
-  char *p = ppend(end - 1);
+  char *p = end[-1] == '+' || end[-1] == '-' ? end - 1 : ppnumberend;
   if (p <= end)
     return end;
   reporterror("`%S' is a preprocessing number but an invalid %s constant\n",

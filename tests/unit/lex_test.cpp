@@ -100,6 +100,18 @@ TEST_F(Lex, TokenCodes) {
     EXPECT_EQ(tokens(r.text), r.want) << "for input: " << r.text;
 }
 
+// The preprocessing-number check goes on from the constant's last
+// character: an exponent's sign there ends it, an "e" before a sign does
+// not.
+TEST_F(Lex, PreprocessingNumberAfterExponentSign) {
+  std::string err;
+  EXPECT_EQ(tokens("1e+x 0x1e+x", &err), "fcon:1e+ id:x icon");
+  EXPECT_EQ(err,
+            "1: invalid floating constant `1e+'\n"
+            "1: `0x1e+x' is a preprocessing number but an invalid integer "
+            "constant\n");
+}
+
 TEST_F(Lex, TokenSymbols) {
   startat("int char double float void long x");
   EXPECT_EQ(gettoken(), INT);
