@@ -5,7 +5,8 @@
 #include <cassert>
 #include <cstdint>
 #include <deque>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "alloc.h"
 #include "enode.h"
@@ -177,12 +178,20 @@ Tree *symboltree(Symbol *p) {
   return isarray(ty) || isfunc(ty) ? e : fetchtree(e);
 }
 
-// Trees share subtrees (i++ uses its operand twice), so a walk that
-// visited each path would take time exponential in the nesting: the
-// binary nodes already found free of calls are marked with the walk's
-// number.
+// Walks that must see each shared subtree once mark the trees they have
+// seen with a number of their own; trees are made with mark 0, which no
+// walk has.
 static unsigned walkcount;
 
+static unsigned newwalk() {
+  if (++walkcount == 0)
+    walkcount = 1;
+  return walkcount;
+}
+
+// Trees share subtrees (i++ uses its operand twice), so a walk that
+// visited each path would take time exponential in the nesting: the
+// binary nodes already found free of calls are marked.
 static int callwalk(Tree *p) {
   checkstack();
   if (p == nullptr)
@@ -207,9 +216,7 @@ static int callwalk(Tree *p) {
 }
 
 int containscall(Tree *p) {
-  // Trees are made with mark 0, which no walk has.
-  if (++walkcount == 0)
-    walkcount = 1;
+  newwalk();
   return callwalk(p);
 }
 
@@ -255,14 +262,19 @@ static Tree *trimpair(Tree *p) {
 
 // The subtrees of a conditional's test, which the test evaluates before
 // either arm runs: an arm that reuses one (a conversion built as a
-// conditional on its operand) need not evaluate it again.
-static std::unordered_set<Tree *> *evaluated;
+// conditional on its operand) need not evaluate it again.  They carry the
+// mark of the trimming; the marks they had are kept in marked, to be put
+// back when the conditional's arms are done.
+static unsigned evaluated;
+static std::vector<std::pair<Tree *, unsigned>> marked;
 
-static void collect(Tree *p, std::unordered_set<Tree *> &set) {
-  if (p == nullptr || !set.insert(p).second)
+static void collect(Tree *p) {
+  if (p == nullptr || p->mark == evaluated)
     return;
-  collect(p->kids[0], set);
-  collect(p->kids[1], set);
+  marked.emplace_back(p, p->mark);
+  p->mark = evaluated;
+  collect(p->kids[0]);
+  collect(p->kids[1]);
 }
 
 // A conditional whose value is dropped keeps its test and what its arms do.
@@ -271,11 +283,8 @@ static void collect(Tree *p, std::unordered_set<Tree *> &set) {
 static Tree *trimcond(Tree *p) {
   Tree *q = p->kids[1];
   assert(q && q->op == RIGHT);
-  std::unordered_set<Tree *> test, *outer = evaluated;
-  if (outer)
-    test = *outer;
-  collect(p->kids[0], test);
-  evaluated = &test;
+  size_t outer = marked.size();
+  collect(p->kids[0]);
   Tree *arms[2];
   for (int i = 0; i < 2; i++) {
     Tree *arm = q->kids[i];
@@ -284,7 +293,8 @@ static Tree *trimcond(Tree *p) {
     else
       arms[i] = trim(arm);
   }
-  evaluated = outer;
+  for (; marked.size() > outer; marked.pop_back())
+    marked.back().first->mark = marked.back().second;
   if (arms[0] == nullptr && arms[1] == nullptr)
     return trim(p->kids[0]);
   Tree *c = mktree(p->op, p->type, p->kids[0],
@@ -309,7 +319,7 @@ static Tree *trimright(Tree *p) {
 }
 
 static Tree *trim(Tree *p) {
-  if (p == nullptr || (evaluated && evaluated->count(p)))
+  if (p == nullptr || p->mark == evaluated)
     return nullptr;
   if (unqual(p->type)->op == VOID)
     elisioncount++;
@@ -355,7 +365,7 @@ static Tree *trim(Tree *p) {
 
 Tree *sideeffects(Tree *e) {
   elisioncount = 0;
-  evaluated = nullptr;
+  evaluated = newwalk();
   return trim(e);
 }
 

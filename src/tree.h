@@ -13,7 +13,7 @@ struct Node;
 
 struct Tree {
   int op;  // generic operator plus suffix; trees carry no size
-  unsigned mark;  // the last walk of containscall that found it call-free
+  unsigned mark;  // set by walks that must see a shared subtree once
   Type *type;
   Tree *kids[2];
   Node *node;  // set when the DAG is built
