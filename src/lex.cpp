@@ -292,13 +292,17 @@ static int word(char *p) {
 // The end of the preprocessing number at p: letters, digits, "." and a sign
 // right after an "e" or "E".
 static char *ppend(char *p) {
-  for (;;) {
-    int c = *p;
-    if (!(charclass(c) & (LETTER | DIGIT)) && c != '.')
+  for (;; p++) {
+    int c = (unsigned char)*p, k = charclass(c);
+    if (k & DIGIT)
+      continue;
+    if (k & LETTER) {
+      if ((c == 'e' || c == 'E') && (p[1] == '+' || p[1] == '-'))
+        p++;
+      continue;
+    }
+    if (c != '.')
       return p;
-    if ((c == 'e' || c == 'E') && (p[1] == '+' || p[1] == '-'))
-      p++;
-    p++;
   }
 }
 
@@ -734,9 +738,38 @@ static constexpr SingleTable singles = makesingles();
 
 static int anytoken(char *p);
 
-// Words and the one-character tokens are most of the input: gettoken
-// takes them at once when enough input is buffered, and leaves the rest,
-// the line ends and the refills to anytoken.
+// The operators of one or two characters: the token of the first alone,
+// and up to two second characters with the token of each pair.
+struct PairTable {
+  struct {
+    unsigned char alone, second[2], pair[2];
+  } op[256];
+};
+
+static constexpr PairTable makepairs() {
+  PairTable t{};
+  struct {
+    char first, second;
+    unsigned char pair;
+  } pairs[] = {{'!', '=', NEQ},    {'&', '&', ANDAND}, {'|', '|', OROR},
+               {'=', '=', EQL},    {'+', '+', INCR},   {'-', '>', DEREF},
+               {'-', '-', DECR},   {'<', '=', LEQ},    {'<', '<', LSHIFT},
+               {'>', '=', GEQ},    {'>', '>', RSHIFT}};
+  for (auto &q : pairs) {
+    auto &e = t.op[(unsigned char)q.first];
+    int i = e.alone ? 1 : 0;
+    e.alone = (unsigned char)q.first;
+    e.second[i] = (unsigned char)q.second;
+    e.pair[i] = q.pair;
+  }
+  return t;
+}
+
+static constexpr PairTable pairs = makepairs();
+
+// Words, numbers and the operators are most of the input: gettoken takes
+// them at once when enough input is buffered, and leaves the rest, the
+// line ends and the refills to anytoken.
 int gettoken() {
   char *p = scanptr;
   while (isspacing(p))
@@ -749,8 +782,19 @@ int gettoken() {
   tokenloc.y = curline;
   if (int t = singles.code[c])
     return simple(t, p + 1);
-  if ((charclass(c) & LETTER) && (c != 'L' || (p[1] != '\'' && p[1] != '"')))
+  int k = charclass(c);
+  if ((k & LETTER) && (c != 'L' || (p[1] != '\'' && p[1] != '"')))
     return word(p);
+  if (k & DIGIT)
+    return number(p);
+  if (int t = pairs.op[c].alone) {
+    auto &e = pairs.op[c];
+    if (p[1] == e.second[0])
+      return simple(e.pair[0], p + 2);
+    if (e.second[1] && p[1] == e.second[1])
+      return simple(e.pair[1], p + 2);
+    return simple(t, p + 1);
+  }
   return anytoken(p);
 }
 
