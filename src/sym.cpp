@@ -63,8 +63,9 @@ SymbolTable *newtable(SymbolTable *outer, int lev) {
   return tp;
 }
 
-// Relinks the entries into twice as many chains (16 at first).
-static void growtable(SymbolTable *tp, unsigned (*hash)(SymbolEntry *)) {
+// Relinks the entries into twice as many chains (16 at first).  Rare, so
+// kept out of line: enter stays small.
+[[gnu::noinline]] static void growtable(SymbolTable *tp, unsigned (*hash)(SymbolEntry *)) {
   unsigned n = tp->nbuckets ? 2 * tp->nbuckets : 16;
   SymbolEntry **b = (SymbolEntry **)arenazero(n * sizeof *b, tp->arena);
   for (unsigned i = 0; i < tp->nbuckets; i++)
@@ -80,15 +81,15 @@ static void growtable(SymbolTable *tp, unsigned (*hash)(SymbolEntry *)) {
 
 static unsigned entryname(SymbolEntry *e) { return namehash(e->sym.name); }
 
-// Links entry e into tp: at the head of its list, and into the chain for
-// hash h when tp is a root table.  The names of a local table are found
-// through their bindings, so it keeps no chains.
-static void enter(SymbolTable *tp, unsigned h, SymbolEntry *e,
+// Links entry e into tp: at the head of its list, and into the chain that
+// hash picks for it when tp is a root table.  The names of a local table
+// are found through their bindings, so it keeps no chains.
+static void enter(SymbolTable *tp, SymbolEntry *e,
                   unsigned (*hash)(SymbolEntry *)) {
   if (tp->outer == nullptr) {
     if (tp->count >= tp->nbuckets)
       growtable(tp, hash);
-    SymbolEntry **head = &tp->buckets[h & (tp->nbuckets - 1)];
+    SymbolEntry **head = &tp->buckets[hash(e) & (tp->nbuckets - 1)];
     e->link = *head;
     *head = e;
   }
@@ -139,7 +140,7 @@ Symbol *addsymbol(const char *name, SymbolTable **table, int level,
   NEW0(e, arena);
   e->sym.name = name;
   e->sym.scope = level;
-  enter(tp, namehash(name), e, entryname);
+  enter(tp, e, entryname);
   if (tp->outer)
     bind(e);
   return &e->sym;
@@ -188,7 +189,7 @@ Symbol *movesymbol(const char *name, SymbolTable *from, SymbolTable *to) {
     r = &(*r)->chain;
   assert(*r == &p->sym);
   *r = p->sym.chain;
-  enter(to, namehash(name), p, entryname);
+  enter(to, p, entryname);
   return &p->sym;
 }
 
@@ -282,7 +283,7 @@ Symbol *labelsymbol(int n) {
   e->sym.scope = LABELS;
   e->sym.generated = 1;
   e->sym.u.l.label = n;
-  enter(labeltab, entrylabel(e), e, entrylabel);
+  enter(labeltab, e, entrylabel);
   slot->serial = labeltab->serial;
   slot->sym = &e->sym;
   IR->namesymbol(&e->sym);
@@ -357,7 +358,7 @@ Symbol *internconst(Type *ty, Value v) {
   p->sclass = STATIC;
   p->type = ty;
   p->u.c.value = v;
-  enter(consttab, h, e, entryvalue);
+  enter(consttab, e, entryvalue);
   if (immediate(ty))
     IR->namesymbol(p);
   p->defined = 1;
