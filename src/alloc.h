@@ -110,6 +110,38 @@ inline InternEntry *internentry(const char *s, int len, unsigned hash) {
   return internadd(s, len, hash);
 }
 
+// Whether the len bytes at a and at b are equal, compared eight at a time:
+// the bytes up to the next multiple of eight past the end of each may be
+// read (the text of an entry is allocated so).
+inline bool samewords(const char *a, const char *b, int len) {
+  unsigned long long x, y;
+  for (; len >= 8; a += 8, b += 8, len -= 8) {
+    memcpy(&x, a, 8);
+    memcpy(&y, b, 8);
+    if (x != y)
+      return false;
+  }
+  if (len == 0)
+    return true;
+  memcpy(&x, a, 8);
+  memcpy(&y, b, 8);
+  // Only the first len bytes count: the low ones on a little-endian host.
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  return ((x ^ y) << (64 - 8 * len)) == 0;
+#else
+  return ((x ^ y) >> (64 - 8 * len)) == 0;
+#endif
+}
+
+// internentry for a scanner whose text may be read up to eight bytes past
+// its end, as samewords reads it.
+inline InternEntry *internword(const char *s, int len, unsigned hash) {
+  for (InternEntry *p = internchains[hash & internmask]; p; p = p->link)
+    if (p->hash == hash && p->len == len && samewords(p->str, s, len))
+      return p;
+  return internadd(s, len, hash);
+}
+
 // A list is a pointer to its last node, whose link is the first node.
 struct ListNode {
   void *item;

@@ -278,7 +278,10 @@ static int word(char *p) {
     h = INTERNSEED;
   }
   scanptr = p;
-  InternEntry *e = internentry(start, (int)(p - start), h);
+  // Away from the end of the buffer the word can be compared a word of
+  // bytes at a time.
+  InternEntry *e = buflimit - p >= 8 ? internword(start, (int)(p - start), h)
+                                     : internentry(start, (int)(p - start), h);
   if (int k = e->tag) {
     tokentext = tokennames[k];
     tokensym = keywordsym(k);

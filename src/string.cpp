@@ -43,7 +43,8 @@ static void growchains() {
 }
 
 // An entry with its text right after it, in permanent chunks: one
-// allocation per string, and a lookup touches one place.
+// allocation per string, and a lookup touches one place.  The text's room
+// is a multiple of eight bytes, all of which samewords may read.
 static InternEntry *newentry(const char *s, int len) {
   size_t size = (sizeof(InternEntry) + len + 1 + alignof(InternEntry) - 1) &
                 ~(alignof(InternEntry) - 1);
