@@ -492,6 +492,25 @@ TEST_F(Lex, LineMarks) {
             "a.c:4: illegal character `$'\n");
 }
 
+// Line marks that go back and forth among more files than the few whose
+// names are kept at hand name each file right, and by its interned name;
+// a name that begins like a recent one is another file.
+TEST_F(Lex, LineMarksAmongManyFiles) {
+  const char *names[] = {"m.c", "h1.h", "h2.h", "h3.h", "h4.h", "h5.h",
+                         "h1.h", "m.c", "h5.hx", "h5.h", "m.c"};
+  std::string text;
+  for (const char *n : names)
+    text += std::string("# 3 \"") + n + "\"\nx\n";
+  startat(text);
+  for (const char *n : names) {
+    EXPECT_EQ(gettoken(), ID) << n;
+    EXPECT_EQ(tokenloc.file, internstring(n)) << n;
+    EXPECT_EQ(tokenloc.y, 3) << n;
+  }
+  EXPECT_EQ(gettoken(), EOI);
+  EXPECT_EQ(mainfile, internstring("m.c"));
+}
+
 TEST_F(Lex, ControlLines) {
   struct {
     int level;
