@@ -226,9 +226,16 @@ void setuptypes(int argc, char *argv[]) {
   setupwidechar(argc, argv);
 }
 
+// Every use of a variable takes the pointer to its type: the type keeps
+// the one made last, which the cache would give again while the target's
+// pointers are the same.
 Type *pointerto(Type *ty) {
-  return interntype(POINTER, ty, IR->ptrmetric.size, IR->ptrmetric.align,
-                    pointersym);
+  Type *p = ty->pointer;
+  if (p && p->size == IR->ptrmetric.size && p->align == IR->ptrmetric.align &&
+      p->u.sym == pointersym)
+    return p;
+  return ty->pointer = interntype(POINTER, ty, IR->ptrmetric.size,
+                                  IR->ptrmetric.align, pointersym);
 }
 
 Type *pointee(Type *ty) {

@@ -31,6 +31,7 @@ struct Type {
   } u;
   TypeX x;
   Type *link;  // next type of the same cache bucket
+  Type *pointer;  // the pointer to this type, once one is made
 };
 
 struct Field {
