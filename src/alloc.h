@@ -78,7 +78,8 @@ struct SymbolEntry;
 
 // An interned string's entry, whose text follows it.  tag is 0 until a
 // client sets it (the lexer keeps keyword codes there); binding is the
-// innermost symbol of an open local scope with this name (sym.cpp).
+// innermost symbol of an open local scope with this name, and global the
+// newest file-scope identifier with it (sym.cpp).
 struct InternEntry {
   const char *str;
   int len;
@@ -86,6 +87,7 @@ struct InternEntry {
   int tag;
   InternEntry *link;
   SymbolEntry *binding;
+  SymbolEntry *global;
 };
 
 // The entry of an interned string.

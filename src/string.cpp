@@ -61,6 +61,7 @@ static InternEntry *newentry(const char *s, int len) {
   p->len = len;
   p->tag = 0;
   p->binding = nullptr;
+  p->global = nullptr;
   return p;
 }
 

@@ -97,6 +97,10 @@ static void enter(SymbolTable *tp, SymbolEntry *e,
   tp->count++;
   e->sym.chain = tp->lastsym;
   tp->lastsym = &e->sym;
+  // File-scope identifiers are looked up for every word of the input: the
+  // name's string entry holds the newest, as the chains would give it.
+  if (tp == &globaltable)
+    internedentry(e->sym.name)->global = e;
 }
 
 // Bindings: each name's string entry holds the entries of open local
@@ -168,12 +172,15 @@ Symbol *findsymbol(const char *name, SymbolTable *tp) {
         return &e->sym;
     tp = tp->root;
   }
-  SymbolEntry *e = findentry(name, tp);
+  SymbolEntry *e =
+      tp == &globaltable ? internedentry(name)->global : findentry(name, tp);
   return e ? &e->sym : nullptr;
 }
 
 Symbol *movesymbol(const char *name, SymbolTable *from, SymbolTable *to) {
   assert(!from->outer && !to->outer);
+  // The name's string entry would still hold a file-scope identifier.
+  assert(from != &globaltable);
   SymbolEntry **q = from->nbuckets
                         ? &from->buckets[namehash(name) & (from->nbuckets - 1)]
                         : nullptr;
