@@ -288,7 +288,7 @@ static int word(char *p) {
     return k;
   }
   tokentext = e->str;
-  tokensym = findsymbol(tokentext, identtab);
+  tokensym = findidentifier(e);
   return ID;
 }
 

@@ -125,6 +125,13 @@ SymbolTable *newtable(SymbolTable *outer, int lev);
 Symbol *addsymbol(const char *name, SymbolTable **table, int level,
                   unsigned arena);
 Symbol *findsymbol(const char *name, SymbolTable *table);
+// findsymbol(e->str, identtab), for the lexer, which has the string entry
+// of every word at hand: at file scope that entry holds the symbol.
+inline Symbol *findidentifier(InternEntry *e) {
+  if (identtab != globaltab)
+    return findsymbol(e->str, identtab);
+  return e->global ? &e->global->sym : nullptr;
+}
 Symbol *movesymbol(const char *name, SymbolTable *from, SymbolTable *to);
 void visitsymbols(SymbolTable *table, int level, void (*fn)(Symbol *, void *),
                   void *cl);
