@@ -37,7 +37,6 @@ Tree *arenaexpr(Tree *(*parse)(int), int tok, int arena) {
   return p;
 }
 
-int opfortype(int op, Type *ty) { return typedop(op + typesuffix(ty)); }
 
 Tree *valuetree(Type *ty, Value v) {
   // An array-typed constant is the constant address of an array member.

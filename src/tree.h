@@ -3,6 +3,7 @@
 #ifndef CC_TREE_H
 #define CC_TREE_H
 
+#include <cassert>
 #include <cstdio>
 
 #include "ops.h"
@@ -30,7 +31,13 @@ Tree *mktree(int op, Type *ty, Tree *l, Tree *r);
 Tree *arenaexpr(Tree *(*parse)(int), int tok, int arena);
 Tree *valuetree(Type *ty, Value v);
 Tree *inttree(unsigned n, Type *ty);
-int opfortype(int op, Type *ty);
+// op with the suffix of type ty.  Inline: every tree that is made asks.
+inline int opfortype(int op, Type *ty) {
+  int top = unqual(ty)->op;
+  assert(top > 0 && top < CONST && typesuffixes[top]);
+  int suffix = typesuffixes[top];
+  return typedop(op + suffix);
+}
 const char *opstring(int op);
 
 // Constant values of each kind, for valuetree.

@@ -549,6 +549,11 @@ Type *signedof(Type *ty) {
   return inttype;
 }
 
+const unsigned char typesuffixes[CONST] = {
+    0, F, 0, 0, 0, I, U, P,  // FLOAT, INT, UNSIGNED, POINTER
+    V, B, B, P, B, I, 0,     // VOID, STRUCT, UNION, FUNCTION, ARRAY, ENUM
+};
+
 int typesuffix(Type *ty) {
   ty = unqual(ty);
   switch (ty->op) {
