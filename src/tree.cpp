@@ -98,7 +98,7 @@ Tree *decaytree(Tree *p) {
   return p;
 }
 
-Tree *lastkid(Tree *p) {
+Tree *rightmostkid(Tree *p) {
   assert(p);
   while (p->op == RIGHT) {
     if (p->kids[1])
@@ -112,14 +112,13 @@ Tree *lastkid(Tree *p) {
 }
 
 // The operators whose value is a truth value rather than a number.
-static bool istruthop(int op) {
-  switch (generic(op)) {
-  case EQ: case NE: case LT: case LE: case GT: case GE:
-  case AND: case OR: case NOT:
-    return true;
-  }
-  return false;
-}
+// The comparisons and the logical operators, by operator index.
+static const unsigned long long truthops =
+    1ull << (EQ >> 4) | 1ull << (NE >> 4) | 1ull << (LT >> 4) |
+    1ull << (LE >> 4) | 1ull << (GT >> 4) | 1ull << (GE >> 4) |
+    1ull << (AND >> 4) | 1ull << (OR >> 4) | 1ull << (NOT >> 4);
+
+static bool istruthop(int op) { return truthops >> opindex(op) & 1; }
 
 Tree *truthvalue(Tree *p) {
   if (istruthop(lastkid(p)->op))

@@ -65,7 +65,13 @@ int isstructcall(Tree *e);
 Tree *sideeffects(Tree *e);
 Tree *typedcopy(Tree *p, Type *ty);
 Tree *decaytree(Tree *p);
-Tree *lastkid(Tree *p);
+// The tree whose value p has: p itself, or past the RIGHT trees of a
+// sequence, the last of its parts.
+Tree *rightmostkid(Tree *p);
+inline Tree *lastkid(Tree *p) {
+  assert(p);
+  return p->op == RIGHT ? rightmostkid(p) : p;
+}
 Tree *truthvalue(Tree *p);
 Tree *asvalue(Tree *p);
 Tree *indiraddr(Tree *p);
