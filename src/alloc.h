@@ -66,6 +66,10 @@ inline void *arenazero(size_t n, unsigned a) {
 const char *internbytes(const char *s, int len);
 const char *internstring(const char *s);
 const char *interndecimal(int n);
+// The decimal text of n in arena a, not interned: the name of a generated
+// symbol that no table holds and no lookup asks for, which would only fill
+// the string table.
+const char *decimaltext(int n, unsigned a);
 
 // The hash of a string's bytes, open so that a scanner can compute it as
 // it reads them: h = internhashstep(h, c) for each byte from INTERNSEED.

@@ -87,13 +87,28 @@ const char *internstring(const char *s) {
   return internbytes(s, (int)strlen(s));
 }
 
-const char *interndecimal(int n) {
-  char buf[16], *s = buf + sizeof buf;
+// Writes the decimal text of n to end at end; returns its start.
+static char *decimal(int n, char *end) {
+  char *s = end;
   unsigned m = n < 0 ? 0u - (unsigned)n : (unsigned)n;
   do
     *--s = (char)('0' + m % 10);
   while ((m /= 10) != 0);
   if (n < 0)
     *--s = '-';
+  return s;
+}
+
+const char *interndecimal(int n) {
+  char buf[16], *s = decimal(n, buf + sizeof buf);
   return internbytes(s, (int)(buf + sizeof buf - s));
+}
+
+const char *decimaltext(int n, unsigned a) {
+  char buf[16], *s = decimal(n, buf + sizeof buf);
+  size_t len = buf + sizeof buf - s;
+  char *text = (char *)arenaalloc(len + 1, a);
+  memcpy(text, s, len);
+  text[len] = 0;
+  return text;
 }

@@ -424,8 +424,9 @@ const char *constanttext(Type *ty, Value v) {
 
 Symbol *newgenerated(int sclass, Type *ty, int lev) {
   Symbol *p;
-  NEW0(p, lev > PARAM ? ARENA_FUNCTION : ARENA_PERMANENT);
-  p->name = interndecimal(newlabels(1));
+  unsigned arena = lev > PARAM ? ARENA_FUNCTION : ARENA_PERMANENT;
+  NEW0(p, arena);
+  p->name = decimaltext(newlabels(1), arena);
   p->scope = lev;
   p->sclass = sclass;
   p->type = ty;
