@@ -112,13 +112,6 @@ Tree *rightmostkid(Tree *p) {
 }
 
 // The operators whose value is a truth value rather than a number.
-// The comparisons and the logical operators, by operator index.
-static const unsigned long long truthops =
-    1ull << (EQ >> 4) | 1ull << (NE >> 4) | 1ull << (LT >> 4) |
-    1ull << (LE >> 4) | 1ull << (GT >> 4) | 1ull << (GE >> 4) |
-    1ull << (AND >> 4) | 1ull << (OR >> 4) | 1ull << (NOT >> 4);
-
-static bool istruthop(int op) { return truthops >> opindex(op) & 1; }
 
 Tree *truthvalue(Tree *p) {
   if (istruthop(lastkid(p)->op))
@@ -126,10 +119,8 @@ Tree *truthvalue(Tree *p) {
   return typeequal(NE, decaytree(p), inttree(0, inttype));
 }
 
-Tree *asvalue(Tree *p) {
-  if (unqual(p->type)->op != VOID && istruthop(lastkid(p)->op))
-    return typechoice(p, inttree(1, inttype), inttree(0, inttype));
-  return p;
+Tree *truthasvalue(Tree *p) {
+  return typechoice(p, inttree(1, inttype), inttree(0, inttype));
 }
 
 Tree *indiraddr(Tree *p) {

@@ -73,7 +73,23 @@ inline Tree *lastkid(Tree *p) {
   return p->op == RIGHT ? rightmostkid(p) : p;
 }
 Tree *truthvalue(Tree *p);
-Tree *asvalue(Tree *p);
+// The comparisons and the logical operators, which make a truth value.
+inline bool istruthop(int op) {
+  const unsigned long long truthops =
+      1ull << (EQ >> 4) | 1ull << (NE >> 4) | 1ull << (LT >> 4) |
+      1ull << (LE >> 4) | 1ull << (GT >> 4) | 1ull << (GE >> 4) |
+      1ull << (AND >> 4) | 1ull << (OR >> 4) | 1ull << (NOT >> 4);
+  return truthops >> opindex(op) & 1;
+}
+// A truth value as the int 1 or 0.
+Tree *truthasvalue(Tree *p);
+// p as a value: a truth value becomes an int; other trees stay as they
+// are.  Inline: every operand asks.
+inline Tree *asvalue(Tree *p) {
+  if (unqual(p->type)->op != VOID && istruthop(lastkid(p)->op))
+    return truthasvalue(p);
+  return p;
+}
 Tree *indiraddr(Tree *p);
 Tree *fetchtree(Tree *p);
 Tree *symboltree(Symbol *p);
