@@ -354,9 +354,11 @@ static void layoutfields(Type *ty) {
 }
 
 // The tag after struct, union or enum, or "" when there is none.
+// A missing tag is the empty name, interned as every name is: the symbol
+// tables look names up through their string entries.
 static const char *tagname() {
   if (curtok != ID)
-    return "";
+    return internstring("");
   const char *tag = tokentext;
   next();
   return tag;
