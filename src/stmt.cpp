@@ -133,11 +133,22 @@ static void unlink(CodeEntry *cp) {
   cp->next->prev = cp->prev;
 }
 
-// The nearest entry before cp that is not below kind limit.
+// How many entries that produce no code (labels, points, blocks) a label
+// or a jump looks back over for the instruction before it.  Without a
+// bound, each label or jump of a long run of them would walk the whole
+// run, in time quadratic in its length; past the bound a jump to the next
+// label or an unreachable jump is left in place, which is only slower.
+enum { LOOKBACK = 64 };
+
+// The nearest entry before cp that is above kind limit, or null when more
+// than LOOKBACK entries lie between.
 static CodeEntry *realbefore(CodeEntry *cp, int limit) {
   cp = cp->prev;
-  while (cp->kind <= limit)
+  for (int n = 0; cp->kind <= limit; n++) {
+    if (n == LOOKBACK)
+      return nullptr;
     cp = cp->prev;
+  }
   return cp;
 }
 
@@ -185,7 +196,7 @@ void placelabel(int lab) {
   CodeEntry *entry = appendcode(CODE_LABEL);
   entry->u.forest = freshnode(LABEL + V, nullptr, nullptr, p);
   // A jump straight to this label does nothing.
-  for (CodeEntry *cp = realbefore(entry, CODE_LABEL); jumpsto(cp, p);) {
+  for (CodeEntry *cp = realbefore(entry, CODE_LABEL); cp && jumpsto(cp, p);) {
     assert(cp->u.forest->kids[0]->syms[0]->u.l.label == lab);
     p->ref -= 1;
     unlink(cp);
@@ -201,18 +212,18 @@ void emitbranch(int lab) {
   entry->u.forest = jumpnode(lab);
   // Labels right before the jump are the jump's target too.
   CodeEntry *cp = realbefore(entry, CODE_LABEL - 1);
-  while (islabelentry(cp) && !labelreaches(cp->u.forest->syms[0], p)) {
+  while (cp && islabelentry(cp) && !labelreaches(cp->u.forest->syms[0], p)) {
     aliaslabel(cp->u.forest->syms[0], p);
     unlink(cp);
     cp = realbefore(cp, CODE_LABEL - 1);
   }
-  if (cp->kind == CODE_JUMP || cp->kind == CODE_SWITCH) {
+  if (cp && (cp->kind == CODE_JUMP || cp->kind == CODE_SWITCH)) {
     p->ref -= 1;
     codetail = entry->prev;
     codetail->next = nullptr;
   } else {
     entry->kind = CODE_JUMP;
-    if (islabelentry(cp) && labelreaches(cp->u.forest->syms[0], p))
+    if (cp && islabelentry(cp) && labelreaches(cp->u.forest->syms[0], p))
       reportwarning("source code specifies an infinite loop\n");
   }
 }
