@@ -282,6 +282,8 @@ static Tree *trimcond(Tree *p) {
   evaluated = outer;
   if (arms[0] == nullptr && arms[1] == nullptr)
     return trim(p->kids[0]);
+  if (arms[0] == q->kids[0] && arms[1] == q->kids[1] && !p->u.sym)
+    return p;  // trimmed already, as a new tree of its own
   Tree *c = mktree(p->op, p->type, p->kids[0],
                    mktree(RIGHT, q->type, arms[0], arms[1]));
   c->u.sym = nullptr;
@@ -300,6 +302,8 @@ static Tree *trimright(Tree *p) {
     return l->kids[1];
   l = trim(l);
   r = trim(r);
+  if (l == p->kids[0] && r == p->kids[1])
+    return p;  // trimmed already: a comma chain trims its first operands again
   return l || r ? mktree(RIGHT, p->type, l, r) : nullptr;
 }
 
