@@ -7,7 +7,11 @@
 
 #include "pp.h"
 
-enum { CT_MAXNAME = 255, CT_MAXPATH = 256, CT_MAXDEPTH = 10 };
+// Real system headers nest deeper than ten files: mingw-w64's <windows.h>
+// reaches eleven, <shlobj.h> fourteen, because some of them include
+// each other before their guards are defined.  The limit only stops a
+// header that includes itself without end.
+enum { CT_MAXNAME = 255, CT_MAXPATH = 256, CT_MAXDEPTH = 64 };
 
 int includedepth;
 char *depprefix;

@@ -571,6 +571,20 @@ Tree *typechoice(Tree *e, Tree *l, Tree *r) {
   return p;
 }
 
+// What p evaluates besides the fetch q its value ends in (reached as
+// addressthrough reaches it): the fetch is not dropped when its address
+// takes its place, so it must not be trimmed as an unused value.
+static Tree *besidefetch(Tree *p, Tree *q) {
+  if (p == q)
+    return nullptr;
+  if (p->op != RIGHT)
+    return p;  // an assignment or a choice, kept whole by the trimming
+  if (p->kids[1] == nullptr)
+    return besidefetch(p->kids[0], q);
+  Tree *r = besidefetch(p->kids[1], q);
+  return r || p->kids[0] ? mktree(RIGHT, p->type, p->kids[0], r) : nullptr;
+}
+
 Tree *addressthrough(Tree *p) {
   Tree *q = p;
   for (;;)
@@ -594,11 +608,13 @@ Tree *addressthrough(Tree *p) {
       q = symboltree(t);
       continue;
     }
-    case INDIR:
+    case INDIR: {
       if (q == p)
         return q->kids[0];
+      Tree *e = sideeffects(besidefetch(p, q));
       q = q->kids[0];
-      return mktree(RIGHT, q->type, sideeffects(p), q);
+      return e ? mktree(RIGHT, q->type, e, q) : q;
+    }
     default:
     bad:
       reporterror("addressable object required\n");

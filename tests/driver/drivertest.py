@@ -350,9 +350,24 @@ def cross_assembly(c):
     return None
 
 
+def deep_system_headers(c):
+    """mingw-w64's <windows.h> nests its headers eleven files deep and
+    <shlobj.h> fourteen (some include each other before their guards are
+    defined): both preprocess for x86/win32 and declare what they should."""
+    if not os.path.exists("/usr/share/mingw-w64/include/windows.h"):
+        return "missing: mingw-w64's headers (package mingw-w64-common)"
+    c.write("win.c", "#include <windows.h>\n#include <shlobj.h>\n")
+    r = c.tov_ok(["-target=x86/win32", "-E", "win.c"])
+    for name in ("lstrlenA", "SHGetFolderPathA", "IUnknownVtbl"):
+        if name not in r.stdout:
+            c.fail("-E of <windows.h> and <shlobj.h> lacks " + name)
+    return None
+
+
 CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
           preprocess_only, make_rules, failures, diagnostics,
-          listing_target, verbose, help_and_version, cross_assembly]
+          listing_target, verbose, help_and_version, cross_assembly,
+          deep_system_headers]
 
 
 def main():

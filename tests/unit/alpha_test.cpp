@@ -25,15 +25,16 @@ TEST(Alpha, Tables) {
   EXPECT_STREQ(x._ruletemplate[46], "lda $%c,%0\n");
   EXPECT_STREQ(x._ruletext[183], "reg: CVFI4(reg)");
   EXPECT_STREQ(x._ruletemplate[183],
-               "cvttqc $f%0,$f1\ncvtql $f1,$f1\nsts $f1,-56+%F($sp)\n"
-               "ldl $%c,-56+%F($sp)\n");
+               "cvttq/svc $f%0,$f1\ntrapb\ncvtql $f1,$f1\n"
+               "sts $f1,-56+%F($sp)\nldl $%c,-56+%F($sp)\n");
   EXPECT_STREQ(x._ruletext[224], "ar: ADDRGP8");
   EXPECT_STREQ(x._ruletext[250], "stmt: ASGNB(reg,INDIRB(reg))");
   EXPECT_STREQ(x._ruletemplate[250], "# asgnb %0 %1\n");
   // Variadic functions convert through the slot below their home area.
   EXPECT_STREQ(x._ruletext[ALPHA_NRULES], "reg: CVFI8(reg)");
   EXPECT_STREQ(x._ruletemplate[ALPHA_NRULES],
-               "cvttqc $f%0,$f1\nstt $f1,-104+%F($sp)\nldq $%c,-104+%F($sp)\n");
+               "cvttq/svc $f%0,$f1\ntrapb\nstt $f1,-104+%F($sp)\n"
+               "ldq $%c,-104+%F($sp)\n");
   EXPECT_EQ(x._ruleisinstr[44], 0);   // addr: ADDRFP8
   EXPECT_EQ(x._ruleisinstr[185], 1);  // stmt: LABELV
   EXPECT_EQ(x._ruleisinstr[132], 0);  // rc6: reg

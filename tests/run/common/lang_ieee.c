@@ -1,8 +1,5 @@
 /* Comparisons with NaN in every context (value, !, if, ||, while), signed
-   zeros and infinities.
-Not run on: alpha (its divt and cmpt* trap on a zero divisor and on NaN
-operands and overflow, SIGFPE, where IEEE arithmetic gives an infinity
-or a NaN) */
+   zeros and infinities. */
 #include <stdio.h>
 
 static volatile double zero = 0.0, one = 1.0;

@@ -1,2 +1,0 @@
-#include "r11.h"
-end

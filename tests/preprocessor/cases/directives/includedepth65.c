@@ -1,0 +1,2 @@
+#include "r64.h"
+end

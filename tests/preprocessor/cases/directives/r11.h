@@ -1,2 +1,0 @@
-x
-#include "r11.h"
