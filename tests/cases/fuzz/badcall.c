@@ -1,5 +1,6 @@
 /* Calls of values that are no functions go on after their errors. */
-char c(void); short s(void); unsigned char uc(void); unsigned short us(void);
+char c(void); short s(void); long l(void); unsigned long ul(void);
+unsigned char uc(void); unsigned short us(void);
 float fl(void); double d(void); int i(void); enum e { E } en(void);
 struct t { int a; unsigned b : 3; int k : 2; } st; char *p; int *ip;
 void g(void) {
@@ -20,4 +21,10 @@ void g(void) {
   (c() + 1)();
   ((char)i())();
   ((short)d())();
+  l()();
+  ul()();
+  ((long)i())();
+  ((long)c())();
+  ((unsigned long)s())();
+  77777777777777777(1);
 }
