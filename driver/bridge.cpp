@@ -65,6 +65,36 @@ std::string renameidents(const std::string &line,
   return out;
 }
 
+// ---- mips/irix and alpha/osf: the compiler's labels ----
+
+// The compiler's own labels and static locals are named "L.N", which no C
+// name can be.  GNU as would keep them in the object's symbol table, where
+// a profiler or debugger takes them for functions (gprof credits the calls
+// made after "L.20" to L.20); ".L" makes them local labels.
+std::string locallabels(const std::string &line) {
+  std::string out;
+  size_t i = 0;
+  while (i < line.size()) {
+    char c = line[i];
+    if (c == '"') {
+      size_t j = i + 1;
+      while (j < line.size() && line[j] != '"')
+        j += line[j] == '\\' ? 2 : 1;
+      j = j < line.size() ? j + 1 : line.size();
+      out += line.substr(i, j - i);
+      i = j;
+      continue;
+    }
+    if (c == 'L' && i + 2 < line.size() && line[i + 1] == '.' &&
+        isident(line[i + 2]) &&
+        (i == 0 || (!isident(line[i - 1]) && line[i - 1] != '.')))
+      out += ".L";
+    out += c;
+    i++;
+  }
+  return out;
+}
+
 // ---- x86/win32: MASM directives to GNU as in Intel syntax ----
 
 // MASM's hexadecimal constants, 040590000H, become 0x040590000.
@@ -336,6 +366,63 @@ std::string sunreserve(const std::string &line, const std::string &align) {
   return line + (startswith(line, ".reserve ") ? ",\"bss\"," : ",") + align;
 }
 
+// The line and block records: SunOS's ".stabd CODE,0,N" stands for the
+// address where it is written, but in an ELF program a debugger reads the
+// address of a line or block record as relative to its function.  So each
+// becomes a ".stabn" whose value is a fresh label minus the function's
+// address, the function being the one the last ".stabs" of type 36 (a
+// function's description) named.
+struct SunLines {
+  std::string func;  // the current function's label, or ""
+  int labels = 0;    // .LD labels given out (the renamed compiler labels
+                     // are .LL and .L_, so these cannot clash)
+
+  // The symbol a function's description names: the last field of
+  // '.stabs "name:f1",36,0,0,label', or "" for another directive.
+  static std::string described(const std::string &line) {
+    if (!startswith(line, ".stabs \""))
+      return "";
+    size_t j = 8;
+    while (j < line.size() && line[j] != '"')
+      j += line[j] == '\\' ? 2 : 1;
+    if (j + 1 >= line.size() || line.compare(j + 1, 4, ",36,") != 0)
+      return "";
+    return line.substr(line.rfind(',') + 1);
+  }
+
+  std::string rewrite(const std::string &line) {
+    std::string f = described(line);
+    if (!f.empty())
+      func = f;
+    if (!startswith(line, ".stabd ") || func.empty())
+      return line;
+    std::string lab = ".LD" + std::to_string(++labels);
+    return ".stabn " + line.substr(7) + "," + lab + "-" + func + "\n" + lab +
+           ":";
+  }
+};
+
+// SunOS's assembler has no symbol types; an ELF tool tells functions from
+// other symbols by theirs (gprof credits a call only to a function, and
+// takes an untyped one for part of the typed function before it).  A
+// label with a C name in the text segment is a function, unless data
+// follows it (a constant placed in the text segment).
+bool sunfunction(const std::string &line, const std::string &next,
+                 bool text) {
+  static const char *const data[] = {".byte ", ".half ", ".word ", ".skip ",
+                                     ".ascii", ".double ", ".single "};
+  if (!text || line.size() < 2 || line.back() != ':' ||
+      startswith(line, ".L"))
+    return false;
+  for (size_t k = 0; k + 1 < line.size(); k++)
+    if (!isident(line[k]))
+      return false;
+  for (const char *d : data)
+    if (startswith(next, d))
+      return false;
+  return true;
+}
+
 }  // namespace
 
 std::string masm_to_gas(const std::string &text) {
@@ -372,7 +459,7 @@ std::string irix_to_gas(const std::string &text) {
         continue;
       }
     }
-    out += files.rewrite(line) + "\n";
+    out += files.rewrite(locallabels(line)) + "\n";
   }
   return out;
 }
@@ -384,7 +471,7 @@ std::string osf_to_gas(const std::string &text) {
   for (const std::string &raw : splitlines(text)) {
     std::string line = raw == ".sdata"   ? ".data"
                        : raw == ".rdata" ? ".section .rodata"
-                                         : files.rewrite(raw);
+                                         : files.rewrite(locallabels(raw));
     line = osfmemory(line);
     lines.clear();
     if (!osfliteral(line, lines))
@@ -397,8 +484,15 @@ std::string osf_to_gas(const std::string &text) {
 
 std::string sun_to_gas(const std::string &text) {
   std::string out, align = "1";
-  for (const std::string &raw : splitlines(text)) {
-    std::string line = renameidents(raw, sunname);
+  SunLines lines;
+  std::vector<std::string> raws = splitlines(text);
+  bool intext = true;
+  for (size_t k = 0; k < raws.size(); k++) {
+    std::string line = lines.rewrite(renameidents(raws[k], sunname));
+    if (startswith(line, ".seg "))
+      intext = line == ".seg \"text\"";
+    if (sunfunction(line, k + 1 < raws.size() ? raws[k + 1] : "", intext))
+      out += ".type " + line.substr(0, line.size() - 1) + ",#function\n";
     if (startswith(line, ".align "))
       align = line.substr(7);
     if ((startswith(line, ".reserve ") || startswith(line, ".common ")) &&

@@ -213,9 +213,11 @@ static const char *const as_x86win32[] = {"i686-w64-mingw32-as", nullptr};
 // it small (".extern stdout 4"); the program's own .sdata still links.
 static const char *const as_mips[] = {"mips-linux-gnu-as", "-32", "-G", "0",
                                       nullptr};
-// The byte and word loads and stores need the BWX extension.
+// The byte and word loads and stores need the BWX extension.  -no-mdebug:
+// the stabs of -g go into an ELF .stab section, which gdb reads, and not
+// into ECOFF debugging records.
 static const char *const as_alpha[] = {"alpha-linux-gnu-as", "-mev56",
-                                       nullptr};
+                                       "-no-mdebug", nullptr};
 static const char *const as_sparc[] = {"sparc64-linux-gnu-as", "-32", "-Av8",
                                        "--noexecstack", nullptr};
 
@@ -303,7 +305,12 @@ struct CrossLink {
 
 static const char *const alpha_extra[] = {
     // Relaxing literal loads drops the index of an indexed global address.
-    "--no-relax", "-z", "noexecstack", nullptr};
+    "--no-relax", "-z", "noexecstack",
+    // The program is loaded below 2 GB, as OSF's -taso places it: a stab
+    // holds a 32-bit address, too small for the default 0x120000000 (ld's
+    // --taso moves the text but not __executable_start, which gcrt1.o
+    // then cannot reach from $gp).
+    "-Ttext-segment=0x12000000", nullptr};
 static const char *const no_extra[] = {nullptr};
 
 static const CrossLink cross_links[] = {
@@ -323,8 +330,11 @@ static const CrossLink *crosslink(const TargetConfig *t) {
   return nullptr;
 }
 
+// A profiled program starts from the C library's gcrt1.o, which starts
+// the profiler and writes gmon.out at exit; the library's mcount counts the
+// calls.
 static void link_cross(const TargetConfig *t, const Args &objects,
-                       const std::string &out, bool, bool is_static,
+                       const std::string &out, bool profiled, bool is_static,
                        Args &cmd) {
   const CrossLink *c = crosslink(t);
   std::string lib = c->libdir, gcc = gcccross(t->triple, c->gccsub);
@@ -338,7 +348,8 @@ static void link_cross(const TargetConfig *t, const Args &objects,
     cmd.push_back("-static");
   else
     append(cmd, {"-dynamic-linker", c->loader});
-  append(cmd, {"-o", out, lib + "/crt1.o", lib + "/crti.o",
+  append(cmd, {"-o", out, lib + (profiled ? "/gcrt1.o" : "/crt1.o"),
+               lib + "/crti.o",
                gcc + (st ? "/crtbeginT.o" : "/crtbegin.o")});
   appendforld(cmd, objects);
   append(cmd, {"-L" + gcc, "-L" + lib, "--start-group", "-lc", "-lgcc",

@@ -307,6 +307,5 @@ BackEndInterface bytecodeIR = {
     bcdbgline,     // dbgline
     nullptr,       // dbgsym
     nullptr,       // dbgtype
-    {0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},  // no code generator
 };

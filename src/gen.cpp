@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
+#include "alloc.h"
 #include "error.h"
 #include "lex.h"
 #include "output.h"
@@ -56,31 +56,38 @@ void masktrace() {
     printto(stderr, "(free[0]=%x)\n(free[1]=%x)\n", freeregs[0], freeregs[1]);
 }
 
-// The kid nonterminals of rule r, with their count.
-const short *kidnts(int r, int *n) {
-  const short *nts = IR->x._kidnts[r];
-  int k = 0;
-  while (nts[k])
-    k++;
-  *n = k;
-  return nts;
+enum { KIDROOM = 8 };
+
+// The n nodes matched by the leaves of rule r at p, stored in buf when
+// its KIDROOM entries hold them all.
+Node **rulekids(Node *p, int r, int n, Node **buf) {
+  Node **kids = n <= KIDROOM ? buf
+                             : static_cast<Node **>(arenaarray(
+                                   n, sizeof(Node *), ARENA_FUNCTION));
+  IR->x._kids(p, r, kids);
+  return kids;
 }
 
-// The nodes matched by the leaves of rule r at p; room for every leaf.
+// The length of rule r's list of kid nonterminals nts.
+inline int countkids(int r, const short *nts) {
+  if (IR->x._kidcount)
+    return IR->x._kidcount[r];
+  int n = 0;
+  while (nts[n])
+    n++;
+  return n;
+}
+
+// The kids of rule r at p with their nonterminals (zero-terminated).
 struct RuleKids {
-  Node *buf[8];
-  std::vector<Node *> big;
+  Node *buf[KIDROOM];
   Node **kids;
   int n;
   const short *nts;
   RuleKids(Node *p, int r) {
-    nts = kidnts(r, &n);
-    kids = buf;
-    if (n > (int)(sizeof buf / sizeof buf[0])) {
-      big.resize(n);
-      kids = big.data();
-    }
-    IR->x._kids(p, r, kids);
+    nts = IR->x._kidnts[r];
+    n = countkids(r, nts);
+    kids = rulekids(p, r, n, buf);
   }
 };
 
@@ -155,11 +162,56 @@ Symbol *newregister(const char *fmt, int n, unsigned mask, int set) {
   return p;
 }
 
+namespace {
+
+// A wildcard whose entry i, when present, is the register of bit i alone,
+// all in one set: its highest free register is the highest bit of a mask.
+struct BitWildcard {
+  Symbol **regs;
+  int set;
+  unsigned present;
+};
+BitWildcard bitwildcards[16];
+int nbitwildcards;
+
+// An array made into a wildcard again replaces what was noted of it.
+void notebitwildcard(Symbol **regs) {
+  for (int i = 0; i < nbitwildcards; i++)
+    if (bitwildcards[i].regs == regs) {
+      nbitwildcards--;
+      bitwildcards[i] = bitwildcards[nbitwildcards];
+      i--;
+    }
+  BitWildcard w = {regs, -1, 0};
+  for (int i = 0; i < 32; i++) {
+    if (!regs[i])
+      continue;
+    RegisterDesc *d = regs[i]->x.regnode;
+    if (d->mask != 1u << i || (w.set >= 0 && d->set != w.set))
+      return;
+    w.set = d->set;
+    w.present |= d->mask;
+  }
+  if (w.set >= 0 && nbitwildcards < (int)(sizeof bitwildcards /
+                                          sizeof bitwildcards[0]))
+    bitwildcards[nbitwildcards++] = w;
+}
+
+const BitWildcard *findbitwildcard(Symbol **regs) {
+  for (int i = 0; i < nbitwildcards; i++)
+    if (bitwildcards[i].regs == regs)
+      return &bitwildcards[i];
+  return nullptr;
+}
+
+}  // namespace
+
 Symbol *newwildcard(Symbol **regs) {
   Symbol *p;
   NEW0(p, ARENA_PERMANENT);
   p->name = p->x.name = internstring("wildcard");
   p->x.wildcard = regs;
+  notebitwildcard(regs);
   return p;
 }
 
@@ -178,6 +230,10 @@ Symbol *findfreereg(Symbol *rs, const unsigned masks[]) {
   assert(rs);
   if (!rs->x.wildcard)
     return claimreg(rs);
+  if (const BitWildcard *w = findbitwildcard(rs->x.wildcard)) {
+    unsigned m = w->present & masks[w->set] & freeregs[w->set];
+    return m ? claimreg(w->regs[31 - __builtin_clz(m)]) : nullptr;
+  }
   for (int i = 31; i >= 0; i--) {
     Symbol *r = rs->x.wildcard[i];
     if (r && (r->x.regnode->mask & ~masks[r->x.regnode->set]) == 0 &&
@@ -333,16 +389,30 @@ void prepnode(Node *p) {
   IR->x.targetreg(p);
 }
 
-int findrule(Node *p, int nt) {
+void badcover(Node *p) {
+  printto(stderr, "(%x->op=%s at %w is corrupt.)\n", nodeid(p),
+          opstring(p->op), &tokenloc);
+  assert(0);
+}
+
+namespace {
+
+// findrule and substcse for the walks over every node of a cover.
+inline int ruleat(Node *p, int nt) {
   assert(p);
   int r = IR->x._rule(p->x.matchstate, nt);
-  if (!r) {
-    printto(stderr, "(%x->op=%s at %w is corrupt.)\n", nodeid(p),
-            opstring(p->op), &tokenloc);
-    assert(0);
-  }
+  if (!r)
+    badcover(p);
   return r;
 }
+
+inline Node *coveredas(Node *p, int nt) {
+  return p->x.recomputable ? substcse(p, nt) : p;
+}
+
+}  // namespace
+
+int findrule(Node *p, int nt) { return ruleat(p, nt); }
 
 // A recomputable temporary read is covered by the temporary's expression
 // wherever that expression costs nothing.
@@ -357,23 +427,30 @@ Node *substcse(Node *p, int nt) {
   return p;
 }
 
+void coverinstr(Node *p, int nt) {
+  assert(p->x.inst == 0 || p->x.inst == nt);
+  p->x.inst = (short)nt;
+  Symbol *t = p->syms[RX];
+  if (t && t->temporary) {
+    t->x.uses++;
+    if (gentrace)
+      printto(stderr, "(using %s)\n", t->name);
+  }
+}
+
 void markcover(Node *p, int nt) {
+  if (IR->x._cover) {
+    IR->x._cover(p, nt);
+    return;
+  }
   checkstack();
-  p = substcse(p, nt);
-  int r = findrule(p, nt);
+  p = coveredas(p, nt);
+  int r = ruleat(p, nt);
   RuleKids k(p, r);
   for (int i = 0; i < k.n; i++)
     markcover(k.kids[i], k.nts[i]);
-  if (IR->x._ruleisinstr[r]) {
-    assert(p->x.inst == 0 || p->x.inst == nt);
-    p->x.inst = (short)nt;
-    Symbol *t = p->syms[RX];
-    if (t && t->temporary) {
-      t->x.uses++;
-      if (gentrace)
-        printto(stderr, "(using %s)\n", t->name);
-    }
-  }
+  if (IR->x._ruleisinstr[r])
+    coverinstr(p, nt);
 }
 
 void selectinstr(Node *p) {
@@ -892,13 +969,17 @@ void emitinstrs(Node *list) {
 }
 
 void emittemplate(Node *p, int nt) {
-  p = substcse(p, nt);
-  int r = findrule(p, nt);
+  if (IR->x._emit) {
+    IR->x._emit(p, nt);
+    return;
+  }
+  p = coveredas(p, nt);
+  int r = ruleat(p, nt);
   const char *fmt = IR->x._ruletemplate[r];
   assert(fmt);
   if (IR->x._ruleisinstr[r] && p->x.written) {
     // An instruction used as an operand stands for its register.
-    printout("%s", p->syms[RX]->x.name);
+    putoutputs(p->syms[RX]->x.name);
     return;
   }
   if (*fmt == '#') {
@@ -914,10 +995,12 @@ void emittemplate(Node *p, int nt) {
       while (*fmt && *fmt++ != '\n')
         ;
   }
-  RuleKids k(p, r);
+  // The kids are looked up at the first operand that needs them.
+  const short *nts = IR->x._kidnts[r];
+  Node *buf[KIDROOM], **kids = nullptr;
   for (; *fmt; fmt++) {
     if (*fmt != '%') {
-      putchar(*fmt);
+      putoutput(*fmt);
       continue;
     }
     int c = *++fmt;
@@ -926,13 +1009,16 @@ void emittemplate(Node *p, int nt) {
     if (c == 'F') {
       printout("%d", framebytes);
     } else if (c >= '0' && c <= '9') {
-      assert(c - '0' < k.n);
-      emittemplate(k.kids[c - '0'], k.nts[c - '0']);
+      int i = c - '0';
+      if (!kids)
+        kids = rulekids(p, r, countkids(r, nts), buf);
+      assert(i < countkids(r, nts));
+      emittemplate(kids[i], nts[i]);
     } else if (c >= 'a' && c <= 'c') {
       assert(p->syms[c - 'a']);
-      printout("%s", p->syms[c - 'a']->x.name);
+      putoutputs(p->syms[c - 'a']->x.name);
     } else {
-      putchar(c);
+      putoutput((char)c);
     }
   }
 }

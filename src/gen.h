@@ -29,7 +29,8 @@ extern unsigned varregs[NREGSETS];   // available to register variables
 // A register symbol named by formatting n with fmt, with number n, set set
 // and mask shifted left by n; in ARENA_PERMANENT.
 Symbol *newregister(const char *fmt, int n, unsigned mask, int set);
-// A wildcard standing for any register of the 32-entry array regs.
+// A wildcard standing for any register of the 32-entry array regs, which
+// holds its registers when the wildcard is made and keeps them.
 Symbol *newwildcard(Symbol **regs);
 
 // rs itself, or one register of rs's class whose mask lies within masks of
@@ -88,6 +89,10 @@ void emittemplate(Node *p, int nt);
 
 void selectinstr(Node *p);
 void markcover(Node *p, int nt);
+// Marks p, covered for nt by an instruction rule, as that instruction.
+void coverinstr(Node *p, int nt);
+// Reports a node whose cover has no rule for the nonterminal wanted.
+void badcover(Node *p);
 int findrule(Node *p, int nt);
 Node *substcse(Node *p, int nt);
 void prepnode(Node *p);

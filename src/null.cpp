@@ -48,6 +48,5 @@ BackEndInterface nullIR = {
     nulldbgline,   // dbgline
     nullsym,       // dbgsym
     nullsym,       // dbgtype
-    {0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},  // no code generator
 };

@@ -23,48 +23,133 @@ static void checkwrite(FILE *f, bool ok) {
     outputerrno = errno ? errno : EIO;
 }
 
+void outputfailed() { checkwrite(stdout, false); }
+
 namespace {
 
-// Where characters go (the program has one thread: no stream locking): a stream, or the end of a growing buffer.
-struct Sink {
+// Characters for a stream.  Those for the standard error stream, which is
+// line-buffered and would pass every single character through its
+// overflow path, gather in a chunk that reaches the stream in one write:
+// the stream still passes on everything up to the last newline of the
+// chunk at once and keeps the rest, so what a terminal shows, and when, is
+// what writing character by character gives.  Other streams take the
+// characters straight into their buffers.
+struct StreamSink {
   FILE *f;
-  std::string *buf;
+  bool chunked;
+  int n = 0;
+  char chunk[512];
+  explicit StreamSink(FILE *stream) : f(stream), chunked(stream == stderr) {}
+  FILE *stream() const { return f; }
+  void flush() {
+    if (n > 0)
+      checkwrite(f, fwrite_unlocked(chunk, 1, n, f) == (size_t)n);
+    n = 0;
+  }
+  void direct(char c) {
+    if (putc_unlocked(c, f) == EOF)
+      checkwrite(f, false);
+  }
   void put(char c) {
-    if (f)
-      checkwrite(f, fputc_unlocked(c, f) != EOF);
+    if (!chunked)
+      direct(c);
     else
-      buf->push_back(c);
+      addtochunk(&c, 1);
   }
-  void puts(const char *s) {
-    if (f)
-      checkwrite(f, fputs_unlocked(s, f) != EOF);
+  void putn(const char *s, size_t len) {
+    if (chunked)
+      addtochunk(s, len);
+    else if (len > 16)
+      checkwrite(f, fwrite_unlocked(s, 1, len, f) == len);
     else
-      buf->append(s);
+      for (size_t i = 0; i < len; i++)
+        direct(s[i]);
   }
-  void putn(const char *s, int n) {
-    if (f)
-      checkwrite(f, fwrite_unlocked(s, 1, n, f) == (size_t)n);
-    else
-      buf->append(s, n);
+  void puts(const char *s) { putn(s, strlen(s)); }
+  __attribute__((noinline)) void addtochunk(const char *s, size_t len) {
+    if (len > sizeof chunk - n) {
+      flush();
+      if (len > sizeof chunk) {
+        checkwrite(f, fwrite_unlocked(s, 1, len, f) == len);
+        return;
+      }
+    }
+    memcpy(chunk + n, s, len);
+    n += (int)len;
   }
 };
 
+// Characters for a string: appended to its end.
+struct BufferSink {
+  std::string *buf;
+  FILE *stream() const { return nullptr; }
+  void flush() {}
+  void put(char c) { buf->push_back(c); }
+  void putn(const char *s, size_t len) {
+    if (len <= 16) {
+      for (size_t i = 0; i < len; i++)
+        buf->push_back(s[i]);
+    } else {
+      buf->append(s, len);
+    }
+  }
+  void puts(const char *s) { putn(s, strlen(s)); }
+};
+
+// Characters for formatstring: a scratch array on the stack, moved into a
+// string only when the text outgrows it.
+struct ScratchSink {
+  char small[256];
+  int n = 0;
+  bool grown = false;
+  std::string big;  // the text once it outgrows small
+  FILE *stream() const { return nullptr; }
+  void flush() {}
+  void grow() {
+    big.assign(small, n);
+    grown = true;
+  }
+  void put(char c) {
+    if (!grown && n < (int)sizeof small) {
+      small[n++] = c;
+      return;
+    }
+    if (!grown)
+      grow();
+    big.push_back(c);
+  }
+  void putn(const char *s, size_t len) {
+    if (!grown && len <= sizeof small - n) {
+      for (size_t i = 0; i < len; i++)
+        small[n++] = s[i];
+      return;
+    }
+    if (!grown)
+      grow();
+    big.append(s, len);
+  }
+  void puts(const char *s) { putn(s, strlen(s)); }
+  const char *data() const { return grown ? big.data() : small; }
+  int size() const { return grown ? (int)big.size() : n; }
+};
+
+template <class Sink>
 void putunsigned(Sink &out, unsigned long long n, unsigned base) {
   char digits[40], *s = digits + sizeof digits;
   do
     *--s = "0123456789abcdef"[n % base];
   while ((n /= base) != 0);
-  out.putn(s, (int)(digits + sizeof digits - s));
+  out.putn(s, digits + sizeof digits - s);
 }
 
-void putsigned(Sink &out, long long n) {
+template <class Sink> void putsigned(Sink &out, long long n) {
   if (n < 0)
     out.put('-');
   putunsigned(out, n < 0 ? 0ull - (unsigned long long)n
                          : (unsigned long long)n, 10);
 }
 
-void putpointer(Sink &out, void *p) {
+template <class Sink> void putpointer(Sink &out, void *p) {
   uintptr_t v = (uintptr_t)p;
   if (v == 0) {
     out.put('0');
@@ -75,11 +160,11 @@ void putpointer(Sink &out, void *p) {
     *--s = "0123456789abcdef"[v & 15];
   while ((v >>= 4) != 0);
   out.puts("0x");
-  out.putn(s, (int)(digits + sizeof digits - s));
+  out.putn(s, digits + sizeof digits - s);
 }
 
 // The C library's conversion with default precision, sized to fit.
-void putfloat(Sink &out, char conv, double d) {
+template <class Sink> void putfloat(Sink &out, char conv, double d) {
   char fmt[3] = {'%', conv, 0};
   char small[128];
   int n = snprintf(small, sizeof small, fmt, d);
@@ -92,13 +177,13 @@ void putfloat(Sink &out, char conv, double d) {
   out.putn(big.data(), n);
 }
 
-}  // namespace
-
-void vformat(FILE *stream, std::string *buffer, const char *fmt, va_list ap) {
-  Sink out{stream, buffer};
+template <class Sink> void formatwith(Sink &out, const char *fmt, va_list ap) {
   for (; *fmt; fmt++) {
     if (*fmt != '%') {
-      out.put(*fmt);
+      const char *run = fmt;
+      while (fmt[1] && fmt[1] != '%')
+        fmt++;
+      out.putn(run, fmt + 1 - run);
       continue;
     }
     switch (*++fmt) {
@@ -147,8 +232,9 @@ void vformat(FILE *stream, std::string *buffer, const char *fmt, va_list ap) {
     }
     case 't': {
       Type *ty = va_arg(ap, Type *);
-      assert(stream);
-      typewords(ty, stream);
+      assert(out.stream());
+      out.flush();  // the words go to the stream itself
+      typewords(ty, out.stream());
       break;
     }
     case 'w': {
@@ -173,6 +259,19 @@ void vformat(FILE *stream, std::string *buffer, const char *fmt, va_list ap) {
   }
 }
 
+}  // namespace
+
+void vformat(FILE *stream, std::string *buffer, const char *fmt, va_list ap) {
+  if (stream) {
+    StreamSink out(stream);
+    formatwith(out, fmt, ap);
+    out.flush();
+  } else {
+    BufferSink out{buffer};
+    formatwith(out, fmt, ap);
+  }
+}
+
 void printto(FILE *stream, const char *fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
@@ -188,12 +287,12 @@ void printout(const char *fmt, ...) {
 }
 
 const char *formatstring(const char *fmt, ...) {
-  std::string buf;
+  ScratchSink out;
   va_list ap;
   va_start(ap, fmt);
-  vformat(nullptr, &buf, fmt, ap);
+  formatwith(out, fmt, ap);
   va_end(ap);
-  return internbytes(buf.data(), (int)buf.size());
+  return internbytes(out.data(), out.size());
 }
 
 // Diagnostics leave in one write per line instead of one per piece; the

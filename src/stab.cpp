@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 #include <vector>
@@ -293,6 +294,16 @@ static int stabenumout(Type *ty, int col) {
   return col + 1;
 }
 
+// A bound of an integer type wider than 4 bytes and its ';', in octal, the form from
+// which a debugger takes the type's width (the bits the digits need); read
+// in decimal, -9223372036854775808 and 18446744073709551615 do not fit its
+// numbers, and it makes the type a range of int, 4 bytes.
+static void stabwidebound(long long v) {
+  char octal[32];
+  snprintf(octal, sizeof octal, "0%llo;", (unsigned long long)v);
+  printout("%s", octal);
+}
+
 static int stabtypeout(Type *ty, int depth, int col) {
   if (isqual(ty)) {
     col = stabtypeout(ty->type, depth, col);
@@ -319,6 +330,10 @@ static int stabtypeout(Type *ty, int depth, int col) {
     if (ty == chartype) {
       printout("=r%d;%d;%d;", ty->x.stabno, (int)min.intval, (int)max.intval);
       extra = 5;
+    } else if (ty->size > 4) {
+      printout("=r1;");
+      stabwidebound(min.intval);
+      stabwidebound(max.intval);
     } else {
       printout("=r1;%D;%D;", min.intval, max.intval);
     }
@@ -329,6 +344,9 @@ static int stabtypeout(Type *ty, int depth, int col) {
     if (ty == chartype) {
       printout("=r%d;0;%u;", ty->x.stabno, (unsigned)max.unsval);
       extra = 7;
+    } else if (ty->size > 4) {
+      printout("=r1;0;");
+      stabwidebound((long long)max.unsval);
     } else {
       printout("=r1;0;%U;", max.unsval);
     }

@@ -575,12 +575,7 @@ static void symdbgsym(Symbol *) {}
       symprogend, symsegment, symspace, symdbgblock, symdbgend,           \
       symdbgfuncend, symdbginit, symdbgline, symdbgsym, symdbgsym
 
-#define NOCODEGEN                                                          \
-  {                                                                        \
-    0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,      \
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,     \
-        nullptr, nullptr                                                   \
-  }
+#define NOCODEGEN {}  // no code generator
 
 // Metrics in order: char short int long long-long float double long-double
 // pointer struct; then the flags little_endian mulops_calls wants_callb

@@ -38,6 +38,12 @@ struct CodeGenInterface {
   void (*doarg)(Node *p);
   void (*targetreg)(Node *p);
   void (*clobberregs)(Node *p);
+  // For each rule, the length of its _kidnts list; null: counted there.
+  const unsigned char *_kidcount;
+  // markcover and emittemplate compiled for the matcher's rules; null:
+  // the code generator walks the matcher's tables.
+  void (*_cover)(Node *p, int nt);
+  void (*_emit)(Node *p, int nt);
 };
 
 struct BackEndInterface {

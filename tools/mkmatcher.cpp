@@ -1,11 +1,15 @@
 // mkmatcher: turns a tree-grammar description into a C++ matcher.
 //
-// Usage: mkmatcher [-p PREFIX] GRAMMAR OUT.cpp OUT.h
+// Usage: mkmatcher [-p PREFIX] [-w] GRAMMAR OUT.cpp OUT.h
 //
 // The matcher labels a tree bottom-up with the cheapest derivation of every
 // nonterminal and exports PREFIX_label, PREFIX_rule, PREFIX_kids and the
-// tables PREFIX_kidnts, PREFIX_ruletext, PREFIX_ruletemplate,
-// PREFIX_ruleisinstr and PREFIX_ntnametab, declared in OUT.h.
+// tables PREFIX_kidnts, PREFIX_kidcount, PREFIX_ruletext,
+// PREFIX_ruletemplate, PREFIX_ruleisinstr and PREFIX_ntnametab, declared
+// in OUT.h.  With -w it also exports PREFIX_cover and PREFIX_emit, the code
+// generator's walks over a labelled tree (markcover and emittemplate)
+// compiled for each rule: its kids, nonterminals and template are known
+// here, so nothing is looked up in tables at run time.
 //
 // Grammar format, one item per line; '#' outside a string starts a comment:
 //
@@ -84,12 +88,12 @@ struct Nonterm {
   int line = 0;
   std::vector<int> rules;  // external rule numbers
   std::vector<int> chains;  // chain rules whose right side is this one
-  int bits = 1;
 };
 
 const char *mkfile;
 int mkerrors;
 bool mktyped, mknotables;
+bool mkwalks;  // -w: also the code generator's cover and emission walks
 std::vector<Rule> mkrules(1);      // entry 0 unused: rules count from 1
 std::vector<Nonterm> mknts(1);     // likewise
 std::map<std::string, int> mkntnum;
@@ -626,6 +630,10 @@ void checkrule(Rule &r, int ern) {
     return;
   }
   collectleaves(r.pat, "p", r);
+  if (r.leafnts.size() > 255) {
+    error(r.line, "more than 255 nonterminal leaves");
+    return;
+  }
   Nonterm &lhs = mknts[r.lhs];
   lhs.rules.push_back(ern);
   r.local = (int)lhs.rules.size();
@@ -666,8 +674,9 @@ void checkgrammar() {
     else if (!reached[i])
       error(nt.line, "nonterminal `%s' is unreachable from `stmt'",
             nt.name.c_str());
-    while ((1u << nt.bits) <= nt.rules.size())
-      nt.bits++;
+    if (nt.rules.size() > 65535)
+      error(nt.line, "nonterminal `%s' has more than 65535 rules",
+            nt.name.c_str());
   }
 }
 
@@ -769,6 +778,11 @@ void emitheader(const std::string &prefix, const std::string &grammar) {
   emit("int %s_rule(void *state, int goalnt);\n", p);
   emit("void %s_kids(Node *p, int rule, Node *kids[]);\n", p);
   emit("extern const short *const %s_kidnts[];\n", p);
+  emit("extern const unsigned char %s_kidcount[];\n", p);
+  if (mkwalks) {
+    emit("void %s_cover(Node *p, int nt);\n", p);
+    emit("void %s_emit(Node *p, int nt);\n", p);
+  }
   if (!mknotables) {
     emit("extern const char *const %s_ruletext[];\n", p);
     emit("extern const char *const %s_ruletemplate[];\n", p);
@@ -780,13 +794,20 @@ void emitheader(const std::string &prefix, const std::string &grammar) {
 
 void emitstate() {
   int nnt = (int)mknts.size() - 1;
-  emit("// The local index of the chosen rule of each nonterminal.\n");
-  emit("struct Rules {\n");
+  // One whole unit per nonterminal: reading and storing a rule index
+  // costs no shifting and masking.
+  bool wide = false;
   for (int i = 1; i <= nnt; i++)
-    emit("  unsigned f%d : %d;  // %s\n", i, mknts[i].bits,
-         mknts[i].name.c_str());
-  emit("};\n\n");
-  emit("struct State {\n  short cost[%d];\n  Rules rule;\n};\n\n", nnt + 1);
+    wide = wide || mknts[i].rules.size() > 255;
+  emit("// Costs by nonterminal, and the local index of the chosen rule of "
+       "each.\n");
+  emit("struct State {\n  short cost[%d];\n  %s rule[%d];\n};\n\n", nnt + 1,
+       wide ? "unsigned short" : "unsigned char", nnt + 1);
+  emit("// Every cost infinite, no rule chosen: a fresh state is a copy.\n");
+  emit("const State initialstate = {{");
+  for (int i = 0; i <= nnt; i++)
+    emit("%sMAXCOST", i ? ", " : "");
+  emit("}, {}};\n\n");
   emit("inline State *st(Node *p) {\n"
        "  return reinterpret_cast<State *>(p->x.matchstate);\n}\n\n");
   emit("// Costs add up to at most MAXCOST - 1, so that a deep tree keeps "
@@ -802,6 +823,10 @@ void emitstate() {
       emit(", %d", ern);
     emit("};\n");
   }
+  emit("const short *const decode[] = {nullptr");
+  for (int i = 1; i <= nnt; i++)
+    emit(", decode%d", i);
+  emit("};\n");
   emit("\n");
 }
 
@@ -809,7 +834,8 @@ void emitstate() {
 void emitimprove(const char *indent, int nt, int local, const char *c) {
   emit("%sif (%s < s->cost[%d]) {\n", indent, c, nt);
   emit("%s  s->cost[%d] = %s;\n", indent, nt, c);
-  emit("%s  s->rule.f%d = %d;\n", indent, nt, local);
+  emit("%s  s->rule[%d] = %d;  // %s\n", indent, nt, local,
+       mknts[nt].name.c_str());
   if (!mknts[nt].chains.empty())
     emit("%s  closure%d(s, %s);\n", indent, nt, c);
   emit("%s}\n", indent);
@@ -830,7 +856,11 @@ void emitclosures() {
     for (int ern : mknts[i].chains) {
       const Rule &r = mkrules[ern];
       emit("  {  // %d: %s\n", ern, comment(r).c_str());
-      emit("    int k = addcost(c, %ld);\n", r.cost.value);
+      // c is below MAXCOST, so a free chain adds nothing to it.
+      if (r.cost.value == 0)
+        emit("    int k = c;\n");
+      else
+        emit("    int k = addcost(c, %ld);\n", r.cost.value);
       emitimprove("    ", r.lhs, r.local, "k");
       emit("  }\n");
     }
@@ -845,7 +875,7 @@ void emitrecompute() {
   emit("  State *q = st(p->syms[RX]->u.t.cse);\n");
   for (size_t i = 1; i < mknts.size(); i++) {
     emit("  if (q->cost[%d] == 0) {\n", (int)i);
-    emit("    s->cost[%d] = 0;\n    s->rule.f%d = q->rule.f%d;\n  }\n", (int)i,
+    emit("    s->cost[%d] = 0;\n    s->rule[%d] = q->rule[%d];\n  }\n", (int)i,
          (int)i, (int)i);
   }
   emit("}\n\n");
@@ -886,9 +916,13 @@ void emitrule(int ern) {
       c += ", " + std::to_string(a);
     c += ")";
   }
-  for (size_t i = 0; i < r.paths.size(); i++)
-    c = "addcost(" + c + ", st(" + r.paths[i] + ")->cost[" +
-        std::to_string(r.leafnts[i]) + "])";
+  // A cost never exceeds MAXCOST, so the first leaf of a free rule costs
+  // what its own cost is.
+  for (size_t i = 0; i < r.paths.size(); i++) {
+    std::string leaf = "st(" + r.paths[i] + ")->cost[" +
+                       std::to_string(r.leafnts[i]) + "]";
+    c = c == "0" ? leaf : "addcost(" + c + ", " + leaf + ")";
+  }
   emit("      int c = %s;\n", c.c_str());
   emitimprove("      ", r.lhs, r.local, "c");
   emit("    }\n");
@@ -923,9 +957,7 @@ void emitlabel(const std::string &prefix) {
   emit("  State *s = static_cast<State *>(arenaalloc(sizeof(State), "
        "ARENA_FUNCTION));\n");
   emit("  p->x.matchstate = reinterpret_cast<MatchState *>(s);\n");
-  emit("  for (int i = 0; i < %d; i++)\n    s->cost[i] = MAXCOST;\n",
-       (int)mknts.size());
-  emit("  s->rule = Rules();  // no rule chosen yet for any nonterminal\n");
+  emit("  *s = initialstate;\n");
   emit("  switch (%s) {\n", opexpr("p"));
   for (int op : ops) {
     emit("  case %d:  // %s\n", mktyped ? op & 0x3FF : op, names[op].c_str());
@@ -949,10 +981,7 @@ void emitrulefn(const std::string &prefix) {
        "goalnt);\n");
   emit("  if (!state)\n    return 0;\n");
   emit("  const State *s = static_cast<const State *>(state);\n");
-  emit("  switch (goalnt) {\n");
-  for (int i = 1; i <= nnt; i++)
-    emit("  case %d:\n    return decode%d[s->rule.f%d];\n", i, i, i);
-  emit("  }\n  return 0;\n}\n\n");
+  emit("  return decode[goalnt][s->rule[goalnt]];\n}\n\n");
 }
 
 void emitcaselabels(const std::vector<int> &erns) {
@@ -1012,6 +1041,10 @@ void emittables(const std::string &prefix) {
   for (size_t i = 1; i < mkrules.size(); i++)
     emit("    kidnts%d,  // %d\n", listof[i], (int)i);
   emit("};\n\n");
+  emit("const unsigned char %s_kidcount[] = {\n    0,\n", p);
+  for (size_t i = 1; i < mkrules.size(); i++)
+    emit("    %d,  // %d\n", (int)mkrules[i].leafnts.size(), (int)i);
+  emit("};\n\n");
   if (mknotables)
     return;
   emit("const char *const %s_ruletext[] = {\n    nullptr,\n", p);
@@ -1032,11 +1065,164 @@ void emittables(const std::string &prefix) {
   emit("    nullptr,\n};\n");
 }
 
+// ---- the code generator's walks (-w) ----
+
+// Case labels for rules whose bodies are the same text, in rule order.
+void emitgroupedcases(const std::vector<std::string> &bodies) {
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<int>> rules;
+  for (size_t i = 1; i < bodies.size(); i++) {
+    auto &g = rules[bodies[i]];
+    if (g.empty())
+      order.push_back(bodies[i]);
+    g.push_back((int)i);
+  }
+  for (const std::string &b : order) {
+    emitcaselabels(rules[b]);
+    emit("%s", b.c_str());
+  }
+}
+
+// The rule of nonterminal nt at p, as PREFIX_rule finds it; 0 for none.
+// The walks check nt once, where they are entered: inside, every
+// nonterminal comes from a rule.
+void emitruleof() {
+  emit("inline void checkgoal(int nt) {\n");
+  emit("  if (nt < 1 || nt > %d)\n", (int)mknts.size() - 1);
+  emit("    internalerror(\"_rule\", \"Bad goal nonterminal %%d\\n\", nt);\n");
+  emit("}\n\n");
+  emit("inline int ruleof(Node *p, int nt) {\n");
+  emit("  assert(p);\n");
+  emit("  const State *s = st(p);\n");
+  emit("  return s ? decode[nt][s->rule[nt]] : 0;\n}\n\n");
+}
+
+// The cover walk: coverkid for the kids of a rule's pattern, which checks
+// the stack's room as every recursion over a tree does, and coverat for
+// the node itself under a chain rule.
+void emitcover(const std::string &prefix) {
+  const char *p = prefix.c_str();
+  std::vector<std::string> bodies(mkrules.size());
+  for (size_t i = 1; i < mkrules.size(); i++) {
+    const Rule &r = mkrules[i];
+    std::string b;
+    for (size_t k = 0; k < r.paths.size(); k++)
+      b += std::string("    ") + (r.paths[k] == "p" ? "coverat(" : "coverkid(") +
+           r.paths[k] + ", " + std::to_string(r.leafnts[k]) + ");\n";
+    if (r.instr)
+      b += "    coverinstr(p, nt);\n";
+    bodies[i] = b + "    break;\n";
+  }
+  emit("namespace {\n\n");
+  emit("void coverat(Node *p, int nt);\n\n");
+  emit("void coverkid(Node *p, int nt) {\n");
+  emit("  checkstack();\n  coverat(p, nt);\n}\n\n");
+  emit("void coverat(Node *p, int nt) {\n");
+  emit("  if (p->x.recomputable)\n    p = substcse(p, nt);\n");
+  emit("  switch (ruleof(p, nt)) {\n");
+  emitgroupedcases(bodies);
+  emit("  default:\n    badcover(p);\n  }\n}\n\n");
+  emit("}  // namespace\n\n");
+  emit("// markcover: the cover of p for nt, kids first; instructions are "
+       "marked.\n");
+  emit("void %s_cover(Node *p, int nt) {\n", p);
+  emit("  checkgoal(nt);\n  coverkid(p, nt);\n}\n\n");
+}
+
+// Statements that print template text t of rule r as emittemplate does.
+std::string templatecode(const Rule &r, const std::string &t,
+                         const std::string &indent) {
+  std::string code, lit;
+  auto flush = [&]() {
+    if (!lit.empty())
+      code += indent + "putoutputn(" + quoted(lit) + ", " +
+              std::to_string(lit.size()) + ");\n";
+    lit.clear();
+  };
+  for (size_t i = 0; i < t.size(); i++) {
+    if (t[i] != '%') {
+      lit += t[i];
+      continue;
+    }
+    if (i + 1 == t.size())
+      break;
+    char c = t[++i];
+    if (c == 'F') {
+      flush();
+      code += indent + "printout(\"%d\", framebytes);\n";
+    } else if (c >= '0' && c <= '9') {
+      flush();
+      size_t k = c - '0';
+      if (k < r.paths.size())
+        code += indent + "emitat(" + r.paths[k] + ", " +
+                std::to_string(r.leafnts[k]) + ");\n";
+      else
+        code += indent + "assert(!\"an operand beyond the rule's kids\");\n";
+    } else if (c >= 'a' && c <= 'c') {
+      flush();
+      std::string sym = "p->syms[" + std::to_string(c - 'a') + "]";
+      code += indent + "assert(" + sym + ");\n";
+      code += indent + "putoutputs(" + sym + "->x.name);\n";
+    } else {
+      lit += c;
+    }
+  }
+  flush();
+  return code;
+}
+
+std::string emitbody(const Rule &r) {
+  std::string b;
+  if (r.instr)
+    b += "    if (p->x.written) {  // stands for its register\n"
+         "      putoutputs(p->syms[RX]->x.name);\n      return;\n    }\n";
+  const std::string &t = r.tmpl;
+  if (!t.empty() && t[0] == '#')
+    return b + "    IR->x.emitspecial(p);\n    return;\n";
+  if (!t.empty() && t[0] == '?') {
+    // The leading move is left out when the result already shares its
+    // first operand's register.
+    std::string all = t.substr(1);
+    size_t nl = all.find('\n');
+    std::string rest = nl == std::string::npos ? "" : all.substr(nl + 1);
+    b += "    assert(p->kids[0]);\n";
+    b += "    if (p->x.kids[0] && p->syms[RX] == p->x.kids[0]->syms[RX]) {\n";
+    b += templatecode(r, rest, "      ");
+    b += "    } else {\n";
+    b += templatecode(r, all, "      ");
+    b += "    }\n";
+    return b + "    return;\n";
+  }
+  return b + templatecode(r, t, "    ") + "    return;\n";
+}
+
+void emitemitter(const std::string &prefix) {
+  const char *p = prefix.c_str();
+  std::vector<std::string> bodies(mkrules.size());
+  for (size_t i = 1; i < mkrules.size(); i++)
+    bodies[i] = emitbody(mkrules[i]);
+  emit("namespace {\n\n");
+  emit("void emitat(Node *p, int nt) {\n");
+  emit("  if (p->x.recomputable)\n    p = substcse(p, nt);\n");
+  emit("  switch (ruleof(p, nt)) {\n");
+  emitgroupedcases(bodies);
+  emit("  default:\n    badcover(p);\n  }\n}\n\n");
+  emit("}  // namespace\n\n");
+  emit("// emittemplate: p as derived for nt, through its rule's "
+       "template.\n");
+  emit("void %s_emit(Node *p, int nt) {\n", p);
+  emit("  checkgoal(nt);\n  emitat(p, nt);\n}\n\n");
+}
+
 void emitmatcher(const std::string &prefix, const std::string &grammar,
                  const std::string &header) {
   emit("// Generated by mkmatcher from %s; do not edit.\n", grammar.c_str());
   emit("#include \"%s\"\n\n", header.c_str());
-  emit("#include \"alloc.h\"\n#include \"dag.h\"\n#include \"error.h\"\n\n");
+  emit("#include \"alloc.h\"\n#include \"dag.h\"\n#include \"error.h\"\n");
+  if (mkwalks)
+    emit("\n#include <cassert>\n\n#include \"gen.h\"\n#include \"output.h\"\n"
+         "#include \"stack.h\"\n#include \"target.h\"\n");
+  emit("\n");
   for (const std::string &l : mkprologue)
     emit("%s\n", l.c_str());
   if (anyreadsregister())
@@ -1046,10 +1232,16 @@ void emitmatcher(const std::string &prefix, const std::string &grammar,
   emitclosures();
   if (anyreadsregister())
     emitrecompute();
+  if (mkwalks)
+    emitruleof();
   emit("}  // namespace\n\n");
   emitlabel(prefix);
   emitrulefn(prefix);
   emitkids(prefix);
+  if (mkwalks) {
+    emitcover(prefix);
+    emitemitter(prefix);
+  }
   emittables(prefix);
 }
 
@@ -1096,7 +1288,8 @@ bool isidentifier(const std::string &s) {
 }
 
 int usage() {
-  fprintf(stderr, "usage: mkmatcher [-p prefix] grammar out.cpp out.h\n");
+  fprintf(stderr,
+          "usage: mkmatcher [-p prefix] [-w] grammar out.cpp out.h\n");
   return 2;
 }
 
@@ -1105,9 +1298,16 @@ int usage() {
 int main(int argc, char *argv[]) {
   std::string prefix;
   int i = 1;
-  if (i + 1 < argc && strcmp(argv[i], "-p") == 0) {
-    prefix = argv[i + 1];
-    i += 2;
+  for (;;) {
+    if (i + 1 < argc && strcmp(argv[i], "-p") == 0) {
+      prefix = argv[i + 1];
+      i += 2;
+    } else if (i < argc && strcmp(argv[i], "-w") == 0) {
+      mkwalks = true;
+      i++;
+    } else {
+      break;
+    }
   }
   if (argc - i != 3)
     return usage();
@@ -1128,6 +1328,10 @@ int main(int argc, char *argv[]) {
   }
   parsefile(data);
   checkgrammar();
+  if (mknotables && mkwalks) {
+    fprintf(stderr, "mkmatcher: -w needs a grammar with templates\n");
+    return 2;
+  }
   if (mkerrors)
     return 1;
   std::string grammar = filename(mkfile);

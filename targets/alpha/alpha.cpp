@@ -11,6 +11,7 @@
 #include "gen.h"
 #include "main.h"
 #include "output.h"
+#include "stab.h"
 #include "target.h"
 #include "types.h"
 #include "alpha_matcher.h"
@@ -20,7 +21,7 @@ static Symbol *alintwild, *alfltwild;
 static Symbol *alblkreg;          // $1 with $2-$4: source of block copies
 static int alcseg;                // current segment
 static int alswap;                // doubles are written high word first
-static const char *alcurfile;     // file of the last ".file" line
+static int alprofiling;           // "-p" or "-pg": call _mcount in prologues
 static int altmps[] = {4, 2, 3};  // temporaries of block copies
 
 // ----- Registers -----
@@ -65,9 +66,17 @@ static Symbol *alargregister(int offset, int suffix) {
 static void alprogbeg(int argc, char *argv[]) {
   alswap = !IR->little_endian;
   codegenflags(argc, argv);
+  alprofiling = 0;
+  for (int i = 1; i < argc; i++)
+    if (strcmp(argv[i], "-p") == 0 || strcmp(argv[i], "-pg") == 0)
+      alprofiling = 1;
   almakeregs();
   alcseg = 0;
-  alcurfile = nullptr;
+  // Debugging output is stabs, which GNU as for the alpha writes into an
+  // ELF .stab section when told not to make ECOFF debugging records; its
+  // local labels begin with ".L".  A debugger numbers $f0 as register 32.
+  stabprefix = ".LL";
+  stabfregbase = 32;
 }
 
 static void alprogend() {}
@@ -248,6 +257,16 @@ static void alsaveregs(const char *ffmt, const char *ifmt, unsigned fmask,
     }
 }
 
+// A function returning a structure leaves the address of the result, its
+// hidden first parameter, in $0, as the calling convention has it: a
+// debugger's finish reads the returned value there.
+static void alresultaddress(Symbol *p) {
+  if (p->sclass == REGISTER)
+    printout("mov $%d,$0\n", p->x.regnode->number);
+  else
+    printout("ldq $0,%d($sp)\n", p->x.offset + framebytes);
+}
+
 // Whether the function being compiled is variadic: its conversions then
 // use the scratch slot below the 96-byte home area (alscratchcost).
 static bool alvarargs;
@@ -293,7 +312,13 @@ static void alfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
 
   alsegment(CODESEG);
   printout(".ent %s\n%s:\n", f->x.name, f->x.name);
+  stabentry(f);
   printout("ldgp $gp,0($27)\n");
+  // The C library's _mcount counts the call from the return address in
+  // $26 to the one in $at, and preserves every register but $at.
+  if (alprofiling)
+    printout(".set noat\nlda $28,_mcount\njsr $28,($28),_mcount\n"
+             ".set at\n");
   if (framebytes > 0)
     printout("lda $sp,%d($sp)\n", -framebytes);
   if (fmask)
@@ -325,34 +350,14 @@ static void alfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
   }
   printout(".prologue 1\n");
   emitcode();
+  if (isstruct(returntype(f->type)))
+    alresultaddress(callee[0]);
 
   alsaveregs("ldt $f%d,%d($sp)\n", "ldq $%d,%d($sp)\n", fmask, imask);
   if (framebytes > 0)
     printout("lda $sp,%d($sp)\n", framebytes);
   printout("ret\n");
   printout(".end %s\n", f->x.name);
-}
-
-// ----- Debugging: ".file" and ".loc" line records -----
-
-static void aldbginit(const char *mainfile, int, char *[]) {
-  if (mainfile) {
-    printout(".file 2,\"%s\"\n", mainfile);
-    alcurfile = mainfile;
-  }
-}
-
-static void aldbgline(SourceLocation *loc) {
-  if (loc->file && loc->file != alcurfile) {
-    printout(".file 2,\"%s\"\n", loc->file);
-    alcurfile = loc->file;
-  }
-  printout(".loc 2,%d\n", loc->y);
-}
-
-static void aldbgsym(Symbol *p) {
-  if (p == curfunc && IR->dbgline)
-    IR->dbgline(&p->src);
 }
 
 // ----- Code generator hooks -----
@@ -559,15 +564,16 @@ BackEndInterface alphaIR = {
     alprogend,
     alsegment,
     alspace,
-    nullptr,    // dbgblock
-    nullptr,    // dbgend
+    stabblock,
+    stabend,
     nullptr,    // dbgfuncend
-    aldbginit,
-    aldbgline,
-    aldbgsym,
-    nullptr,    // dbgtype
+    stabinit,
+    stabline,
+    stabsym,
+    stabtype,
     {1, alrmap, alblkfetch, alblkstore, alblkloop, alpha_label, alpha_rule,
      alpha_kidnts, alpha_kids, alpha_ruletext, alpha_ruletemplate,
      alpha_ruleisinstr, alpha_ntnametab, alemitspecial, aldoarg,
-     altargetreg, alclobberregs},
+     altargetreg, alclobberregs, alpha_kidcount,
+     alpha_cover, alpha_emit},
 };

@@ -26,6 +26,7 @@ static int mipscseg;        // current segment
 static int mipsswap;        // 8-byte constants are written high word first
 static int mipspic = 1;     // position-independent code
 static int mipsgnum = 8;    // small-data limit in bytes
+static int mipsprofiling;   // "-p" or "-pg": call _mcount in prologues
 static int mipsfirsttarget;   // suffix of a call's first argument (targetreg)
 static int mipsfirstemit;     // the same, for emitspecial
 static int mipsargno;         // argument counter of doarg
@@ -122,8 +123,11 @@ static void mipsprogbeg(int argc, char *argv[]) {
   printout(".set reorder\n");
   mipspic = !IR->little_endian;
   codegenflags(argc, argv);
+  mipsprofiling = 0;
   for (int i = 0; i < argc; i++) {
-    if (strncmp(argv[i], "-G", 2) == 0)
+    if (strcmp(argv[i], "-p") == 0 || strcmp(argv[i], "-pg") == 0)
+      mipsprofiling = 1;
+    else if (strncmp(argv[i], "-G", 2) == 0)
       mipsgnum = atoi(argv[i] + 2);
     else if (strcmp(argv[i], "-pic=0") == 0 || strcmp(argv[i], "-pic=1") == 0)
       mipspic = argv[i][5] - '0';
@@ -336,6 +340,14 @@ static void mipssaves(bool load) {
     }
 }
 
+// The C library's _mcount counts the call from the return address in $at
+// to the one in $31, returns to $31 with $31 set to $at again, and pops
+// two words that its caller pushes.  Argument registers are preserved.
+static void mipsprofile() {
+  printout(".set noat\nmove $1,$31\nsubu $sp,$sp,8\njal _mcount\n"
+           ".set at\n");
+}
+
 static void mipsprologue(Symbol *f, int nsavef, int nsavei) {
   mipssegment(CODESEG);
   printout(".align 2\n.ent %s\n%s:\n", f->x.name, f->x.name);
@@ -351,6 +363,8 @@ static void mipsprologue(Symbol *f, int nsavef, int nsavei) {
   if (usedregs[IREG])
     printout(".mask 0x%x,%d\n", usedregs[IREG], s + 4 * nsavei - 4);
   mipssaves(false);
+  if (mipsprofiling)
+    mipsprofile();
 }
 
 static void mipsfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
@@ -373,7 +387,10 @@ static void mipsfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
   frameoffset = 0;
   lowercodelist(caller, callee);
 
-  if (ncalls) {
+  // The profiling prologue is a call: the return address is saved, and
+  // the global pointer reloaded after it.
+  bool calls = ncalls || mipsprofiling;
+  if (calls) {
     usedregs[IREG] = ((usedregs[IREG] | 0x80000000) & MIPSSAVEI) |
                      (mipspic ? 0x02000000 : 0);
   } else {
@@ -382,7 +399,7 @@ static void mipsfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
   usedregs[FREG] &= MIPSSAVEF;
   int nsavef = mipsbits(usedregs[FREG]), nsavei = mipsbits(usedregs[IREG]);
   argmax = mipsroundup(argmax, nsavef ? 8 : 4);
-  if (ncalls && argmax < 16)
+  if (calls && argmax < 16)
     argmax = 16;
   framebytes = mipsroundup(framemax + argmax + 4 * nsavef + 4 * nsavei, 16);
   mipsprologue(f, nsavef, nsavei);
@@ -614,5 +631,6 @@ BackEndInterface mipsIR = {
     {4, mipsrmap, mipsblkfetch, mipsblkstore, mipsblkloop, mips_label,
      mips_rule, mips_kidnts, mips_kids, mips_ruletext, mips_ruletemplate,
      mips_ruleisinstr, mips_ntnametab, mipsemitspecial, mipsdoarg,
-     mipstargetreg, mipsclobberregs},
+     mipstargetreg, mipsclobberregs, mips_kidcount,
+     mips_cover, mips_emit},
 };

@@ -612,7 +612,8 @@ static void spblkloop(int dreg, int doff, int sreg, int soff, int size,
   {1, sprmap, spblkfetch, spblkstore, spblkloop, sparc_label, sparc_rule, \
    sparc_kidnts, sparc_kids, sparc_ruletext, sparc_ruletemplate,          \
    sparc_ruleisinstr, sparc_ntnametab, spemitspecial, spdoarg,            \
-   sptargetreg, spclobberregs}
+   sptargetreg, spclobberregs, sparc_kidcount,    \
+   sparc_cover, sparc_emit}
 
 BackEndInterface sparcsunIR = {
     SPMETRICS,

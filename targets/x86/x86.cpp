@@ -538,5 +538,6 @@ BackEndInterface x86win32IR = {
     {1, x86rmap, x86blkfetch, x86blkstore, x86blkloop, x86_label,
      x86_rule, x86_kidnts, x86_kids, x86_ruletext, x86_ruletemplate,
      x86_ruleisinstr, x86_ntnametab, x86emitspecial, x86doarg,
-     x86targetreg, x86clobberregs},
+     x86targetreg, x86clobberregs, x86_kidcount,
+     x86_cover, x86_emit},
 };

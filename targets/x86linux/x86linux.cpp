@@ -389,5 +389,6 @@ BackEndInterface x86linuxIR = {
     {1, lxrmap, nullptr, nullptr, nullptr, x86linux_label, x86linux_rule,
      x86linux_kidnts, x86linux_kids, x86linux_ruletext, x86linux_ruletemplate,
      x86linux_ruleisinstr, x86linux_ntnametab, lxemitspecial, nullptr,
-     lxtargetreg, lxclobberregs},
+     lxtargetreg, lxclobberregs, x86linux_kidcount,
+     x86linux_cover, x86linux_emit},
 };

@@ -17,13 +17,13 @@ program computes (EXPECT).  Where the reference build prints "<optimized
 out>" (clang does for a struct that sparc passes by address) only ours is
 checked.
 Under qemu gdb cannot unwind sparc's register windows, even for clang's
-build, so there the session checks frame 0 only.  alpha/osf's -g writes
-line records only and no compiler here builds a reference for the alpha
-(clang has no such target; Debian's alpha cross gcc conflicts with
-gcc-multilib), so its session checks lines, bt, step and finish against
-EXPECT alone.  sparc/sun writes its line records as ".stabd", whose
-absolute addresses gdb misreads in an ELF program (it takes them as
-relative to the function), so it has no session here.
+build, so there the session checks frame 0 only.  No compiler here builds
+a reference for the alpha (clang has no such target; Debian's alpha cross
+gcc conflicts with gcc-multilib), so its whole session, finish from a
+function returning a struct included, is checked against EXPECT alone.
+sparc/sun runs the sparc/solaris session: its ".stabd" line records reach
+gdb through the bridge as records relative to the function, as
+sparc/solaris writes them.
 
 usage: gdbtest.py BUILDDIR TARGET     (TARGET: one of TARGETS below)
 
@@ -68,7 +68,7 @@ VALUES = [
     ("fl", "{lo = 5, hi = 17, sign = -3}"), ("fl.sign", "-3"),
     ("calls", "6"), ("inited", "7"), ("uninit", "11"),
     ("gpt", "{x = 4, y = -1.5, tag = 103 'g'}"), ("gname", '"tov"'),
-    ("p.tag", "109 'm'"),
+    ("p.tag", "109 'm'"), ("wide", "{1, -2, 3}"), ("uwide", "4000000000"),
 ]
 
 
@@ -137,24 +137,6 @@ FRAME0_EXPECT = [
 ] + printed() + INFO_EXPECT
 
 
-# Line records only (alpha/osf's -g): breakpoints on lines, bt with
-# function names and lines, step into a call and over a line, finish.
-LINES = ["break prog.c:%d" % CALL, "RUN", "bt", "step", "next", "bt",
-         "finish", "continue"]
-LINES_EXPECT = [
-    "Breakpoint 1, middle () at prog.c:%d" % CALL,
-    "#0  middle () at prog.c:%d\n#1  0x? in top () at prog.c:%d\n"
-    "#2  0x? in main () at prog.c:%d\n" % (CALL, INTOP, MAIN),
-    ">>> step\nleaf () at prog.c:%d\n" % LEAF,
-    ">>> next\n%d\t  int k = n * 3; /* FIRST */\n" % FIRST,
-    "#0  leaf () at prog.c:%d\n#1  0x? in middle () at prog.c:%d\n"
-    "#2  0x? in top () at prog.c:%d\n#3  0x? in main () at prog.c:%d\n" %
-    (FIRST, CALL, INTOP, MAIN),
-    "0x? in middle () at prog.c:%d\n%s" % (CALL, CALLTEXT),
-    "exited normally",
-]
-
-
 def check_tools(*tools):
     for tool in tools:
         if not shutil.which(tool):
@@ -207,8 +189,11 @@ TARGETS = {
     "sparcsolaris": dict(build=builder("sparcsolaris", "gdb-multiarch"),
                          plan=FRAME0, expect=FRAME0_EXPECT,
                          **emulator("sparcsolaris")),
-    "alpha": dict(build=builder("alpha", "gdb-multiarch", False), plan=LINES,
-                  expect=LINES_EXPECT, **emulator("alpha")),
+    "sparcsun": dict(build=builder("sparcsun", "gdb-multiarch"),
+                     plan=FRAME0, expect=FRAME0_EXPECT,
+                     **emulator("sparcsun")),
+    "alpha": dict(build=builder("alpha", "gdb-multiarch", False), plan=FULL,
+                  expect=FULL_EXPECT + STRUCT_EXPECT, **emulator("alpha")),
 }
 
 

@@ -1,7 +1,7 @@
 /* The program the debugger tests drive: parameters, locals of several
-   types, a static local, globals with and without an initializer, calls
-   three deep (top -> middle -> leaf) and a function returning a struct.
-   It needs no C library. */
+   types, a static local, globals with and without an initializer (longs
+   among them, 8 bytes on the alpha), calls three deep (top -> middle ->
+   leaf) and a function returning a struct.  It needs no C library. */
 struct point {
   int x;
   double y;
@@ -18,6 +18,8 @@ int inited = 7;
 int uninit;
 struct point gpt;
 char gname[] = "tov";
+long wide[3] = {1, -2, 3};
+unsigned long uwide = 4000000000UL;
 
 static int leaf(int n, double d, struct point p) {
   static int calls = 5;

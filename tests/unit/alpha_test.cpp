@@ -3,6 +3,7 @@
 
 #include "target.h"
 #include "alpha_matcher.h"
+#include "stab.h"
 
 TEST(Alpha, GrammarCounts) {
   EXPECT_EQ(ALPHA_NRULES, 254);
@@ -50,8 +51,12 @@ TEST(Alpha, Record) {
   EXPECT_TRUE(a.little_endian && a.wants_argb && a.left_to_right);
   EXPECT_FALSE(a.mulops_calls || a.wants_callb || a.wants_dag ||
                a.unsigned_char);
-  EXPECT_TRUE(!a.dbgblock && !a.dbgend && !a.dbgfuncend && !a.dbgtype);
-  EXPECT_TRUE(a.dbginit && a.dbgline && a.dbgsym && a.address && a.local);
+  // Debugging output is stabs, as on mips, sparc and x86/linux.
+  EXPECT_TRUE(a.dbgblock == stabblock && a.dbgend == stabend &&
+              !a.dbgfuncend && a.dbginit == stabinit &&
+              a.dbgline == stabline && a.dbgsym == stabsym &&
+              a.dbgtype == stabtype);
+  EXPECT_TRUE(a.address && a.local);
   EXPECT_TRUE(a.x.rmap && a.x.blkfetch && a.x.blkstore && a.x.blkloop &&
               a.x.doarg && a.x.targetreg && a.x.clobberregs &&
               a.x.emitspecial);

@@ -341,6 +341,52 @@ TEST_F(Gen, TemplatesChooseRulesByCost) {
   }
 }
 
+// The walks mkmatcher -w compiles for each rule mark and print the same
+// instructions as the walks over the matcher's tables: templates with
+// operands, symbols, the frame size, a trailing %, a leading move kept or
+// left out, and a special instruction.
+TEST_F(Gen, CompiledWalksPrintWhatTheTableWalksPrint) {
+  struct {
+    std::string tree, code;
+  } cases[] = {
+      {"(<< a 3)", "ld r2,a\nshl r2,3\nst r2,g\n"},
+      {"(<< a 32)", "ld r2,a\nshlv r2,r2,$32\nst r2,g\n"},
+      {"(~ a)", "ld r2,a\nneg r2,r2\nst r2,g\n"},
+      {"(+ 7 a)", "li r2,7\nld r1,a\nadd r2,r1\nst r2,g\n"},
+      {"(- (+ a 1) (<< b 2))",
+       "ld r2,a\nadd r2,$1\nld r1,b\nshl r1,2\nsub r2,r2,r1\nst r2,g\n"},
+  };
+  for (int compiled = 0; compiled < 2; compiled++) {
+    const char *how = compiled ? " (compiled walks)" : " (table walks)";
+    for (auto &c : cases) {
+      maketiny();
+      tinyIR.x._cover = compiled ? tiny_cover : nullptr;
+      tinyIR.x._emit = compiled ? tiny_emit : nullptr;
+      setregs(3);
+      EXPECT_EQ(gen({store("g", tree(c.tree))}), c.code) << c.tree << how;
+    }
+    maketiny();
+    tinyIR.x._cover = compiled ? tiny_cover : nullptr;
+    tinyIR.x._emit = compiled ? tiny_emit : nullptr;
+    framebytes = 24;
+    Node *call = op(CALLI4, addr("f"));
+    call->syms[0] = intconstsym(0);
+    Symbol *v = (varregs[0] = 0x8, regvar("v"));
+    EXPECT_EQ(gen({writereg(v, op(ADDI4, readreg(v), cnst(1))),
+                   store("g", call)}),
+              "add r3,$1\ncall f 0 24%\nst r0,g\n")
+        << how;
+    maketiny();
+    tinyIR.x._cover = compiled ? tiny_cover : nullptr;
+    tinyIR.x._emit = compiled ? tiny_emit : nullptr;
+    setregs(3);
+    EXPECT_EQ(gen({store("g", op(ADDI4, readreg(v), cnst(1)))}),
+              "mov r2,r3\nadd r2,$1\nst r2,g\n")
+        << how;
+    EXPECT_DEATH(nativegen(addr("g")), "op=ADDRGP4 at .* is corrupt") << how;
+  }
+}
+
 TEST_F(Gen, MoveKeptWhenFirstOperandStaysLive) {
   Symbol *v = (varregs[0] = 0x8, regvar("v"));
   EXPECT_STREQ(v->x.name, "r3");
