@@ -12,7 +12,9 @@ A case is a file NAME.c in a case directory, with optional companions:
   NAME.status  expected exit status       (missing: 0)
 Other files in the directory (headers, data) are fixtures.  Every case runs
 with the case directory as working directory and argv[0] set to the base name
-of the program, so messages that quote argv[0] are stable.
+of the program, so messages that quote argv[0] are stable; the directory's
+absolute path (which -g writes as the compilation directory) reads as
+{casedir} in the expected output, so a checkout anywhere gives the same text.
 
 usage: casetest.py PROGRAM CASEDIR [--update] [NAME...]
 """
@@ -56,6 +58,9 @@ def run_case(prog, casedir, name, update):
                               timeout=60)
     except subprocess.TimeoutExpired:
         return ["timed out"]
+    where = os.path.abspath(casedir).encode()
+    proc.stdout = proc.stdout.replace(where, b"{casedir}")
+    proc.stderr = proc.stderr.replace(where, b"{casedir}")
     if update:
         write(base + ".stdout", proc.stdout)
         write(base + ".stderr", proc.stderr)
