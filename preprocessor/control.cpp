@@ -1,9 +1,12 @@
 // Control lines: dispatch, #include, line control, #error, #pragma.
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unordered_map>
+
+#include <sys/stat.h>
 
 #include "pp.h"
 
@@ -77,9 +80,26 @@ static FILE *ct_open(const std::string &path, bool *skip) {
   return *skip ? nullptr : fopen(path.c_str(), "r");
 }
 
+// Folders (an include directory and the first folder of a name, such as
+// bits or sys) known to exist or not.  System headers name files in such
+// folders dozens of times and most include directories have none of
+// them: a name below a missing one is not looked for again.
+static std::unordered_map<std::string, bool> ct_folder;
+
+// Notes, once, whether the folder of a name not found exists.
+static void ct_notefolder(const std::string &folder) {
+  if (ct_folder.count(folder))
+    return;
+  struct stat st;
+  bool missing = stat(folder.c_str(), &st) != 0 &&
+                 (errno == ENOENT || errno == ENOTDIR);
+  ct_folder[folder] = !missing;
+}
+
 // Tries the include slots in order for a relative name.
 static FILE *ct_trydirs(const std::string &name, bool angle,
                         std::string *path, bool *skip) {
+  size_t sub = name.find('/');
   for (int i = 31; i >= 0; i--) {
     IncludeSlot &s = includeslots[i];
     if (!s.dir || s.deleted || (angle && !s.always))
@@ -87,9 +107,18 @@ static FILE *ct_trydirs(const std::string &name, bool angle,
     if (strlen(s.dir) + name.size() + 2 > CT_MAXPATH)
       continue;
     *path = std::string(s.dir) + "/" + name;
+    std::string folder;
+    if (sub != std::string::npos) {
+      folder = path->substr(0, path->size() - name.size() + sub);
+      auto it = ct_folder.find(folder);
+      if (it != ct_folder.end() && !it->second)
+        continue;
+    }
     FILE *f = ct_open(*path, skip);
     if (f || *skip)
       return f;
+    if (!folder.empty() && errno == ENOENT)
+      ct_notefolder(folder);
   }
   *skip = false;
   return nullptr;

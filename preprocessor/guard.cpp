@@ -77,7 +77,9 @@ static const PpToken *gd_opener(PpTokenRow *row, bool *viaif) {
 
 static bool gd_iselse(PpTokenRow *row) {
   const PpToken *t = row->first + 1;
-  return t < row->end &&
+  // Most directives of a guarded file are no #else or #elif: a name that
+  // does not begin with e is passed over without a lookup.
+  return t < row->end && t->len >= 4 && t->text[0] == 'e' &&
          (gd_keyword(t, KW_ELSE) || gd_keyword(t, KW_ELIF));
 }
 

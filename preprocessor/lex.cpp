@@ -4,14 +4,23 @@
 #include <cstring>
 #include <initializer_list>
 
+#include <sys/stat.h>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "pp.h"
 
 enum { LX_BUFSIZE = 32768, LX_READ = 4096, LX_MORE = 254, LX_EOF = 253 };
+enum { LX_WHOLEMAX = 1 << 20 };
 // Room kept behind the data: the four marker bytes and the byte read
 // ahead when a block ends in a carriage return.
 enum { LX_SLACK = 8 };
 enum { LX_LETTERS = 2, LX_DIGITS = 3, LX_ALL = 5 };
-enum { LX_LOOK = 0x40 };
+// Action flags: LX_LOOK, a byte that may begin a trigraph or a splice;
+// LX_MARK, a byte that is a marker when it lies behind the data.
+enum { LX_LOOK = 0x40, LX_MARK = 0x4000 };
 
 int quicklook[64];
 static int16_t lextable[256][32];
@@ -191,6 +200,10 @@ void buildlextable() {
     int code = t.next;
     for (int i = 0; i < 4 && t.cls[i]; i++) {
       int c = t.cls[i];
+      if (c > LX_ALL) {  // one byte: its entry alone
+        lextable[c][t.state] = (int16_t)code;
+        continue;
+      }
       for (int b = 0; b < 256; b++) {
         bool in = c == LX_ALL ? true
                   : c == LX_LETTERS
@@ -207,9 +220,10 @@ void buildlextable() {
       int16_t e = lextable[b][s];
       lextable[b][s] = (int16_t)(e >= 0 ? ~(e | LX_LOOK) : ~(~e | LX_LOOK));
     }
-    lextable[LX_MORE][s] = (int16_t)~41;
+    lextable[LX_MORE][s] = (int16_t)~(41 | LX_MARK);
     if (lextable[LX_EOF][s] >= 0)
       lextable[LX_EOF][s] = (int16_t)~(34 | (TK_END << 7));
+    lextable[LX_EOF][s] = (int16_t)~(~lextable[LX_EOF][s] | LX_MARK);
   }
   for (int b : {(int)'\n', (int)'"', (int)'\'', (int)'/', (int)'\\', (int)'?',
                 (int)LX_MORE, (int)LX_EOF})
@@ -220,13 +234,26 @@ void buildlextable() {
 
 InputSource *cursource;
 
+// A regular file gets a buffer that holds all of it (up to LX_WHOLEMAX:
+// a larger one is read that much at a time), and is read in as few system
+// calls as its size allows; other files (a pipe, a terminal) are read a
+// block at a time.
+static void lx_sizebuffer(InputSource *s, FILE *file) {
+  struct stat st;
+  s->cap = LX_BUFSIZE;
+  s->whole = fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode);
+  if (s->whole)
+    while (s->cap < (size_t)st.st_size + LX_READ && s->cap < LX_WHOLEMAX)
+      s->cap *= 2;
+}
+
 void pushsource(const char *name, FILE *file, const char *text) {
   InputSource *s;
   size_t len = text ? strlen(text) : 0;
   if (file) {
     s = (InputSource *)ppalloc(sizeof *s);
-    s->base = (unsigned char *)ppalloc(LX_BUFSIZE + LX_SLACK);
-    s->cap = LX_BUFSIZE;
+    lx_sizebuffer(s, file);
+    s->base = (unsigned char *)ppalloc(s->cap + LX_SLACK);
     size_t n = strlen(name) + 1;
     s->name = (char *)memcpy(ppalloc(n), name, n);
     s->ownsname = true;
@@ -239,7 +266,9 @@ void pushsource(const char *name, FILE *file, const char *text) {
     memcpy(s->base, text, len);
     s->name = (char *)name;
     s->ownsname = false;
+    s->whole = false;
   }
+  s->drained = false;
   s->pos = s->base;
   s->limit = s->base + len;
   s->limit[0] = s->limit[1] = LX_MORE;
@@ -319,9 +348,11 @@ static void lx_readerror(InputSource *s) {
 // Reads a block from the file at the data end; a block ending in a
 // carriage return takes one more byte so that a CR LF pair is never split.
 static size_t lx_read(InputSource *s) {
-  size_t n = fread(s->limit, 1, LX_READ, s->file);
-  if (n < LX_READ && ferror(s->file))
+  size_t want = s->whole ? s->cap - (s->limit - s->base) : (size_t)LX_READ;
+  size_t n = fread(s->limit, 1, want, s->file);
+  if (n < want && ferror(s->file))
     lx_readerror(s);
+  s->drained = s->whole && n < want && feof(s->file);
   if (n && s->limit[n - 1] == '\r') {
     int c = getc(s->file);
     if (c != EOF)
@@ -337,7 +368,7 @@ static size_t lx_read(InputSource *s) {
 // Reads more data behind the buffered data; returns the count read.
 int refill(InputSource *s) {
   size_t n = 0;
-  if (s->file && !s->ended) {
+  if (s->file && !s->ended && !s->drained) {
     lx_grow(s);
     n = lx_read(s);
   }
@@ -357,22 +388,60 @@ bool quicktest(const PpToken *t) {
   return quicklook[t->text[0] & 63] >> (t->len == 1 ? 0 : t->text[1] & 31) & 1;
 }
 
+enum { LX_BLOCKCOMMENT = 9, LX_LINECOMMENT = 11 };
+
+// Comments are much of the text of system headers.  Returns the first
+// byte from p on that may end a run of comment text (an asterisk, a
+// newline, a byte that may begin a trigraph or a splice, or a marker
+// byte); sixteen bytes are looked at a time while sixteen bytes of data
+// are left, the rest is left to the caller's byte loop.
+static unsigned char *lx_commentrun(unsigned char *p,
+                                    const unsigned char *limit) {
+#ifdef __SSE2__
+  const __m128i star = _mm_set1_epi8('*'), nl = _mm_set1_epi8('\n'),
+                quest = _mm_set1_epi8('?'), bslash = _mm_set1_epi8('\\'),
+                eof = _mm_set1_epi8((char)LX_EOF),
+                more = _mm_set1_epi8((char)LX_MORE);
+  while (limit - p >= 16) {
+    __m128i v = _mm_loadu_si128((const __m128i *)p);
+    __m128i m = _mm_or_si128(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, star),
+                                  _mm_cmpeq_epi8(v, nl)),
+                     _mm_or_si128(_mm_cmpeq_epi8(v, quest),
+                                  _mm_cmpeq_epi8(v, bslash))),
+        _mm_or_si128(_mm_cmpeq_epi8(v, eof), _mm_cmpeq_epi8(v, more)));
+    int bits = _mm_movemask_epi8(m);
+    if (bits)
+      return p + __builtin_ctz((unsigned)bits);
+    p += 16;
+  }
+#else
+  (void)limit;
+#endif
+  return p;
+}
+
 // Makes n bytes available from pos on, or stops at the end of input.
 static void lx_need(InputSource *s, int n) {
   while (s->limit - s->pos < n && !s->ended)
     refill(s);
 }
 
-static void lx_remove(InputSource *s, unsigned char *at, int n) {
-  memmove(at, at + n, (s->limit + 4) - (at + n));
-  s->limit -= n;
+// Drops the n bytes before at by moving the bytes of the token being read
+// (its whitespace and text so far, which end at at) up over them: the
+// cost is that of the token, not of the data buffered behind it.
+static void lx_remove(InputSource *s, PpToken *tp, unsigned char *at, int n) {
+  unsigned char *start = tp->text - tp->spacelen;
+  memmove(start + n, start, at - n - start);
+  tp->text += n;
+  s->pos = at;
 }
 
 // Trigraphs and splices, looked at before the byte is handled; returns
 // true when the buffer was changed and the byte must be read again.  The
 // buffer may grow while more bytes are read: the caller reloads its read
 // position from the source.
-static bool lx_lookfirst(InputSource *s, int c) {
+static bool lx_lookfirst(InputSource *s, PpToken *tp, int c) {
   if (c == '?') {
     lx_need(s, 3);
     unsigned char *p = s->pos;
@@ -382,15 +451,15 @@ static bool lx_lookfirst(InputSource *s, int c) {
     const char *f = (const char *)memchr(from, p[2], 9);
     if (!f)
       return false;
-    p[0] = (unsigned char)to[f - from];
-    lx_remove(s, p + 1, 2);
+    p[2] = (unsigned char)to[f - from];
+    lx_remove(s, tp, p + 2, 2);
     return true;
   }
   lx_need(s, 2);
   unsigned char *p = s->pos;
   if (s->limit - p < 2 || p[1] != '\n')
     return false;
-  lx_remove(s, p, 2);
+  lx_remove(s, tp, p + 2, 2);
   s->linesread++;
   return true;
 }
@@ -411,10 +480,30 @@ static void lx_newtoken(PpToken *tp, unsigned char *p) {
   tp->text = p;
 }
 
+// How many tokens of a row in a group not taken matter, now that the row
+// has one or more: the first of a line that is no directive; the # and
+// the name of a directive other than #elif and #else, as only the name
+// decides what a directive does there; every token of an #elif or #else
+// (either may end the skipping) or of a # without a name (-1); 0 while
+// that is not known yet.
+static int lx_skippedkeep(PpTokenRow *row) {
+  if (row->first->kind != TK_SHARP)
+    return 1;
+  if (row->end - row->first < 2)
+    return 0;
+  const PpToken *t = row->first + 1;
+  if (t->kind != TK_NAME)
+    return -1;
+  NameEntry *np = findname(t, false);
+  bool ends = np && (np->flags & NF_KEYWORD) &&
+              (np->code == KW_ELIF || np->code == KW_ELSE);
+  return ends ? -1 : 2;
+}
+
 // Reads tokens up to and including the next newline (or the end of input)
 // and appends them to the row; returns nonzero when a name may be a macro.
-// A skipped row that does not begin with # keeps only its first token and
-// its newline; the bytes between are read for their effects alone.
+// A skipped row keeps only the tokens that matter (lx_skippedkeep) and its
+// newline; the bytes between are read for their effects alone.
 static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
   InputSource *s = cursource;
   lx_row = nullptr;  // a row begun here is empty until its first token
@@ -422,7 +511,7 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
   if (startrow) {
     s->linesread = 0;
     if (s->pos < s->limit) {
-      if (s->pos - s->base >= 24576)
+      if ((size_t)(s->pos - s->base) >= s->cap - s->cap / 4)
         lx_compact(s, s->base);
     } else {
       s->pos = s->limit = s->base;
@@ -431,6 +520,7 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
   }
   int quick = 0;
   int state = 0;
+  int keep = skipped ? 0 : -1;
   unsigned char *p = s->pos;
   size_t callstart = row->end - row->first;
   PpToken *tp = newslot(row);
@@ -441,22 +531,24 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
     int e = lextable[*p][state];
     // Bytes 253 and 254 inside the data are ordinary bytes; only the
     // marker bytes behind the data end a block or the input.
-    if (e < 0 && *p >= LX_EOF && *p <= LX_MORE && p < s->limit)
-      e = lextable[255][state];
+    if (e < 0 && (~e & LX_MARK))
+      e = p < s->limit ? lextable[255][state] : ~(~e & ~LX_MARK);
     if (e >= 0) {
       // A run of bytes that keep the state (names, comments, literals,
-      // blanks) is taken in one tight loop.
+      // blanks) is taken in one tight loop, from the byte after the one
+      // that entered the state on.
       p++;
-      if (e == state)
-        while (lextable[*p][e] == e)
-          p++;
+      if (e == LX_BLOCKCOMMENT || e == LX_LINECOMMENT)
+        p = lx_commentrun(p, s->limit);
+      while (lextable[*p][e] == e)
+        p++;
       state = e;
       continue;
     }
     int code = ~e;
     if (code & LX_LOOK) {
       s->pos = p;
-      bool again = lx_lookfirst(s, *p);
+      bool again = lx_lookfirst(s, row->end, *p);
       p = s->pos;
       tp = row->end;
       if (again)
@@ -525,7 +617,7 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
     case 38:
       s->linesread++;
       p++;
-      if (p - s->base >= 28672) {
+      if ((size_t)(p - s->base) >= s->cap - s->cap / 8) {
         s->pos = p;
         lx_compact(s, tp->text);
         p = s->pos;
@@ -560,8 +652,10 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
     // a token is complete: start the next one
     row->end++;
     state = 0;
-    if (skipped && row->first->kind != TK_SHARP) {
-      row->end = row->first + 1;
+    if (keep == 0)
+      keep = lx_skippedkeep(row);
+    if (keep > 0) {
+      row->end = row->first + keep;
       while (!lx_skipstop[*p])
         p++;
     }

@@ -4,28 +4,47 @@
 
 #include "pp.h"
 
-enum { MC_BUCKETS = 128, MC_MAXARGS = 31, MC_STRBUF = 512 };
+// The name table holds every name met in a directive or the -D options
+// (system headers bring thousands), so it has many chains and a hash that
+// spreads names which share their letters.
+enum { MC_BUCKETS = 4096, MC_MAXARGS = 31, MC_STRBUF = 512 };
 
 static NameEntry *mc_table[MC_BUCKETS];
 NameEntry *definedentry;
 
+// Mixes the first and the last bytes of the name (eight of each, or four
+// of a shorter one, or all of one under four) with its length: a few
+// instructions whatever the name's length.
 static unsigned mc_hash(const unsigned char *p, int len) {
-  unsigned h = 0;
-  while (len-- > 0)
-    h += *p++;
-  return h % MC_BUCKETS;
+  uint64_t a = 0, b = 0;
+  if (len >= 8) {
+    memcpy(&a, p, 8);
+    memcpy(&b, p + len - 8, 8);
+  } else if (len >= 4) {
+    uint32_t x, y;
+    memcpy(&x, p, 4);
+    memcpy(&y, p + len - 4, 4);
+    a = x;
+    b = y;
+  } else {
+    for (int i = 0; i < len; i++)
+      a = a << 8 | p[i];
+  }
+  uint64_t h = (a * 0x9E3779B97F4A7C15ull ^ b) * 0xC2B2AE3D27D4EB4Full;
+  return (unsigned)((h >> 40) ^ (uint64_t)len) & (MC_BUCKETS - 1);
 }
 
 static NameEntry *mc_enter(const unsigned char *p, int len) {
   static uint32_t count;
-  NameEntry *np = (NameEntry *)ppalloc(sizeof *np);
+  NameEntry *np = (NameEntry *)keepalloc(sizeof *np);
   np->id = ++count;
   unsigned h = mc_hash(p, len);
-  np->name = (char *)ppalloc(len + 1);
+  np->name = (char *)keepalloc(len + 1);
   memcpy(np->name, p, len);
   np->name[len] = 0;
   np->len = len;
   np->body = np->params = nullptr;
+  np->argat = nullptr;
   np->code = 0;
   np->flags = 0;
   np->next = mc_table[h];
@@ -60,7 +79,7 @@ static PpTokenRow *mc_onetoken(int kind, const char *text) {
 }
 
 static void mc_freedef(PpTokenRow *row) {
-  if (row) {
+  if (row && !row->kept) {
     freerow(row);
     free(row);
   }
@@ -123,6 +142,7 @@ struct HsNode {
   NameEntry *entry;
   uint64_t mask;
   uint32_t minid, maxid;
+  uint32_t size;  // number of members
 };
 
 static HsNode *hs_nodes;
@@ -161,7 +181,9 @@ static bool hs_lookup(int op, uint32_t a, uint32_t b, uint32_t *r) {
   return true;
 }
 
-static void hs_remember(int op, uint32_t a, uint32_t b, uint32_t r) {
+// Makes room for one more result, so that a slot found now stays valid
+// until it is filled.
+static void hs_reserve() {
   if (2 * (hs_cacheused + 1) > hs_cachecap) {
     HsSlot *old = hs_cache;
     uint32_t oldcap = hs_cachecap;
@@ -176,16 +198,23 @@ static void hs_remember(int op, uint32_t a, uint32_t b, uint32_t r) {
       }
     free(old);
   }
-  HsSlot *sl = hs_slot(op, a, b);
+}
+
+static void hs_fill(HsSlot *sl, int op, uint32_t a, uint32_t b, uint32_t r) {
   if (sl->gen != hs_gen)
     hs_cacheused++;
   *sl = {a, b, r, hs_gen, (uint8_t)op};
 }
 
+static void hs_remember(int op, uint32_t a, uint32_t b, uint32_t r) {
+  hs_reserve();
+  hs_fill(hs_slot(op, a, b), op, a, b, r);
+}
+
 void hideinit() {
   hs_cap = 1024;
   hs_nodes = (HsNode *)ppalloc(hs_cap * sizeof *hs_nodes);
-  hs_nodes[0] = {0, nullptr, 0, UINT32_MAX, 0};
+  hs_nodes[0] = {0, nullptr, 0, UINT32_MAX, 0, 0};
   hs_count = 1;
   hs_cachecap = 1024;
   hs_cache = (HsSlot *)ppalloc(hs_cachecap * sizeof *hs_cache);
@@ -239,30 +268,25 @@ static NameEntry **hs_list(uint32_t set, uint32_t *n) {
 uint32_t hideadd(uint32_t set, NameEntry *entry) {
   if (hidecontains(set, entry))
     return set;
-  uint32_t r;
-  if (hs_lookup(HS_ADD, set, entry->id, &r))
-    return r;
+  hs_reserve();
+  HsSlot *sl = hs_slot(HS_ADD, set, entry->id);
+  if (sl->gen == hs_gen)
+    return sl->value;
   if (hs_count == hs_cap) {
     hs_cap *= 2;
     hs_nodes = (HsNode *)ppgrow(hs_nodes, hs_cap * sizeof *hs_nodes);
   }
   const HsNode &p = hs_nodes[set];
-  r = hs_count++;
+  uint32_t r = hs_count++;
   hs_nodes[r] = {set, entry, p.mask | hs_bit(entry),
                  entry->id < p.minid ? entry->id : p.minid,
-                 entry->id > p.maxid ? entry->id : p.maxid};
-  hs_remember(HS_ADD, set, entry->id, r);
+                 entry->id > p.maxid ? entry->id : p.maxid, p.size + 1};
+  hs_fill(sl, HS_ADD, set, entry->id, r);
   return r;
 }
 
-// Copies the members out before adding: hideadd may grow the node table.
-static NameEntry **hs_copy(uint32_t set, uint32_t *n) {
-  NameEntry **m = hs_list(set, n);
-  NameEntry **c = (NameEntry **)workalloc((*n + 1) * sizeof *c);
-  memcpy(c, m, (*n + 1) * sizeof *c);
-  return c;
-}
-
+// Only the members of a set matter, not which node holds them: the
+// members of the smaller set are added to the larger one.
 uint32_t hideunion(uint32_t first, uint32_t second) {
   if (second == 0 || first == second)
     return first;
@@ -271,11 +295,11 @@ uint32_t hideunion(uint32_t first, uint32_t second) {
   uint32_t r;
   if (hs_lookup(HS_UNION, first, second, &r))
     return r;
-  uint32_t n;
-  NameEntry **m = hs_copy(second, &n);
-  r = first;
-  for (uint32_t i = 0; i < n; i++)
-    r = hideadd(r, m[i]);
+  bool secondsmaller = hs_nodes[second].size <= hs_nodes[first].size;
+  r = secondsmaller ? first : second;
+  // Walked by node number: hideadd may move the node table.
+  for (uint32_t k = secondsmaller ? second : first; k; k = hs_nodes[k].parent)
+    r = hideadd(r, hs_nodes[k].entry);
   hs_remember(HS_UNION, first, second, r);
   return r;
 }
@@ -287,12 +311,10 @@ static uint32_t hs_intersect(uint32_t a, uint32_t b) {
   uint32_t r;
   if (hs_lookup(HS_INTER, a, b, &r))
     return r;
-  uint32_t n;
-  NameEntry **m = hs_copy(a, &n);
   r = 0;
-  for (uint32_t i = 0; i < n; i++)
-    if (hidecontains(b, m[i]))
-      r = hideadd(r, m[i]);
+  for (uint32_t k = a; k; k = hs_nodes[k].parent)
+    if (hidecontains(b, hs_nodes[k].entry))
+      r = hideadd(r, hs_nodes[k].entry);
   hs_remember(HS_INTER, a, b, r);
   return r;
 }
@@ -310,7 +332,42 @@ NameEntry *const *hidemembers(uint32_t set) {
   return m;
 }
 
+// The index of the parameter the token names, or -1.
+static int mc_paramindex(PpTokenRow *params, const PpToken *t) {
+  if (t->kind != TK_NAME)
+    return -1;
+  for (PpToken *p = params->first; p < params->end; p++)
+    if (p->len == t->len && memcmp(p->text, t->text, t->len) == 0)
+      return (int)(p - params->first);
+  return -1;
+}
+
+// Which body tokens name parameters, found once when the macro is
+// defined instead of at every call.
+static int8_t *mc_argpositions(PpTokenRow *body, PpTokenRow *params) {
+  if (!params)
+    return nullptr;
+  int n = (int)(body->end - body->first);
+  int8_t *at = (int8_t *)keepalloc(n);
+  for (int k = 0; k < n; k++)
+    at[k] = (int8_t)mc_paramindex(params, body->first + k);
+  return at;
+}
+
 // ---- definitions
+
+// Gives the name its new definition.
+static void mc_setbody(NameEntry *np, PpTokenRow *body, PpTokenRow *params) {
+  mc_freedef(np->body);
+  mc_freedef(np->params);
+  np->body = body;
+  np->params = params;
+  np->argat = mc_argpositions(body, params);
+  np->flags = (uint8_t)((np->flags & ~NF_PASTES) | NF_DEFINED);
+  for (PpToken *t = body->first; t < body->end; t++)
+    if (t->kind == TK_PASTE)
+      np->flags |= NF_PASTES;
+}
 
 void definemacro(PpTokenRow *row) {
   PpToken *tp = row->cur + 1;
@@ -328,7 +385,7 @@ void definemacro(PpTokenRow *row) {
   PpTokenRow *params = nullptr;
   if (tp < row->end && tp->kind == TK_LPAREN && tp->spacelen == 0) {
     PpTokenRow plist;
-    initrow(&plist, 4);
+    scratchrow(&plist, 4);
     tp++;
     if (tp < row->end && tp->kind != TK_RPAREN) {
       for (;;) {
@@ -358,7 +415,7 @@ void definemacro(PpTokenRow *row) {
       return;
     }
     tp++;
-    params = ownedcopy(&plist, true);
+    params = ownedcopy(&plist);
     freerow(&plist);
   }
   PpTokenRow rest = *row;
@@ -366,7 +423,7 @@ void definemacro(PpTokenRow *row) {
   if (rest.end > rest.cur &&
       (rest.end[-1].kind == TK_NEWLINE || rest.end[-1].kind == TK_END))
     rest.end--;
-  PpTokenRow *body = ownedcopy(&rest, true);
+  PpTokenRow *body = ownedcopy(&rest);
   if (np->flags & NF_DEFINED) {
     bool differ = (params == nullptr) != (np->params == nullptr) ||
                   !np->body || rowsdiffer(body, np->body) ||
@@ -374,11 +431,7 @@ void definemacro(PpTokenRow *row) {
     if (differ)
       ppdiag(PP_ERROR, "Macro redefinition of %t", nametok);
   }
-  mc_freedef(np->body);
-  mc_freedef(np->params);
-  np->body = body;
-  np->params = params;
-  np->flags |= NF_DEFINED;
+  mc_setbody(np, body, params);
 }
 
 void undefine(PpTokenRow *row) {
@@ -416,31 +469,17 @@ void cmdlinedefine(PpTokenRow *row, int letter) {
     if (rest.end > rest.cur &&
         (rest.end[-1].kind == TK_END || rest.end[-1].kind == TK_NEWLINE))
       rest.end--;
-    body = ownedcopy(&rest, true);
+    body = ownedcopy(&rest);
   } else {
     ppdiag(PP_FATAL, "Illegal -D or -U argument %r", row);
     return;
   }
-  NameEntry *np = findname(tp, true);
-  mc_freedef(np->body);
-  mc_freedef(np->params);
-  np->body = body;
-  np->params = nullptr;
-  np->flags |= NF_DEFINED;
+  mc_setbody(findname(tp, true), body, nullptr);
 }
 
 // ---- expansion
 
 static void mc_expandcall(PpTokenRow *row, NameEntry *np);
-
-static int mc_paramindex(NameEntry *np, PpToken *t) {
-  if (t->kind != TK_NAME || !np->params)
-    return -1;
-  for (PpToken *p = np->params->first; p < np->params->end; p++)
-    if (p->len == t->len && memcmp(p->text, t->text, t->len) == 0)
-      return (int)(p - np->params->first);
-  return -1;
-}
 
 // Turns `defined X` or `defined(X)` into the #if operator and operand.
 static void mc_defined(PpTokenRow *row) {
@@ -682,7 +721,7 @@ static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
     // system's own headers expect (glibc's __STRING of an empty prefix).
     PpTokenRow none = *row;
     none.cur = none.end = row->first + rp;
-    args[(*nargs)++] = ownedcopy(&none, false);
+    args[(*nargs)++] = argumentcopy(&none);
   } else if (rp > lp + 1) {
     size_t start = lp + 1;
     depth = 0;
@@ -703,7 +742,7 @@ static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
       PpTokenRow part = *row;
       part.cur = row->first + start;
       part.end = row->first + k;
-      args[(*nargs)++] = ownedcopy(&part, false);
+      args[(*nargs)++] = argumentcopy(&part);
       start = k + 1;
     }
   }
@@ -754,7 +793,7 @@ static PpTokenRow *mc_stringize(PpTokenRow *arg) {
 static unsigned char mc_pmtext[2] = {' ', 0};
 static PpToken mc_pmtoken = {TK_SPACE, 0, 0, 0, 0, mc_pmtext + 1};
 static PpTokenRow mc_placemarker = {&mc_pmtoken, &mc_pmtoken, &mc_pmtoken + 1,
-                                    1, nullptr, false};
+                                    1, nullptr, false, false};
 
 // The first token of a replacement stands where the replaced token stood:
 // it has whitespace before it for stringizing exactly when that token had.
@@ -764,49 +803,96 @@ static void mc_inheritwhite(PpToken *t, const PpToken *from) {
   t->flags = (uint8_t)(white ? t->flags | TF_WHITE : t->flags & ~TF_WHITE);
 }
 
-// Replaces ntok tokens at the body's cur; the first inserted token takes
-// the whitespace of the first replaced one.
-static void mc_replace(PpTokenRow *body, int ntok, PpTokenRow *src) {
-  PpToken from = *body->cur;
-  PpToken *at = body->cur;
-  size_t i = at - body->first;
-  replacetokens(body, ntok, src);
-  if (src->end > src->first)
-    mc_inheritwhite(body->first + i, &from);
+// Whether expanding the row would change it: a name in it is a macro or
+// built-in name not hidden from its token.
+static bool mc_hasmacro(PpTokenRow *row) {
+  for (PpToken *t = row->first; t < row->end; t++) {
+    NameEntry *np;
+    if (t->kind == TK_NAME && quicktest(t) && (np = findname(t, false)) &&
+        (np->flags & (NF_DEFINED | NF_BUILTIN)) &&
+        !hidecontains(t->hideid, np))
+      return true;
+  }
+  return false;
 }
 
-static void mc_substitute(NameEntry *np, PpTokenRow *body, PpTokenRow **args) {
-  body->cur = body->first;
-  while (body->cur < body->end) {
-    PpToken *t = body->cur;
+// The argument i fully expanded, in work memory.  An argument without a
+// macro name stands for itself, and one used several times is expanded
+// once, unless that expansion said something: then each use repeats it,
+// diagnostics and all.
+static PpTokenRow *mc_expandedarg(PpTokenRow **args, PpTokenRow **expanded,
+                                  int i) {
+  if (expanded[i])
+    return expanded[i];
+  if (!mc_hasmacro(args[i]))
+    return expanded[i] = args[i];
+  PpTokenRow *ex = (PpTokenRow *)workalloc(sizeof *ex);
+  duprow(ex, args[i]);
+  int diags = diagcount;
+  expandmacros(ex, "<macro>");
+  if (diagcount == diags)
+    expanded[i] = ex;
+  return ex;
+}
+
+// Appends the tokens of src to out as the replacement of the definition
+// token from; they are spaced against what comes before them, and the
+// first stands where from stood.
+static void mc_appendreplacement(PpTokenRow *out, PpTokenRow *src,
+                                 const PpToken *from) {
+  int n = (int)(src->end - src->first);
+  while (out->end + n > out->first + out->capacity)
+    enlargerow(out);
+  if (n == 0)
+    return;
+  PpToken *at = out->end;
+  memcpy(at, src->first, n * sizeof(PpToken));
+  out->end += n;
+  out->cur = at;
+  fixspacing(out);
+  mc_inheritwhite(at, from);
+}
+
+// Builds the body with the arguments in place of the parameters, token by
+// token after the definition's.  A token that follows a replacement is
+// spaced against the replacement's last token (or, after an empty one,
+// against what came before it).
+static void mc_substitute(NameEntry *np, PpTokenRow *out, PpTokenRow **args) {
+  PpTokenRow *expanded[MC_MAXARGS] = {};
+  const PpToken *def = np->body->first;
+  int n = (int)(np->body->end - def);
+  scratchrow(out, n + 8);
+  bool respace = false;
+  for (int k = 0; k < n; k++) {
+    const PpToken *t = def + k;
     int i;
-    if (t->kind == TK_SHARP) {
-      if (t + 1 < body->end && (i = mc_paramindex(np, t + 1)) >= 0) {
-        PpTokenRow *s = mc_stringize(args[i]);
-        mc_replace(body, 2, s);
-      } else {
-        ppdiag(PP_ERROR, "# not followed by macro parameter");
-        body->cur++;
+    PpTokenRow *src;
+    if (t->kind == TK_SHARP && k + 1 < n && (i = np->argat[k + 1]) >= 0) {
+      src = mc_stringize(args[i]);
+      mc_appendreplacement(out, src, t);
+      k++;
+      respace = true;
+      continue;
+    }
+    if (t->kind == TK_SHARP)
+      ppdiag(PP_ERROR, "# not followed by macro parameter");
+    if (t->kind == TK_SHARP || (i = np->argat[k]) < 0) {
+      *newslot(out) = *t;
+      out->end++;
+      if (respace) {
+        out->cur = out->end - 1;
+        fixspacing(out);
+        respace = false;
       }
       continue;
     }
-    if ((i = mc_paramindex(np, t)) < 0) {
-      body->cur++;
-      continue;
-    }
-    if ((t + 1 < body->end && t[1].kind == TK_PASTE) ||
-        (t > body->first && t[-1].kind == TK_PASTE)) {
-      if (args[i]->end == args[i]->first)
-        mc_replace(body, 1, &mc_placemarker);
-      else
-        mc_replace(body, 1, args[i]);
-      continue;
-    }
-    PpTokenRow ex;
-    duprow(&ex, args[i]);
-    expandmacros(&ex, "<macro>");
-    mc_replace(body, 1, &ex);
-    freerow(&ex);
+    if ((k + 1 < n && t[1].kind == TK_PASTE) ||
+        (out->end > out->first && out->end[-1].kind == TK_PASTE))
+      src = args[i]->end == args[i]->first ? &mc_placemarker : args[i];
+    else
+      src = mc_expandedarg(args, expanded, i);
+    mc_appendreplacement(out, src, t);
+    respace = true;
   }
 }
 
@@ -828,7 +914,7 @@ static void mc_pastetokens(PpTokenRow *body) {
     PpToken *l = t - 1, *r = t + 1;
     if (l->kind == TK_SPACE || r->kind == TK_SPACE) {
       PpToken keep = l->kind == TK_SPACE ? *r : *l;
-      PpTokenRow one = {&keep, &keep, &keep + 1, 1, nullptr, false};
+      PpTokenRow one = {&keep, &keep, &keep + 1, 1, nullptr, false, false};
       body->cur = l;
       replacetokens(body, 3, &one);
       continue;
@@ -875,19 +961,67 @@ static void mc_keepresult(PpTokenRow *copy) {
   mc_result.end = mc_result.first + n;
 }
 
-// Builds the replacement of the call at cur in work memory (body copy,
-// arguments and their expansions), which is given back once the result
-// is kept; then the call is replaced.  Reading an argument list may add
-// one token to the row (the end of a text source): room for it is made
-// first, so that the row never grows into the memory given back.
+// Gives the tokens of a call's replacement their hide sets.  The
+// replacement hides the name and whatever hid both the name and the
+// call's closing parenthesis: names the call's own tokens brought in from
+// elsewhere are expanded again on rescan.
+static void mc_hidecall(PpTokenRow *row, NameEntry *np, int ntok,
+                        PpTokenRow *copy) {
+  uint32_t h = row->cur->hideid;
+  if (np->params)
+    h = hs_intersect(h, row->cur[ntok - 1].hideid);
+  h = hideadd(h, np);
+  // Neighbouring tokens mostly came in together and share a set: the
+  // last union is kept at hand.
+  uint32_t from = 0, to = h;
+  for (PpToken *t = copy->first; t < copy->end; t++) {
+    if (t->hideid == 0) {
+      t->hideid = h;
+      continue;
+    }
+    if (t->hideid != from) {
+      from = t->hideid;
+      to = hideunion(from, h);
+    }
+    t->hideid = to;
+  }
+}
+
+// An object-like macro without ##: its body goes into the row as it is,
+// each token hidden by the name's set and the name.
+static void mc_expandobject(PpTokenRow *row, NameEntry *np) {
+  if (row->cur + 1 >= row->end)
+    mc_pull(row);  // the token after the name is spaced against the body
+  PpTokenRow *body = np->body;
+  int n = (int)(body->end - body->first);
+  uint32_t h = n ? hideadd(row->cur->hideid, np) : 0;
+  PpToken name = *row->cur;
+  size_t at = row->cur - row->first;
+  replacetokens(row, 1, body);
+  row->cur = row->first + at;
+  for (PpToken *t = row->cur; t < row->cur + n; t++)
+    t->hideid = h;
+  if (n)
+    mc_inheritwhite(row->cur, &name);
+}
+
+// Replaces the call at cur.  Other than for a plain object-like macro,
+// the replacement is built in work memory (the body with the arguments
+// and their expansions, the pasted tokens), which is given back once the
+// row has it.  Reading an argument list may add one token to the row (the
+// end of a text source): room for it is made first, so that the row never
+// grows into the memory given back.
 static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
   if (row->inscratch && row->end >= row->first + row->capacity)
     enlargerow(row);
+  if (!np->params && !(np->flags & NF_PASTES))
+    return mc_expandobject(row, np);
   WorkMark mark = workmark();
   PpTokenRow copy;
-  duprow(&copy, np->body);
   int ntok = 1;
-  if (np->params) {
+  if (!np->params)
+    duprow(&copy, np->body);
+  else {
     PpTokenRow *args[MC_MAXARGS];
     int nargs;
     ntok = mc_collectargs(row, np, args, &nargs);
@@ -910,21 +1044,23 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
   if (row->cur + ntok >= row->end)
     mc_pull(row);
   mc_pastetokens(&copy);
-  // The replacement hides the name and whatever hid both the name and the
-  // call's closing parenthesis: names the call's own tokens brought in
-  // from elsewhere are expanded again on rescan.
-  uint32_t h = row->cur->hideid;
-  if (np->params)
-    h = hs_intersect(h, row->cur[ntok - 1].hideid);
-  h = hideadd(h, np);
-  for (PpToken *t = copy.first; t < copy.end; t++)
-    t->hideid = t->hideid == 0 ? h : hideunion(t->hideid, h);
-  mc_keepresult(&copy);
-  workrelease(mark);
+  if (copy.end > copy.first)
+    mc_hidecall(row, np, ntok, &copy);
+  // A row in work memory may grow into what is given back: it takes the
+  // replacement from a copy kept outside.  Any other row takes it at
+  // once, and the work memory is given back after.
+  PpTokenRow *result = &copy;
+  if (row->inscratch) {
+    mc_keepresult(&copy);
+    workrelease(mark);
+    result = &mc_result;
+  }
   PpToken name = *row->cur;
   size_t at = row->cur - row->first;
-  replacetokens(row, ntok, &mc_result);
+  replacetokens(row, ntok, result);
   row->cur = row->first + at;
-  if (mc_result.end > mc_result.first)
+  if (result->end > result->first)
     mc_inheritwhite(row->cur, &name);
+  if (!row->inscratch)
+    workrelease(mark);
 }

@@ -108,7 +108,9 @@ struct ScratchChunk {
 struct Arena {
   ScratchChunk *chunks;
   int count, cap, cur;
-  size_t off;
+  // The free part of chunk cur while it is in use: most allocations are
+  // only a comparison and an addition.
+  unsigned char *next, *end;
 };
 
 static Arena sc_text, sc_work;
@@ -127,18 +129,44 @@ static void sc_insert(Arena *a, int at, size_t size) {
   a->count++;
 }
 
-static unsigned char *sc_alloc(Arena *a, size_t n) {
-  n = (n + 7) & ~(size_t)7;  // keeps records placed here aligned
-  if (a->count == 0)
-    sc_insert(a, 0, SC_CHUNK);
-  while (a->off + n > a->chunks[a->cur].size) {
-    if (a->cur + 1 >= a->count || a->chunks[a->cur + 1].size < n)
-      sc_insert(a, a->cur + 1, n > (size_t)SC_CHUNK ? n : (size_t)SC_CHUNK);
-    a->cur++;
-    a->off = 0;
+// Makes chunk cur, used up to off, the one allocations come from.
+static void sc_use(Arena *a, int cur, size_t off) {
+  a->cur = cur;
+  if (a->count) {
+    a->next = a->chunks[cur].mem + off;
+    a->end = a->chunks[cur].mem + a->chunks[cur].size;
+  } else {
+    a->next = a->end = nullptr;
   }
-  unsigned char *p = a->chunks[a->cur].mem + a->off;
-  a->off += n;
+}
+
+// The current chunk is too full: moves on to the next one that is large
+// enough, inserting one where needed.
+static unsigned char *sc_more(Arena *a, size_t n) {
+  if (a->count == 0) {
+    sc_insert(a, 0, SC_CHUNK);
+    sc_use(a, 0, 0);
+  }
+  size_t off = a->next - a->chunks[a->cur].mem;
+  int cur = a->cur;
+  while (off + n > a->chunks[cur].size) {
+    if (cur + 1 >= a->count || a->chunks[cur + 1].size < n)
+      sc_insert(a, cur + 1, n > (size_t)SC_CHUNK ? n : (size_t)SC_CHUNK);
+    cur++;
+    off = 0;
+  }
+  sc_use(a, cur, off + n);
+  unsigned char *p = a->chunks[cur].mem + off;
+  SC_UNPOISON(p, n);
+  return p;
+}
+
+static inline unsigned char *sc_alloc(Arena *a, size_t n) {
+  n = (n + 7) & ~(size_t)7;  // keeps records placed here aligned
+  if ((size_t)(a->end - a->next) < n)
+    return sc_more(a, n);
+  unsigned char *p = a->next;
+  a->next += n;
   SC_UNPOISON(p, n);
   return p;
 }
@@ -156,19 +184,48 @@ unsigned char *scratchalloc(size_t n) { return sc_alloc(&sc_text, n); }
 
 void *workalloc(size_t n) { return sc_alloc(&sc_work, n); }
 
-WorkMark workmark() { return {sc_work.cur, sc_work.off}; }
+WorkMark workmark() {
+  size_t off = sc_work.count ? sc_work.next - sc_work.chunks[sc_work.cur].mem
+                             : 0;
+  return {sc_work.cur, off};
+}
 
 void workrelease(WorkMark m) {
   sc_poison(&sc_work, m.chunk, m.off);
-  sc_work.cur = m.chunk;
-  sc_work.off = m.off;
+  sc_use(&sc_work, m.chunk, m.off);
+}
+
+// Gives back all of an arena; one still unused since the last time (most
+// rows need no scratch memory) is left as it is.
+static void sc_reset(Arena *a) {
+  if (a->count == 0 || (a->cur == 0 && a->next == a->chunks[0].mem))
+    return;
+  sc_poison(a, 0, 0);
+  sc_use(a, 0, 0);
 }
 
 void scratchreset() {
-  sc_poison(&sc_text, 0, 0);
-  sc_poison(&sc_work, 0, 0);
-  sc_text.cur = sc_work.cur = 0;
-  sc_text.off = sc_work.off = 0;
+  sc_reset(&sc_text);
+  sc_reset(&sc_work);
+}
+
+// ---- kept memory: names and macro definitions, which live for the whole
+// run (a redefinition leaves the old one's memory unused), taken from
+// large blocks instead of one allocation each.
+
+static unsigned char *kp_next, *kp_end;
+
+void *keepalloc(size_t n) {
+  n = (n + 7) & ~(size_t)7;
+  if ((size_t)(kp_end - kp_next) < n) {
+    if (n > SC_CHUNK / 4)
+      return ppalloc(n);  // a large definition: a block of its own
+    kp_next = (unsigned char *)ppalloc(SC_CHUNK);
+    kp_end = kp_next + SC_CHUNK;
+  }
+  void *p = kp_next;
+  kp_next += n;
+  return p;
 }
 
 // ---- output
@@ -265,15 +322,34 @@ void finishoutput() {
 // Writes "#line N "name"" for the current source.
 void linemark() {
   const char *name = cursource->name;
-  size_t n = strlen(name) + 32;
-  unsigned char *p = scratchalloc(n);
-  int len = snprintf((char *)p, n, "#line %d \"%s\"\n", cursource->line, name);
+  size_t namelen = strlen(name);
+  unsigned char *p = scratchalloc(namelen + 32);
+  memcpy(p, "#line ", 6);
+  // One per included file and per spliced line: formatted by hand, as
+  // the general formatter costs more than the rest of the mark.
+  unsigned char digits[12], *d = digits + sizeof digits;
+  unsigned v = cursource->line < 0 ? 0u - (unsigned)cursource->line
+                                   : (unsigned)cursource->line;
+  do
+    *--d = (unsigned char)('0' + v % 10);
+  while (v /= 10);
+  if (cursource->line < 0)
+    *--d = '-';
+  size_t len = 6, nd = digits + sizeof digits - d;
+  memcpy(p + len, d, nd);
+  len += nd;
+  p[len++] = ' ';
+  p[len++] = '"';
+  memcpy(p + len, name, namelen);
+  len += namelen;
+  p[len++] = '"';
+  p[len++] = '\n';
   PpToken t;
   t.kind = TK_OTHER;
   t.flags = 0;
   t.hideid = 0;
   t.spacelen = 0;
-  t.len = len;
+  t.len = (int)len;
   t.text = p;
   PpTokenRow row;
   row.first = row.cur = &t;
@@ -281,6 +357,7 @@ void linemark() {
   row.capacity = 1;
   row.owned = nullptr;
   row.inscratch = false;
+  row.kept = false;
   writerow(&row);
 }
 

@@ -48,6 +48,7 @@ struct PpTokenRow {
   int capacity;
   unsigned char *owned;  // text block freed with the row (macro bodies)
   bool inscratch;        // token storage lives in scratch memory
+  bool kept;             // row, tokens and texts are kept memory
 };
 
 struct InputSource {
@@ -64,10 +65,14 @@ struct InputSource {
   bool ended;     // the last refill read nothing
   size_t cap;     // bytes of data the buffer can hold (markers aside)
   int lastbyte;   // the last byte read from the file
+  bool whole;     // a regular file: each read fills the buffer's room
+  bool drained;   // such a file has given its last byte
 };
 
 // Name-table entry flags.
-enum { NF_DEFINED = 1, NF_KEYWORD = 2, NF_NOREDEF = 4, NF_BUILTIN = 8 };
+// NF_PASTES: the body has a ## operator.
+enum { NF_DEFINED = 1, NF_KEYWORD = 2, NF_NOREDEF = 4, NF_BUILTIN = 8,
+       NF_PASTES = 16 };
 
 // Directive and built-in codes.
 enum {
@@ -84,6 +89,7 @@ struct NameEntry {
   int len;
   PpTokenRow *body;
   PpTokenRow *params;
+  int8_t *argat;  // per body token: the parameter it names, or -1
   uint8_t code;
   uint8_t flags;
   uint32_t id;  // order of entry, from 1: orders hide-set members
@@ -109,6 +115,7 @@ void ppdiag(int level, const char *fmt, ...);
 void *ppalloc(size_t size);
 void *ppgrow(void *p, size_t size);
 unsigned char *scratchalloc(size_t n);
+void *keepalloc(size_t n);
 struct WorkMark {
   int chunk;
   size_t off;
@@ -144,13 +151,20 @@ void enlargerow(PpTokenRow *row);
 void shiftrow(PpTokenRow *row, int n);
 void replacetokens(PpTokenRow *row, int ntok, PpTokenRow *src);
 void duprow(PpTokenRow *dst, PpTokenRow *src);
-PpTokenRow *ownedcopy(PpTokenRow *src, bool persistent);
+PpTokenRow *ownedcopy(PpTokenRow *src);
+PpTokenRow *argumentcopy(PpTokenRow *src);
 int rowsdiffer(PpTokenRow *a, PpTokenRow *b);
 void fixspacing(PpTokenRow *row);
 void blankrow(PpTokenRow *row);
 void setnewline(PpToken *t);
 void emptyrow(PpTokenRow *row);
-PpToken *newslot(PpTokenRow *row);
+// The next free slot at the end (the row grows when full); inline, as
+// the tokenizer asks for one per token.
+inline PpToken *newslot(PpTokenRow *row) {
+  if (row->end >= row->first + row->capacity)
+    enlargerow(row);
+  return row->end;
+}
 
 // macro.cpp
 extern NameEntry *definedentry;

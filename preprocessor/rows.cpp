@@ -10,6 +10,7 @@ void initrow(PpTokenRow *row, int n) {
   row->cur = row->end = row->first;
   row->owned = nullptr;
   row->inscratch = false;
+  row->kept = false;
 }
 
 // A row for work on the current input row only (body copies, arguments,
@@ -23,9 +24,12 @@ void scratchrow(PpTokenRow *row, int n) {
   row->cur = row->end = row->first;
   row->owned = nullptr;
   row->inscratch = true;
+  row->kept = false;
 }
 
 void freerow(PpTokenRow *row) {
+  if (row->kept)
+    return;
   if (!row->inscratch)
     free(row->first);
   free(row->owned);
@@ -47,13 +51,6 @@ void enlargerow(PpTokenRow *row) {
   row->capacity = ncap;
   row->cur = row->first + cur;
   row->end = row->first + end;
-}
-
-// The next free slot at the end (the row grows when full).
-PpToken *newslot(PpTokenRow *row) {
-  if (row->end >= row->first + row->capacity)
-    enlargerow(row);
-  return row->end;
 }
 
 void emptyrow(PpTokenRow *row) { row->cur = row->end = row->first; }
@@ -132,42 +129,58 @@ static bool rw_needscopy(const PpToken *t, bool first) {
   return !first && t->spacelen && t->text[-1] != ' ';
 }
 
-// Copies the tokens from cur on; whitespace becomes one space and the
-// first token loses it.  Persistent copies (macro definitions) own their
-// texts, each behind one space byte.  Other copies (macro arguments) live
-// in scratch memory and share the texts, which are not changed; only a
-// text whose whitespace does not end in a space is copied behind one.
-PpTokenRow *ownedcopy(PpTokenRow *src, bool persistent) {
+// Copies the tokens from cur on into kept memory for a macro definition:
+// whitespace becomes one space, the first token loses it, and every text
+// is copied behind one space byte.
+PpTokenRow *ownedcopy(PpTokenRow *src) {
   int n = (int)(src->end - src->cur);
   size_t bytes = 0;
   for (PpToken *tp = src->cur; tp < src->end; tp++)
-    if (tp->len && (persistent || rw_needscopy(tp, tp == src->cur)))
+    if (tp->len)
       bytes += tp->len + 1;
-  PpTokenRow *row;
-  unsigned char *q = nullptr;
-  if (persistent) {
-    row = (PpTokenRow *)ppalloc(sizeof *row);
-    initrow(row, n > 0 ? n : 1);
-    if (bytes)
-      q = row->owned = (unsigned char *)ppalloc(bytes);
-  } else {
-    row = (PpTokenRow *)workalloc(sizeof *row);
-    scratchrow(row, n);
-    if (bytes)
-      q = scratchalloc(bytes);
-  }
+  PpTokenRow *row = (PpTokenRow *)keepalloc(sizeof *row);
+  row->first = (PpToken *)keepalloc((n > 0 ? n : 1) * sizeof(PpToken));
+  row->capacity = n > 0 ? n : 1;
+  row->cur = row->end = row->first;
+  row->owned = nullptr;
+  row->inscratch = false;
+  row->kept = true;
+  unsigned char *q = bytes ? (unsigned char *)keepalloc(bytes) : nullptr;
   for (PpToken *tp = src->cur; tp < src->end; tp++) {
     PpToken *d = row->end++;
     *d = *tp;
-    if (tp->len && (persistent || rw_needscopy(tp, tp == src->cur))) {
+    if (tp->len) {
       *q = ' ';
       memcpy(q + 1, tp->text, tp->len);
       d->text = q + 1;
       q += tp->len + 1;
     }
     d->spacelen = tp == src->cur ? 0 : tp->spacelen != 0;
-    if (persistent)
-      d->hideid = 0;  // hide sets live only while one row is processed
+    d->hideid = 0;  // hide sets live only while one row is processed
+  }
+  return row;
+}
+
+// Copies the tokens from cur on into work memory for a macro argument,
+// spaced as ownedcopy spaces them.  The texts are shared and not changed;
+// only a text whose whitespace does not end in a space is copied, behind
+// one space in scratch memory.
+PpTokenRow *argumentcopy(PpTokenRow *src) {
+  int n = (int)(src->end - src->cur);
+  PpTokenRow *row = (PpTokenRow *)workalloc(sizeof *row);
+  scratchrow(row, n);
+  if (n)
+    memcpy(row->first, src->cur, n * sizeof(PpToken));
+  row->end = row->first + n;
+  for (PpToken *d = row->first; d < row->end; d++) {
+    bool first = d == row->first;
+    if (d->len && rw_needscopy(d, first)) {
+      unsigned char *q = scratchalloc(d->len + 1);
+      *q = ' ';
+      memcpy(q + 1, d->text, d->len);
+      d->text = q + 1;
+    }
+    d->spacelen = first ? 0 : d->spacelen != 0;
   }
   return row;
 }

@@ -8,7 +8,9 @@
 #include <cassert>
 #include <climits>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "decl.h"
 #include "enode.h"
@@ -31,7 +33,15 @@ struct DagEntry {
   DagEntry *hlink;
 };
 
-static DagEntry *dagbuckets[16];
+// The node table: chains of a power-of-two count, at least 16.  A long
+// expression grows them so that lookups stay short; emptying the table
+// goes back to 16 chains (in the same storage), so that the many small
+// tables of ordinary statements are emptied cheaply.
+static DagEntry *smallbuckets[16];
+static DagEntry **dagbuckets = smallbuckets;
+static unsigned dagsize = 16;  // chains in use
+static DagEntry **bigbuckets;  // storage for more than 16 chains
+static unsigned bigcapacity;
 int dagcount;
 Node *forest;
 static Tree *pendingarg;  // hidden struct-result argument not yet listed
@@ -59,12 +69,80 @@ Node *freshnode(int op, Node *l, Node *r, Symbol *sym) {
   return newnode(op, l, r, sym, nullptr);
 }
 
-static unsigned dagbucket(int op, Symbol *sym) {
-  return ((unsigned)(op >> 4) ^ (unsigned)((uintptr_t)sym >> 2)) & 15;
+// True for ADDRG+P, ADDRF+P and ADDRL+P nodes of any size.
+static bool isaddrnode(const Node *p) {
+  return p && isaddrop(typedop(p->op));
+}
+
+// The loads in the table, found without a walk over it: through computed
+// addresses, and of each named variable.
+static std::vector<DagEntry *> computedloads;
+static std::unordered_map<Symbol *, std::vector<DagEntry *>> namedloads;
+
+static void noteload(DagEntry *e) {
+  Node *a = e->node.kids[0];
+  if (isaddrnode(a))
+    namedloads[a->syms[0]].push_back(e);
+  else
+    computedloads.push_back(e);
+}
+
+// The chain of (op, l, r, sym): all four mixed, so that chains of unary
+// operators over one operand spread too.
+static unsigned dagbucket(int op, Node *l, Node *r, Symbol *sym) {
+  uint64_t h = (uint64_t)(unsigned)op;
+  h = (h ^ (uintptr_t)l) * 0x9E3779B97F4A7C15u;
+  h = (h ^ (uintptr_t)r) * 0x9E3779B97F4A7C15u;
+  h = (h ^ (uintptr_t)sym) * 0x9E3779B97F4A7C15u;
+  return (unsigned)(h >> 32) & (dagsize - 1);
+}
+
+// Relinks the table's nodes into twice as many chains.
+static void growdag() {
+  DagEntry *all = nullptr;
+  for (unsigned i = 0; i < dagsize; i++)
+    for (DagEntry *e = dagbuckets[i], *next; e; e = next) {
+      next = e->hlink;
+      e->hlink = all;
+      all = e;
+    }
+  unsigned n = 2 * dagsize;
+  if (n > bigcapacity) {
+    DagEntry **b = (DagEntry **)realloc(bigbuckets, n * sizeof *b);
+    if (b == nullptr) {
+      reporterror("insufficient memory\n");
+      exit(1);
+    }
+    bigbuckets = b;
+    bigcapacity = n;
+  }
+  dagbuckets = bigbuckets;
+  dagsize = n;
+  for (unsigned i = 0; i < n; i++)
+    dagbuckets[i] = nullptr;
+  for (DagEntry *e = all, *next; e; e = next) {
+    next = e->hlink;
+    Node *p = &e->node;
+    DagEntry **head =
+        &dagbuckets[dagbucket(p->op, p->kids[0], p->kids[1], p->syms[0])];
+    e->hlink = *head;
+    *head = e;
+  }
+}
+
+// Takes entry e out of the table.
+static void unlinkentry(DagEntry *e) {
+  Node *p = &e->node;
+  DagEntry **q =
+      &dagbuckets[dagbucket(p->op, p->kids[0], p->kids[1], p->syms[0])];
+  while (*q != e)
+    q = &(*q)->hlink;
+  *q = e->hlink;
+  dagcount--;
 }
 
 Node *sharednode(int op, Node *l, Node *r, Symbol *sym) {
-  unsigned h = dagbucket(op, sym);
+  unsigned h = dagbucket(op, l, r, sym);
   for (DagEntry *p = dagbuckets[h]; p; p = p->hlink)
     if (p->node.op == op && p->node.syms[0] == sym && p->node.kids[0] == l &&
         p->node.kids[1] == r)
@@ -73,15 +151,23 @@ Node *sharednode(int op, Node *l, Node *r, Symbol *sym) {
   Node *p = newnode(op, l, r, sym, &e);
   e->hlink = dagbuckets[h];
   dagbuckets[h] = e;
-  dagcount++;
+  if (generic(op) == INDIR)
+    noteload(e);
+  if (++dagcount > (int)dagsize)
+    growdag();
   return p;
 }
 
 void cleardag() {
-  if (dagcount > 0)
-    for (DagEntry *&b : dagbuckets)
-      b = nullptr;
+  if (dagcount > 0 || dagsize > 16)
+    for (unsigned i = 0; i < 16; i++)
+      smallbuckets[i] = nullptr;
+  dagbuckets = smallbuckets;
+  dagsize = 16;
   dagcount = 0;
+  computedloads.clear();
+  if (!namedloads.empty())
+    namedloads.clear();
 }
 
 void addroot(Node *p) {
@@ -95,24 +181,18 @@ void addroot(Node *p) {
   forest = p;
 }
 
-// True for ADDRG+P, ADDRF+P and ADDRL+P nodes of any size.
-static bool isaddrnode(const Node *p) {
-  return p && isaddrop(typedop(p->op));
-}
-
 // Loads of sym, and loads through computed addresses, may have changed:
 // drop them from the table.  Loads of other named variables stay.
 static void forgetloads(Symbol *sym) {
-  for (DagEntry *&b : dagbuckets)
-    for (DagEntry **q = &b; *q;) {
-      Node *p = &(*q)->node;
-      if (generic(p->op) == INDIR &&
-          !(isaddrnode(p->kids[0]) && p->kids[0]->syms[0] != sym)) {
-        *q = (*q)->hlink;
-        dagcount--;
-      } else
-        q = &(*q)->hlink;
-    }
+  for (DagEntry *e : computedloads)
+    unlinkentry(e);
+  computedloads.clear();
+  auto named = namedloads.find(sym);
+  if (named != namedloads.end()) {
+    for (DagEntry *e : named->second)
+      unlinkentry(e);
+    namedloads.erase(named);
+  }
 }
 
 static void labelroot(int lab) {
@@ -211,7 +291,18 @@ static Node *cnstnode(Tree *tp, int tlab, int flab) {
                     internconst(tp->type, tp->u.value));
 }
 
+long long framebytesof(Type *ty) {
+  return (long long)ty->size + 16;
+}
+
+// Argument bytes listed since the last call, as the back ends count them.
+static long long argumentbytes;
+
 static Node *argnode(Tree *tp) {
+  bool fitted = argumentbytes <= MAXFRAMEBYTES;
+  argumentbytes += framebytesof(tp->type);
+  if (fitted && argumentbytes > MAXFRAMEBYTES)
+    reporterror("size of arguments exceeds %d bytes\n", MAXFRAMEBYTES);
   if (IR->left_to_right)
     buildnodes(tp->kids[1], 0, 0);
   if (pendingarg) {
@@ -320,6 +411,7 @@ static Node *callnode(Tree *tp) {
   p->syms[0] = info;
   addroot(p);
   cleardag();
+  argumentbytes = 0;
   if (curfunc)
     curfunc->u.f.calls++;
   pendingarg = save;
@@ -800,19 +892,45 @@ static void copyparams(Symbol *caller[], Symbol *callee[]) {
   }
 }
 
+// Bytes of the locals given a place so far in the open blocks, and at the
+// start of each open block (a block's locals are released at its end).
+static long long localbytes;
+static std::vector<long long> blockstarts;
+
+// Gives p its place unless the frame would outgrow what an int counts.
+static bool placelocal(Symbol *p) {
+  localbytes += framebytesof(p->type);
+  if (localbytes > MAXFRAMEBYTES) {
+    // Temporaries have no place of their own: the statement's is given.
+    SourceLocation saved = tokenloc;
+    if (p->src.y > 0)
+      tokenloc = p->src;
+    reporterror("size of local objects exceeds %d bytes\n", MAXFRAMEBYTES);
+    tokenloc = saved;
+    return false;
+  }
+  IR->local(p);
+  return true;
+}
+
 static void lowerentry(CodeEntry *cp) {
   switch (cp->kind) {
   case CODE_BLOCKBEG:
     IR->blockbeg(&cp->u.block.x);
+    blockstarts.push_back(localbytes);
     for (Symbol **p = cp->u.block.locals; p && *p; p++)
-      if ((*p)->ref != 0.0f || debuglevel)
-        IR->local(*p);
+      if (((*p)->ref != 0.0f || debuglevel) && !placelocal(*p))
+        break;
     break;
   case CODE_BLOCKEND:
     IR->blockend(&cp->u.begin->u.block.x);
+    if (!blockstarts.empty()) {
+      localbytes = blockstarts.back();
+      blockstarts.pop_back();
+    }
     break;
   case CODE_LOCAL:
-    IR->local(cp->u.var);
+    placelocal(cp->u.var);
     break;
   case CODE_ADDRESS:
     assert(IR->address);
@@ -838,6 +956,8 @@ void lowercodelist(Symbol *caller[], Symbol *callee[]) {
   if (elidetemps == -1)
     elidetemps = !IR->wants_dag;
   elidedtemps.clear();
+  localbytes = 0;
+  blockstarts.clear();
   SourceLocation saved = tokenloc;
   copyparams(caller, callee);
   if (debuglevel && IR->dbgsym) {

@@ -23,7 +23,7 @@ inline int matchcost(const MatchState *state, int nt) {
 }
 
 // The code generator's and listing back ends' part of a node; zero when the
-// node is built.
+// node is built.  The small fields come first, so that they share a word.
 struct NodeX {
   unsigned char listed : 1;        // the node is a forest root
   unsigned char registered : 1;    // its register is decided
@@ -33,17 +33,19 @@ struct NodeX {
   unsigned char spillcode : 1;     // spilled registers, or is spill code
   unsigned char recomputable : 1;  // a temporary load that may be recomputed
   unsigned char popvalue : 1;      // a stack-machine value nobody reads
-  MatchState *matchstate;
   short inst;        // nonterminal emitted as an instruction, 0 inside one
+  short argindex;    // an ARG's position among its call's arguments
+  MatchState *matchstate;
   Node *kids[3];          // instructions whose registers this one reads
   Node *prevnode, *nextnode;  // neighbours in the instruction list
   Node *earlieruse;  // previous use of the same temporary register
-  short argindex;    // an ARG's position among its call's arguments
 };
 
 struct Node {
   short op;     // full operator code, size included
-  short count;  // parents that reference this node
+  // Parents that reference this node: an int, as one value (the right
+  // side of a chain of assignments) may have more than 32,767 of them.
+  int count;
   Symbol *syms[3];
   Node *kids[2];
   Node *link;   // next root of the forest
@@ -78,6 +80,14 @@ void addroot(Node *p);
 Tree *constcell(Tree *tp);
 
 // ----- The per-function passes over the code list -----
+
+// The most bytes a frame's locals, or the arguments of one call, may take:
+// the targets count frame offsets in an int, and keep room for alignment,
+// saved registers and spills beyond this.
+enum { MAXFRAMEBYTES = 2147483647 - (1 << 24) };
+// The bytes an object of type ty takes at most in a frame or argument
+// area: its size with the alignment padding before it.
+long long framebytesof(Type *ty);
 
 // Declares locals and runs the back end's genforest over every forest;
 // caller and callee are the parallel null-terminated parameter vectors.

@@ -1264,6 +1264,17 @@ static void beginfunction(int sclass, const char *name, Type *fty,
     retv = newgenerated(AUTO, pointerto(rty), PARAM);
 }
 
+// Whether the parameters fit in a frame whose offsets an int counts.
+static bool paramsfit(Symbol **params) {
+  long long bytes = 0;
+  for (Symbol **p = params; *p; p++)
+    if ((bytes += framebytesof((*p)->type)) > MAXFRAMEBYTES) {
+      reporterror("size of parameters exceeds %d bytes\n", MAXFRAMEBYTES);
+      return false;
+    }
+  return true;
+}
+
 // The body, then the back end's function operation.
 static void finishfunction(Symbol **caller, Symbol **callee, int n) {
   compoundstmt(0, nullptr, 0);
@@ -1282,7 +1293,8 @@ static void finishfunction(Symbol **caller, Symbol **callee, int n) {
     IR->dbgsym(curfunc);
   }
   selectsegment(CODESEG);
-  IR->function(curfunc, caller, callee, curfunc->u.f.calls);
+  if (paramsfit(caller) && paramsfit(callee))
+    IR->function(curfunc, caller, callee, curfunc->u.f.calls);
   if (debuglevel && IR->dbgfuncend)
     IR->dbgfuncend(curfunc, curline);
   visitsymbols(stmtlabels, LABELS, checklabel, nullptr);

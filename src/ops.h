@@ -28,7 +28,8 @@ inline int optype(int op) { return op & 0xF; }
 inline int opindex(int op) { return (op >> 4) & 0x3F; }
 inline int generic(int op) { return op & 0x3F0; }
 inline int opsize(int op) { return op >> 10; }
-inline int withsize(int n) { return n << 10; }
+// Sizes past 2^21 (of structs) wrap rather than overflow.
+inline int withsize(int n) { return (int)((unsigned)n << 10); }
 inline int opkind(int op) { return op & ~0x3F0; }
 inline int typedop(int op) { return op & 0x3FF; }
 

@@ -4,6 +4,8 @@
 
 #include <cassert>
 #include <climits>
+#include <unordered_map>
+#include <vector>
 
 #include "dag.h"
 #include "decl.h"
@@ -61,6 +63,9 @@ static struct {
   CodeEntry *from, *found, *after;
 } reachmemo;
 
+// Bumped whenever code-list entries move or a new list starts.
+static unsigned codemoves;
+
 int canreach(int kind) {
   if (codetail == &codestart)
     reachmemo = {nullptr, nullptr, nullptr};
@@ -81,6 +86,8 @@ int canreach(int kind) {
 }
 
 CodeEntry *appendcode(int kind) {
+  if (codetail == &codestart)
+    codemoves++;
   if (!canreach(kind))
     reportwarning("unreachable code\n");
   CodeEntry *cp;
@@ -133,22 +140,42 @@ static void unlink(CodeEntry *cp) {
   cp->next->prev = cp->prev;
 }
 
-// How many entries that produce no code (labels, points, blocks) a label
-// or a jump looks back over for the instruction before it.  Without a
-// bound, each label or jump of a long run of them would walk the whole
-// run, in time quadratic in its length; past the bound a jump to the next
-// label or an unreachable jump is left in place, which is only slower.
-enum { LOOKBACK = 64 };
+static bool islinked(CodeEntry *cp) {
+  return cp->next ? cp->next->prev == cp : cp == codetail;
+}
 
-// The nearest entry before cp that is above kind limit, or null when more
-// than LOOKBACK entries lie between.
+// Where the walks of realbefore went, per limit: each entry crossed leads
+// to the entry the walk stopped at, so that a run of entries (the labels
+// that end deeply nested ifs, the statements between jumps that were
+// dropped) is crossed once, not at every label or jump after it.  Every
+// entry between a crossed one and its stop stays crossable: the list only
+// loses entries, and a stop that was unlinked since is stepped past.
+// Moving entries (a switch puts its body behind the dispatch code) and
+// starting a new list bump codemoves, which forgets the walks.
+static std::unordered_map<CodeEntry *, CodeEntry *> walkstops[2];
+static unsigned walkmoves;
+
+// The nearest entry before cp whose kind is above limit (CODE_LABEL or
+// CODE_LABEL - 1).
 static CodeEntry *realbefore(CodeEntry *cp, int limit) {
-  cp = cp->prev;
-  for (int n = 0; cp->kind <= limit; n++) {
-    if (n == LOOKBACK)
-      return nullptr;
-    cp = cp->prev;
+  assert(limit == CODE_LABEL || limit == CODE_LABEL - 1);
+  if (walkmoves != codemoves) {
+    walkstops[0].clear();
+    walkstops[1].clear();
+    walkmoves = codemoves;
   }
+  auto &stops = walkstops[limit - (CODE_LABEL - 1)];
+  static std::vector<CodeEntry *> crossed;
+  crossed.clear();
+  for (cp = cp->prev; cp->kind <= limit || !islinked(cp);) {
+    crossed.push_back(cp);
+    auto it = stops.find(cp);
+    cp = it != stops.end() ? it->second : cp->prev;
+  }
+  // Short walks cost no more than their memory would.
+  if (crossed.size() > 16)
+    for (CodeEntry *e : crossed)
+      stops[e] = cp;
   return cp;
 }
 
@@ -196,7 +223,7 @@ void placelabel(int lab) {
   CodeEntry *entry = appendcode(CODE_LABEL);
   entry->u.forest = freshnode(LABEL + V, nullptr, nullptr, p);
   // A jump straight to this label does nothing.
-  for (CodeEntry *cp = realbefore(entry, CODE_LABEL); cp && jumpsto(cp, p);) {
+  for (CodeEntry *cp = realbefore(entry, CODE_LABEL); jumpsto(cp, p);) {
     assert(cp->u.forest->kids[0]->syms[0]->u.l.label == lab);
     p->ref -= 1;
     unlink(cp);
@@ -212,18 +239,18 @@ void emitbranch(int lab) {
   entry->u.forest = jumpnode(lab);
   // Labels right before the jump are the jump's target too.
   CodeEntry *cp = realbefore(entry, CODE_LABEL - 1);
-  while (cp && islabelentry(cp) && !labelreaches(cp->u.forest->syms[0], p)) {
+  while (islabelentry(cp) && !labelreaches(cp->u.forest->syms[0], p)) {
     aliaslabel(cp->u.forest->syms[0], p);
     unlink(cp);
     cp = realbefore(cp, CODE_LABEL - 1);
   }
-  if (cp && (cp->kind == CODE_JUMP || cp->kind == CODE_SWITCH)) {
+  if (cp->kind == CODE_JUMP || cp->kind == CODE_SWITCH) {
     p->ref -= 1;
     codetail = entry->prev;
     codetail->next = nullptr;
   } else {
     entry->kind = CODE_JUMP;
-    if (cp && islabelentry(cp) && labelreaches(cp->u.forest->syms[0], p))
+    if (islabelentry(cp) && labelreaches(cp->u.forest->syms[0], p))
       reportwarning("source code specifies an infinite loop\n");
   }
 }
@@ -504,6 +531,7 @@ static void parseswitch(int loop, int lab, int lev) {
     placelabel(lab + 1);
   // The dispatch code is generated after the body but goes before it.
   CodeEntry *tail = codetail;
+  codemoves++;
   codetail = head->prev;
   codetail->next = head->prev = nullptr;
   if (sw.casecount > 0)

@@ -282,12 +282,44 @@ static Tree *trimcond(Tree *p) {
   evaluated = outer;
   if (arms[0] == nullptr && arms[1] == nullptr)
     return trim(p->kids[0]);
-  if (arms[0] == q->kids[0] && arms[1] == q->kids[1] && !p->u.sym)
-    return p;  // trimmed already, as a new tree of its own
   Tree *c = mktree(p->op, p->type, p->kids[0],
                    mktree(RIGHT, q->type, arms[0], arms[1]));
   c->u.sym = nullptr;
   return c;
+}
+
+// Trimming keeps these operators as they are.
+static bool trimskeeps(Tree *p) {
+  switch (generic(p->op)) {
+  case ARG: case ASGN: case CALL: case JUMP: case LABEL:
+    return true;
+  }
+  return false;
+}
+
+static bool isvoidtree(Tree *p) { return unqual(p->type)->op == VOID; }
+
+// Marks the trimmed RIGHT t when trimming it again would only copy it, so
+// that a chain of comma operators, whose left part is trimmed again at
+// every comma, is walked once.  The copy would count its void operands.
+static Tree *marktrimmed(Tree *t) {
+  Tree *l = t->kids[0], *r = t->kids[1];
+  if (r == nullptr || (l && l->op == CALL + B && r->op == INDIR + B) ||
+      (l && l->op == RIGHT && l->kids[0] == r))
+    return t;
+  bool meetsvoid = isvoidtree(t);
+  for (Tree *k : {l, r}) {
+    if (k == nullptr)
+      continue;
+    if (k->trimmed)
+      meetsvoid |= (k->trimmed & TRIM_AGAIN_VOID) != 0;
+    else if (trimskeeps(k))
+      meetsvoid |= isvoidtree(k);
+    else
+      return t;
+  }
+  t->trimmed = TRIM_AGAIN_SAME | (meetsvoid ? TRIM_AGAIN_VOID : 0);
+  return t;
 }
 
 static Tree *trimright(Tree *p) {
@@ -302,14 +334,17 @@ static Tree *trimright(Tree *p) {
     return l->kids[1];
   l = trim(l);
   r = trim(r);
-  if (l == p->kids[0] && r == p->kids[1])
-    return p;  // trimmed already: a comma chain trims its first operands again
-  return l || r ? mktree(RIGHT, p->type, l, r) : nullptr;
+  return l || r ? marktrimmed(mktree(RIGHT, p->type, l, r)) : nullptr;
 }
 
 static Tree *trim(Tree *p) {
   if (p == nullptr || (evaluated && evaluated->count(p)))
     return nullptr;
+  if (p->trimmed && evaluated == nullptr) {
+    if (p->trimmed & TRIM_AGAIN_VOID)
+      elisioncount++;
+    return p;
+  }
   if (unqual(p->type)->op == VOID)
     elisioncount++;
   switch (generic(p->op)) {

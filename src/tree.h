@@ -13,6 +13,10 @@ struct Node;
 
 struct Tree {
   int op;  // generic operator plus suffix; trees carry no size
+  // Set on a RIGHT made by side-effect trimming that trimming again would
+  // only copy: TRIM_AGAIN_SAME, plus TRIM_AGAIN_VOID when that copy would
+  // meet a void operand.
+  unsigned char trimmed;
   Type *type;
   Tree *kids[2];
   Node *node;  // set when the DAG is built
@@ -22,6 +26,8 @@ struct Tree {
     Field *fieldref;  // FIELD
   } u;
 };
+
+enum { TRIM_AGAIN_SAME = 1, TRIM_AGAIN_VOID = 2 };
 
 extern int treearena;  // arena of new trees
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "error.h"
@@ -33,8 +34,12 @@ static int deepesttag;
 // The symbol of every pointer type.
 static Symbol *pointersym;
 
-static unsigned typebucket(int op, const Type *ty) {
-  return (op ^ (unsigned)((uintptr_t)ty >> 3)) & (typecache.size() - 1);
+// The tag symbol counts too: struct, union and enum types have no operand
+// type, and thousands of tags would otherwise share one chain.
+static unsigned typebucket(int op, const Type *ty, const Symbol *sym) {
+  uint64_t h = ((uint64_t)(uintptr_t)ty ^ ((uint64_t)(uintptr_t)sym << 1)) *
+               0x9E3779B97F4A7C15u;
+  return ((unsigned)(h >> 32) ^ (unsigned)op) & (typecache.size() - 1);
 }
 
 static void growtypecache() {
@@ -43,7 +48,7 @@ static void growtypecache() {
   for (Type *t : old)
     while (t) {
       Type *next = t->link;
-      unsigned h = typebucket(t->op, t->type);
+      unsigned h = typebucket(t->op, t->type, t->u.sym);
       t->link = typecache[h];
       typecache[h] = t;
       t = next;
@@ -53,7 +58,7 @@ static void growtypecache() {
 Type *interntype(int op, Type *ty, int size, int align, Symbol *sym) {
   if (typecount >= 2 * typecache.size())
     growtypecache();
-  unsigned h = typebucket(op, ty);
+  unsigned h = typebucket(op, ty, sym);
   // Functions carry prototypes and unsized arrays get completed later, so
   // neither is shared.
   if (op != FUNCTION && (op != ARRAY || size > 0))
@@ -340,13 +345,56 @@ Type *newtag(int op, const char *tag) {
   return p->type;
 }
 
+// Member lookups by name, so that a struct of many members is built and
+// searched in linear time: per (tag, name) the first member and how many
+// carry the name; per tag the last member added and its anonymous members
+// in order, gathered by anonymousholder up to the member it saw last.
+// Tags live for the whole run, so their addresses are never reused.
+namespace {
+struct FieldKey {
+  const Symbol *tag;
+  const char *name;
+  bool operator==(const FieldKey &k) const {
+    return tag == k.tag && name == k.name;
+  }
+};
+struct FieldKeyHash {
+  size_t operator()(const FieldKey &k) const {
+    return (size_t)(((uintptr_t)k.tag * 0x9E3779B97F4A7C15u) ^
+                    (uintptr_t)k.name);
+  }
+};
+struct FieldNames {
+  Field *first;
+  int count;
+};
+struct TagFields {
+  Field *last;     // the member added last, null before the first
+  Field *scanned;  // the last member anonymousholder has looked at
+  std::vector<Field *> anonymous;
+};
+}  // namespace
+static std::unordered_map<FieldKey, FieldNames, FieldKeyHash> fieldnames;
+static std::unordered_map<const Symbol *, TagFields> tagfields;
+
+static FieldNames *namedfields(const Symbol *tag, const char *name) {
+  auto it = fieldnames.find(FieldKey{tag, name});
+  return it == fieldnames.end() ? nullptr : &it->second;
+}
+
+// Unnamed members (their generated names begin with a digit) that lend
+// nothing leave the list when the struct is laid out: past such a member
+// the field list is followed to its end instead.
+static bool droppedbylayout(const Field *f) {
+  return f->name[0] >= '0' && f->name[0] <= '9' && !f->anonymous;
+}
+
 Field *addfield(const char *name, Type *structtype, Type *fieldtype) {
   Symbol *tag = structtype->u.sym;
   if (name == nullptr)
     name = interndecimal(newlabels(1));
-  Field **q = &tag->u.s.flist;
-  for (; *q; q = &(*q)->next)
-    if ((*q)->name == name)
+  if (FieldNames *n = namedfields(tag, name))
+    for (int i = 0; i < n->count; i++)
       reporterror("duplicate field name `%s' in `%t'\n", name, structtype);
   if (anonymousholder(name, structtype))
     reporterror("duplicate field name `%s' in `%t'\n", name, structtype);
@@ -354,7 +402,17 @@ Field *addfield(const char *name, Type *structtype, Type *fieldtype) {
   NEW0(f, ARENA_PERMANENT);
   f->name = name;
   f->type = fieldtype;
+  TagFields &t = tagfields[tag];
+  Field **q = &tag->u.s.flist;
+  if (t.last && !droppedbylayout(t.last))
+    q = &t.last->next;
+  for (; *q; q = &(*q)->next)
+    ;
   *q = f;
+  t.last = f;
+  FieldNames &n = fieldnames[FieldKey{tag, name}];
+  if (n.count++ == 0)
+    n.first = f;
   if (crossref) {
     if (tag->u.s.ftab == nullptr)
       tag->u.s.ftab = newtable(nullptr, level);
@@ -366,24 +424,32 @@ Field *addfield(const char *name, Type *structtype, Type *fieldtype) {
 Field *fieldsof(Type *ty) { return unqual(ty)->u.sym->u.s.flist; }
 
 bool hasfield(const char *name, Type *ty) {
-  for (Field *f = fieldsof(ty); f; f = f->next)
-    if (f->name == name)
-      return true;
-  return false;
+  return namedfields(unqual(ty)->u.sym, name) != nullptr;
+}
+
+// The anonymous members of ty, brought up to date with its field list.
+static const std::vector<Field *> &anonymousmembers(Type *ty) {
+  Symbol *tag = unqual(ty)->u.sym;
+  TagFields &t = tagfields[tag];
+  Field *f = t.scanned ? t.scanned->next : tag->u.s.flist;
+  for (; f; f = f->next) {
+    if (f->anonymous)
+      t.anonymous.push_back(f);
+    t.scanned = f;
+  }
+  return t.anonymous;
 }
 
 Field *anonymousholder(const char *name, Type *ty) {
-  for (Field *a = fieldsof(ty); a; a = a->next)
-    if (a->anonymous && (hasfield(name, a->type) ||
-                         anonymousholder(name, unqual(a->type))))
+  for (Field *a : anonymousmembers(ty))
+    if (hasfield(name, a->type) || anonymousholder(name, unqual(a->type)))
       return a;
   return nullptr;
 }
 
 Field *findfield(const char *name, Type *ty) {
-  Field *f = fieldsof(ty);
-  while (f && f->name != name)
-    f = f->next;
+  FieldNames *n = namedfields(unqual(ty)->u.sym, name);
+  Field *f = n ? n->first : nullptr;
   if (f && crossref) {
     assert(unqual(ty)->u.sym->u.s.ftab);
     Symbol *q = findsymbol(name, unqual(ty)->u.sym->u.s.ftab);

@@ -62,6 +62,33 @@ CASES = {
     "negations": lambda: (program(
         "int a = 2;\nint main(void) { printf(\"%d\\n\",\n" +
         rep("-~", 20000) + "a); return 0; }\n"), "20002\n"),
+    # Long, not deep: these once took time quadratic in their length.
+    "ifs": lambda: (program(
+        "int a = 1, b;\nint main(void) {\n" + rep("if (a) ", 100000) +
+        "b = 5; printf(\"%d\\n\", b); return 0; }\n"), "5\n"),
+    "unary": lambda: (program(
+        "int a = 2;\nint main(void) { printf(\"%d\\n\",\n" +
+        rep("-~", 50000) + "a); return 0; }\n"), "50002\n"),
+    "fields": lambda: (program(
+        "struct s {\n" + "".join("int f%d;\n" % i for i in range(50000)) +
+        "} v;\nint main(void) { v.f49999 = 3; v.f0 = 4;\n"
+        "printf(\"%d %d %d\\n\", (int)sizeof v, v.f49999, v.f0); "
+        "return 0; }\n"), "200000 3 4\n"),
+    "commas": lambda: (program(
+        "int a = 2;\nint main(void) { printf(\"%d\\n\", (\n" +
+        rep("a++,", 50000) + "a)); return 0; }\n"), "50002\n"),
+    # More than 32,767 assignments share the value they store.
+    "assignments": lambda: (program(
+        "int a, b;\nint main(void) { int r = (\n" + rep("a = b = ", 20000) +
+        "4);\nprintf(\"%d %d\\n\", r, a + b); return 0; }\n"), "4 8\n"),
+    "tags": lambda: (program(
+        "".join("struct t%d { int a; } v%d;\n" % (i, i) for i in range(50000)) +
+        "int main(void) { v49999.a = 6; printf(\"%d\\n\", v49999.a); "
+        "return 0; }\n"), "6\n"),
+    "gotos": lambda: (program(
+        "int main(void) { int k = 1;\n" +
+        "".join("goto l%d; l%d: k++;\n" % (i, i) for i in range(50000)) +
+        "printf(\"%d\\n\", k); return 0; }\n"), "50001\n"),
 }
 
 

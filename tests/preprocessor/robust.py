@@ -136,6 +136,40 @@ def test_write_failures(pp, d):
     check("a complete output is kept", p.returncode == 0 and size > 300000)
 
 
+def large_input(n):
+    """About n bytes of C: macro calls, comments over lines, splices inside
+    names and blanks, and carriage returns before half the newlines."""
+    parts = ["#define ADD(a, b) ((a) + (b))\n", "#define NAME(x) x ## _v\n"]
+    size, i = 0, 0
+    while size < n:
+        nl = "\r\n" if i % 2 else "\n"
+        line = ("int NAME(v%d) = ADD(%d, sp\\%slit); /* a comment%s"
+                "over two lines */ int w%d \\%s  = 0;%s"
+                % (i, i, nl, nl, i, nl, nl))
+        parts.append(line)
+        size += len(line)
+        i += 1
+    return "".join(parts)
+
+
+def test_large_input(pp, d):
+    """A file larger than the largest input buffer reads the same as the
+    same text arriving through a pipe, a block at a time."""
+    path = os.path.join(d, "large.c")
+    with open(path, "w", newline="") as f:
+        f.write(large_input(3 << 19))
+    fromfile = run(pp, ["large.c"], d)
+    with open(path, "rb") as f:
+        frompipe = subprocess.run([pp], cwd=d,
+                                  stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, timeout=120,
+                                  input=f.read())
+    same = fromfile.stdout.replace(b'"large.c"', b'"<stdin>"') == frompipe.stdout
+    check("a 1.5 MiB file reads as the same text through a pipe",
+          fromfile.returncode == 0 and frompipe.returncode == 0 and same and
+          fromfile.stdout.count(b"((0) + (sp") == 1)
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -146,6 +180,7 @@ def main():
         if limits:
             test_out_of_memory(pp, d)
         test_write_failures(pp, d)
+        test_large_input(pp, d)
     print("%d faults" % len(FAULTS))
     sys.exit(1 if FAULTS else 0)
 
