@@ -104,6 +104,9 @@ static Type *typedeftype(Symbol *p) {
 
 // Checks the keyword combination and picks the type it names.
 static Type *combinespecifiers(Type *ty, int type, int sign, int size) {
+  // Most declarations name one type, with neither a sign nor a size.
+  if (sign == 0 && size == 0)
+    return ty;
   if ((size == SHORT && type != INT) || (size == LONG + LONG && type != INT) ||
       (size == LONG && type != INT && type != DOUBLE) ||
       (sign && type != INT && type != CHAR))
@@ -351,9 +354,11 @@ static void layoutfields(Type *ty) {
 }
 
 // The tag after struct, union or enum, or "" when there is none.
+// A missing tag is the empty name, interned as every name is: the symbol
+// tables look names up through their string entries.
 static const char *tagname() {
   if (curtok != ID)
-    return "";
+    return internstring("");
   const char *tag = tokentext;
   next();
   return tag;

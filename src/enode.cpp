@@ -338,10 +338,9 @@ static Tree *changeclass(Tree *p, Type *dst) {
   }
 }
 
-Tree *convert(Tree *p, Type *type) {
-  p = asvalue(p);
-  if (p->type == type)
-    return p;
+// convert of a value whose type is not already the one asked for.  Out of
+// line: most conversions asked for have nothing to do.
+[[gnu::noinline]] static Tree *convertvalue(Tree *p, Type *type) {
   Type *src = unqual(p->type), *dst = unqual(type);
   if (src == dst)
     return typedcopy(p, type);
@@ -379,6 +378,13 @@ Tree *convert(Tree *p, Type *type) {
     assert(0);
   }
   return typedcopy(p, type);
+}
+
+Tree *convert(Tree *p, Type *type) {
+  p = asvalue(p);
+  if (p->type == type)
+    return p;
+  return convertvalue(p, type);
 }
 
 int samepointee(Type *t1, Type *t2) {

@@ -111,9 +111,12 @@ Tree *condexpr() {
   return typechoice(p, l, r);
 }
 
+// Precedence climbing: the levels from the next operator's down to k.  A
+// level that the next token does not have is skipped at once.
 Tree *binaryexpr(int k) {
   Tree *p = unaryexpr();
-  for (int k1 = precedence[curtok]; k1 >= k; k1--)
+  for (int k1 = precedence[curtok]; k1 >= k;
+       k1 = precedence[curtok] < k1 - 1 ? precedence[curtok] : k1 - 1)
     while (precedence[curtok] == k1 && !beforeassign()) {
       int op = curtok;
       next();

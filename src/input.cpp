@@ -98,12 +98,22 @@ static void skipspaces() {
 
 // Reads until the rest of the line after scanptr, through its newline, is in
 // the buffer (or the input ends).
+// The newline that ends the control line being read (the sentinel when
+// the input ends without one); set by wholeline.
+static char *lineend;
+
 static void wholeline() {
   size_t searched = 0;
   for (;;) {
     size_t n = buflimit - scanptr;
-    if (memchr(scanptr + searched, '\n', n - searched) || readcount == 0)
+    if (char *nl = (char *)memchr(scanptr + searched, '\n', n - searched)) {
+      lineend = nl;
       return;
+    }
+    if (readcount == 0) {
+      lineend = buflimit;
+      return;
+    }
     searched = n;
     fillbuffer();
   }
@@ -153,23 +163,50 @@ static void pragma() {
   }
 }
 
+// The interned name of a line mark's file, from after its opening quote:
+// the text up to a quote, a newline or a NUL (the whole line is in the
+// buffer, up to lineend).  Leaves scanptr at its end.  Marks mostly name
+// the file they are already in, or one of the few before it: those are
+// found by comparing the text, without scanning and hashing the long path
+// again.  A recent name holds no quote, newline or NUL, so when the text
+// and a quote after it match, the name ends there.
+static const char *filename(char *name) {
+  static const char *recent[4];
+  static long recentlen[4];
+  long room = lineend - name;
+  for (int i = 0; i < 4; i++) {
+    long len = recentlen[i];
+    if (recent[i] && len < room && name[len] == '"' &&
+        memcmp(recent[i], name, len) == 0) {
+      scanptr = name + len;
+      return recent[i];
+    }
+  }
+  scanptr = name + strcspn(name, "\"\n");
+  long len = scanptr - name;
+  const char *s = internbytes(name, (int)len);
+  memmove(recent + 1, recent, 3 * sizeof *recent);
+  memmove(recentlen + 1, recentlen, 3 * sizeof *recentlen);
+  recent[0] = s;
+  recentlen[0] = len;
+  return s;
+}
+
 // A line mark: a line number and an optional file name in double quotes.
 // Numbers past the largest int stop there, and so do the lines after it.
 static void linemark() {
-  int n = 0;
+  long long n = 0;
   while (isdigitchar(*scanptr)) {
-    int d = *scanptr++ - '0';
-    n = n > (INT_MAX - d) / 10 ? INT_MAX : 10 * n + d;
+    n = 10 * n + (*scanptr++ - '0');
+    if (n > INT_MAX)
+      n = INT_MAX;
   }
   // The next line gets the number.
-  curline = n - 1;
+  curline = (int)n - 1;
   skipspaces();
   if (*scanptr != '"')
     return;
-  const char *name = ++scanptr;
-  while (*scanptr && *scanptr != '"' && *scanptr != '\n')
-    scanptr++;
-  curfile = internbytes(name, (int)(scanptr - name));
+  curfile = filename(++scanptr);
   if (*scanptr == '\n')
     reportwarning("missing \" in preprocessor line\n");
   if (mainfile == nullptr)
@@ -240,6 +277,12 @@ void advanceline() {
     if (curline < INT_MAX)
       curline++;
     skipspaces();
+    // Most lines of preprocessed text are empty: they are counted here,
+    // without a return to the lexer for each.
+    if (*scanptr == '\n' && scanptr < buflimit) {
+      scanptr++;
+      continue;
+    }
     if (*scanptr != '#')
       return;
     controlline();

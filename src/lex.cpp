@@ -208,7 +208,8 @@ const long LITMAX = 4096;
 static char narrowbuf[LITMAX + 1];
 static unsigned widebuf[LITMAX + 1];
 
-// Keywords by first character, for a quick look-up after the word is read.
+// Keywords carry their token code in their string-table entry, so a word
+// is recognised by the one lookup that interns an identifier.
 static const unsigned char keywordcodes[] = {
     AUTO,   BREAK,   CASE,     CHAR,     CONST,    CONTINUE, DEFAULT,
     DO,     DOUBLE,  ELSE,     ENUM,     EXTERN,   FLOAT,    FOR,
@@ -217,30 +218,17 @@ static const unsigned char keywordcodes[] = {
     UNSIGNED, VOID,  VOLATILE, WHILE,    TYPECODE, FIRSTARG,
 };
 
-static struct KeywordIndex {
-  unsigned char first[256], count[256], length[128];
-  KeywordIndex() {
-    // keywordcodes is sorted, so the words of one first letter are adjacent.
-    for (unsigned i = 0; i < sizeof keywordcodes; i++) {
-      int k = keywordcodes[i];
-      unsigned char c = tokennames[k][0];
-      if (count[c]++ == 0)
-        first[c] = (unsigned char)i;
-      length[k] = (unsigned char)strlen(tokennames[k]);
+static struct KeywordTags {
+  KeywordTags() {
+    for (unsigned char k : keywordcodes) {
+      const char *name = tokennames[k];
+      unsigned h = INTERNSEED;
+      for (const char *q = name; *q; q++)
+        h = internhashstep(h, (unsigned char)*q);
+      internentry(name, (int)strlen(name), h)->tag = k;
     }
   }
-} keywordindex;
-
-static int keyword(const char *s, size_t len) {
-  unsigned char c = *s;
-  for (int i = keywordindex.first[c], n = keywordindex.count[c]; n > 0;
-       i++, n--) {
-    int k = keywordcodes[i];
-    if (keywordindex.length[k] == len && memcmp(tokennames[k], s, len) == 0)
-      return k;
-  }
-  return 0;
-}
+} keywordtags;
 
 // Reads on when p stands on the sentinel and more input may follow; returns
 // where p's character is now.
@@ -262,49 +250,67 @@ static int simple(int t, char *end) {
   return t;
 }
 
-// Identifiers and keywords.
+// The symbol a type keyword's token carries.
+static Symbol *keywordsym(int k) {
+  switch (k) {
+  case CHAR: return chartype->u.sym;
+  case DOUBLE: return doubletype->u.sym;
+  case FLOAT: return floattype->u.sym;
+  case INT: return inttype->u.sym;
+  case VOID: return voidtype->u.sym;
+  default: return nullptr;
+  }
+}
+
+// Identifiers and keywords; the word is hashed as it is scanned.  A word
+// that runs into the sentinel is scanned again once more is read.
 static int word(char *p) {
-  size_t off = p - linestart, len = 0;
+  char *start = p;
+  unsigned h = INTERNSEED;
   for (;;) {
-    p = linestart + off + len;
     while (charclass(*p) & (LETTER | DIGIT))
-      p++;
-    len = p - (linestart + off);
+      h = internhashstep(h, (unsigned char)*p++);
     if (!atlimit(p))
       break;
+    size_t off = start - linestart;
     readon(p);
+    start = p = linestart + off;
+    h = INTERNSEED;
   }
-  const char *s = linestart + off;
   scanptr = p;
-  if (int k = keyword(s, len)) {
+  // Away from the end of the buffer the word can be compared a word of
+  // bytes at a time.
+  InternEntry *e = buflimit - p >= 8 ? internword(start, (int)(p - start), h)
+                                     : internentry(start, (int)(p - start), h);
+  if (int k = e->tag) {
     tokentext = tokennames[k];
-    switch (k) {
-    case CHAR: tokensym = chartype->u.sym; break;
-    case DOUBLE: tokensym = doubletype->u.sym; break;
-    case FLOAT: tokensym = floattype->u.sym; break;
-    case INT: tokensym = inttype->u.sym; break;
-    case VOID: tokensym = voidtype->u.sym; break;
-    default: tokensym = nullptr; break;
-    }
+    tokensym = keywordsym(k);
     return k;
   }
-  tokentext = internbytes(s, (int)len);
-  tokensym = findsymbol(tokentext, identtab);
+  tokentext = e->str;
+  tokensym = findidentifier(e);
   return ID;
 }
 
 // The end of the preprocessing number at p: letters, digits, "." and a sign
 // right after an "e" or "E".
 static char *ppend(char *p) {
-  for (;;) {
-    int c = *p;
-    if (!(charclass(c) & (LETTER | DIGIT)) && c != '.')
+  for (;; p++) {
+    int c = (unsigned char)*p, k = charclass(c);
+    if (k & DIGIT)
+      continue;
+    if (k & LETTER) {
+      if ((c == 'e' || c == 'E') && (p[1] == '+' || p[1] == '-'))
+        p++;
+      continue;
+    }
+    if (c != '.')
       return p;
-    if ((c == 'e' || c == 'E') && (p[1] == '+' || p[1] == '-'))
-      p++;
-    p++;
   }
 }
+
+// The end of the preprocessing number being scanned.
+static char *ppnumberend;
 
 // Makes the whole preprocessing number at p contiguous in the buffer, with
 // the character after it, so a constant is scanned without reading on.
@@ -312,16 +318,21 @@ static char *wholenumber(char *p) {
   size_t off = p - linestart;
   for (;;) {
     char *start = linestart + off, *end = ppend(start);
-    if (!atlimit(end))
+    if (!atlimit(end)) {
+      ppnumberend = end;
       return start;
+    }
     readon(end);
   }
 }
 
 // The preprocessing-number check: characters after the constant that would
-// still belong to a number are consumed and reported.
+// still belong to a number are consumed and reported.  They are those of
+// the number from the constant's last character on: a sign there ends it
+// at once, and from any other character the scan of the whole number went
+// the same way.
 static char *ppcheck(char *start, char *end, const char *which) {
-  char *p = ppend(end - 1);
+  char *p = end[-1] == '+' || end[-1] == '-' ? end - 1 : ppnumberend;
   if (p <= end)
     return end;
   reporterror("`%S' is a preprocessing number but an invalid %s constant\n",
@@ -713,11 +724,86 @@ static void comment() {
   }
 }
 
+// The characters that are a token by themselves, whatever follows them.
+struct SingleTable {
+  unsigned char code[256];
+};
+
+static constexpr SingleTable makesingles() {
+  SingleTable t{};
+  const char *singles = "%()*,:;?[]^{}~";
+  for (const char *p = singles; *p; p++)
+    t.code[(unsigned char)*p] = (unsigned char)*p;
+  return t;
+}
+
+static constexpr SingleTable singles = makesingles();
+
+static int anytoken(char *p);
+
+// The operators of one or two characters: the token of the first alone,
+// and up to two second characters with the token of each pair.
+struct PairTable {
+  struct {
+    unsigned char alone, second[2], pair[2];
+  } op[256];
+};
+
+static constexpr PairTable makepairs() {
+  PairTable t{};
+  struct {
+    char first, second;
+    unsigned char pair;
+  } pairs[] = {{'!', '=', NEQ},    {'&', '&', ANDAND}, {'|', '|', OROR},
+               {'=', '=', EQL},    {'+', '+', INCR},   {'-', '>', DEREF},
+               {'-', '-', DECR},   {'<', '=', LEQ},    {'<', '<', LSHIFT},
+               {'>', '=', GEQ},    {'>', '>', RSHIFT}};
+  for (auto &q : pairs) {
+    auto &e = t.op[(unsigned char)q.first];
+    int i = e.alone ? 1 : 0;
+    e.alone = (unsigned char)q.first;
+    e.second[i] = (unsigned char)q.second;
+    e.pair[i] = q.pair;
+  }
+  return t;
+}
+
+static constexpr PairTable pairs = makepairs();
+
+// Words, numbers and the operators are most of the input: gettoken takes
+// them at once when enough input is buffered, and leaves the rest, the
+// line ends and the refills to anytoken.
 int gettoken() {
+  char *p = scanptr;
+  while (isspacing(p))
+    p++;
+  if (buflimit - p < 32)
+    return anytoken(p);
+  int c = (unsigned char)*p;
+  tokenloc.file = curfile;
+  tokenloc.x = (int)(p - linestart);
+  tokenloc.y = curline;
+  if (int t = singles.code[c])
+    return simple(t, p + 1);
+  int k = charclass(c);
+  if ((k & LETTER) && (c != 'L' || (p[1] != '\'' && p[1] != '"')))
+    return word(p);
+  if (k & DIGIT)
+    return number(p);
+  if (int t = pairs.op[c].alone) {
+    auto &e = pairs.op[c];
+    if (p[1] == e.second[0])
+      return simple(e.pair[0], p + 2);
+    if (e.second[1] && p[1] == e.second[1])
+      return simple(e.pair[1], p + 2);
+    return simple(t, p + 1);
+  }
+  return anytoken(p);
+}
+
+// Any token from p, after blanks.
+static int anytoken(char *p) {
   for (;;) {
-    char *p = scanptr;
-    while (isspacing(p))
-      p++;
     scanptr = p;
     if (buflimit - p < 32)
       p = readon(p);
@@ -725,6 +811,10 @@ int gettoken() {
     tokenloc.x = (int)(p - linestart);
     tokenloc.y = curline;
     int c = (unsigned char)*p;
+    if (int t = singles.code[c])
+      return simple(t, p + 1);
+    if ((charclass(c) & LETTER) && (c != 'L' || (p[1] != '\'' && p[1] != '"')))
+      return word(p);
     switch (c) {
     case '\n':
       if (p == buflimit) {
@@ -737,9 +827,9 @@ int gettoken() {
     case '\r':
       scanptr = p + 1;
       advanceline();
-      continue;
+      break;
     case ' ': case '\t': case '\v': case '\f':
-      continue;
+      break;
     case '!': return p[1] == '=' ? simple(NEQ, p + 2) : simple('!', p + 1);
     case '&': return p[1] == '&' ? simple(ANDAND, p + 2) : simple('&', p + 1);
     case '|': return p[1] == '|' ? simple(OROR, p + 2) : simple('|', p + 1);
@@ -768,23 +858,15 @@ int gettoken() {
         return simple('/', p + 1);
       scanptr = p + 2;
       comment();
-      continue;
-    case '%': case '(': case ')': case '*': case ',': case ':': case ';':
-    case '?': case '[': case ']': case '^': case '{': case '}': case '~':
-      return simple(c, p + 1);
+      break;
     case '\'':
       return charconst(0);
     case '"':
       return stringconst(0);
     case 'L':
-      if (p[1] == '\'' || p[1] == '"') {
-        scanptr = p + 1;
-        return p[1] == '"' ? stringconst(1) : charconst(1);
-      }
-      return word(p);
+      scanptr = p + 1;
+      return p[1] == '"' ? stringconst(1) : charconst(1);
     default:
-      if (charclass(c) & LETTER)
-        return word(p);
       if (charclass(c) & DIGIT)
         return number(p);
       if (c >= 32 && c <= 126)
@@ -792,7 +874,9 @@ int gettoken() {
       else
         reporterror("illegal character `\\0%o'\n", (unsigned)c);
       scanptr = p + 1;
-      continue;
+      break;
     }
+    for (p = scanptr; isspacing(p); p++)
+      ;
   }
 }

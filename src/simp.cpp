@@ -195,12 +195,14 @@ static Tree *cmpfold(int op, Type *ty, Tree *l, Tree *r) {
 
 // Folds a conversion of a constant; other operands keep the conversion.
 static Tree *foldconversion(int op, Type *ty, Tree *l) {
-  static const struct { int cv, src; } sources[] = {
-      {CVI, CNST + I}, {CVU, CNST + U}, {CVF, CNST + F}, {CVP, CNST + P}};
+  // The constant each conversion converts from.
   int src = 0;
-  for (auto &s : sources)
-    if (generic(op) == s.cv)
-      src = s.src;
+  switch (generic(op)) {
+  case CVI: src = CNST + I; break;
+  case CVU: src = CNST + U; break;
+  case CVF: src = CNST + F; break;
+  case CVP: src = CNST + P; break;
+  }
   if (l->op != src)
     return mktree(op, ty, l, nullptr);
   Value min = limit(ty, 0), max = limit(ty, 1), v{};
@@ -295,8 +297,9 @@ static Tree *offsetsymbol(Tree *e, Tree *offset, Type *ty) {
   Symbol *p = e->u.sym, *q;
   bool global =
       p->scope == GLOBAL || p->sclass == STATIC || p->sclass == EXTERN;
-  NEW0(q, global ? ARENA_PERMANENT : ARENA_FUNCTION);
-  q->name = interndecimal(newlabels(1));
+  unsigned arena = global ? ARENA_PERMANENT : ARENA_FUNCTION;
+  NEW0(q, arena);
+  q->name = decimaltext(newlabels(1), arena);
   q->sclass = p->sclass;
   q->scope = p->scope;
   q->type = isarray(ty) ? ty : unqual(ty)->type;

@@ -15,7 +15,7 @@
 static const size_t STACKSIZE = (size_t)1 << 30;
 static const size_t STACKSLACK = (size_t)1 << 20;
 
-static char *stacklimit;  // the check stops below this address
+char *stacklimit;  // the check stops below this address
 
 // Sets stacklimit from the calling thread's stack bounds.
 static void findlimit() {
@@ -63,11 +63,8 @@ int runonstack(size_t size, int (*fn)(int, char **), int argc, char *argv[]) {
   return job.status;
 }
 
-void checkstack() {
-  char *here = (char *)__builtin_frame_address(0);
-  if (stacklimit && here < stacklimit) {
-    stacklimit = nullptr;  // the diagnostic itself may recurse
-    reporterror("program too deeply nested\n");
-    exit(1);
-  }
+void stackexhausted() {
+  stacklimit = nullptr;  // the diagnostic itself may recurse
+  reporterror("program too deeply nested\n");
+  exit(1);
 }

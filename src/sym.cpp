@@ -63,8 +63,9 @@ SymbolTable *newtable(SymbolTable *outer, int lev) {
   return tp;
 }
 
-// Relinks the entries into twice as many chains (16 at first).
-static void growtable(SymbolTable *tp, unsigned (*hash)(SymbolEntry *)) {
+// Relinks the entries into twice as many chains (16 at first).  Rare, so
+// kept out of line: enter stays small.
+[[gnu::noinline]] static void growtable(SymbolTable *tp, unsigned (*hash)(SymbolEntry *)) {
   unsigned n = tp->nbuckets ? 2 * tp->nbuckets : 16;
   SymbolEntry **b = (SymbolEntry **)arenazero(n * sizeof *b, tp->arena);
   for (unsigned i = 0; i < tp->nbuckets; i++)
@@ -80,66 +81,42 @@ static void growtable(SymbolTable *tp, unsigned (*hash)(SymbolEntry *)) {
 
 static unsigned entryname(SymbolEntry *e) { return namehash(e->sym.name); }
 
-// Links entry e into tp's chain for hash h and at the head of its list.
-static void enter(SymbolTable *tp, unsigned h, SymbolEntry *e,
+// Links entry e into tp: at the head of its list, and into the chain that
+// hash picks for it when tp is a root table.  The names of a local table
+// are found through their bindings, so it keeps no chains.
+static void enter(SymbolTable *tp, SymbolEntry *e,
                   unsigned (*hash)(SymbolEntry *)) {
-  if (tp->count >= tp->nbuckets)
-    growtable(tp, hash);
-  SymbolEntry **head = &tp->buckets[h & (tp->nbuckets - 1)];
-  e->link = *head;
-  *head = e;
+  if (tp->outer == nullptr) {
+    if (tp->count >= tp->nbuckets)
+      growtable(tp, hash);
+    SymbolEntry **head = &tp->buckets[hash(e) & (tp->nbuckets - 1)];
+    e->link = *head;
+    *head = e;
+  }
   e->table = tp;
   tp->count++;
   e->sym.chain = tp->lastsym;
   tp->lastsym = &e->sym;
+  // File-scope identifiers are looked up for every word of the input: the
+  // name's string entry holds the newest, as the chains would give it.
+  if (tp == &globaltable)
+    internedentry(e->sym.name)->global = e;
 }
 
-// Bindings: for each name, the entries of open local scopes that carry
-// it, newest first, in an open-addressed table keyed by name pointer.
-// Slots are never emptied (a name keeps its slot once it has one), so
-// probing stops at the first free slot.
-struct Binding {
-  const char *name;
-  SymbolEntry *top;
-};
-static Binding *bindings;
-static unsigned nbindings, usedbindings;
-
-static Binding *bindingslot(const char *name) {
-  unsigned mask = nbindings - 1;
-  for (unsigned i = namehash(name) & mask;; i = (i + 1) & mask)
-    if (bindings[i].name == name || bindings[i].name == nullptr)
-      return &bindings[i];
-}
-
-static Binding *binding(const char *name) {
-  if (2 * (usedbindings + 1) > nbindings) {
-    Binding *old = bindings;
-    unsigned n = nbindings;
-    nbindings = n ? 2 * n : 1024;
-    bindings = (Binding *)calloc(nbindings, sizeof *bindings);
-    assert(bindings);
-    for (unsigned i = 0; i < n; i++)
-      if (old[i].name)
-        *bindingslot(old[i].name) = old[i];
-    free(old);
-  }
-  Binding *b = bindingslot(name);
-  if (b->name == nullptr) {
-    b->name = name;
-    usedbindings++;
-  }
-  return b;
+// Bindings: each name's string entry holds the entries of open local
+// scopes that carry it, newest first, linked through their shadow.
+static SymbolEntry **bindingof(const char *name) {
+  return &internedentry(name)->binding;
 }
 
 static void bind(SymbolEntry *e) {
-  Binding *b = binding(e->sym.name);
-  e->shadow = b->top;
-  b->top = e;
+  SymbolEntry **b = bindingof(e->sym.name);
+  e->shadow = *b;
+  *b = e;
 }
 
 static void unbind(SymbolEntry *e) {
-  SymbolEntry **q = &binding(e->sym.name)->top;
+  SymbolEntry **q = bindingof(e->sym.name);
   while (*q != e) {
     assert(*q);
     q = &(*q)->shadow;
@@ -167,7 +144,7 @@ Symbol *addsymbol(const char *name, SymbolTable **table, int level,
   NEW0(e, arena);
   e->sym.name = name;
   e->sym.scope = level;
-  enter(tp, namehash(name), e, entryname);
+  enter(tp, e, entryname);
   if (tp->outer)
     bind(e);
   return &e->sym;
@@ -190,18 +167,20 @@ Symbol *findsymbol(const char *name, SymbolTable *tp) {
   assert(tp);
   if (tp->outer) {
     assert(!tp->closed);
-    if (nbindings)
-      for (SymbolEntry *e = bindingslot(name)->top; e; e = e->shadow)
-        if (e->table->root == tp->root && e->table->level <= tp->level)
-          return &e->sym;
+    for (SymbolEntry *e = *bindingof(name); e; e = e->shadow)
+      if (e->table->root == tp->root && e->table->level <= tp->level)
+        return &e->sym;
     tp = tp->root;
   }
-  SymbolEntry *e = findentry(name, tp);
+  SymbolEntry *e =
+      tp == &globaltable ? internedentry(name)->global : findentry(name, tp);
   return e ? &e->sym : nullptr;
 }
 
 Symbol *movesymbol(const char *name, SymbolTable *from, SymbolTable *to) {
   assert(!from->outer && !to->outer);
+  // The name's string entry would still hold a file-scope identifier.
+  assert(from != &globaltable);
   SymbolEntry **q = from->nbuckets
                         ? &from->buckets[namehash(name) & (from->nbuckets - 1)]
                         : nullptr;
@@ -217,7 +196,7 @@ Symbol *movesymbol(const char *name, SymbolTable *from, SymbolTable *to) {
     r = &(*r)->chain;
   assert(*r == &p->sym);
   *r = p->sym.chain;
-  enter(to, namehash(name), p, entryname);
+  enter(to, p, entryname);
   return &p->sym;
 }
 
@@ -311,7 +290,7 @@ Symbol *labelsymbol(int n) {
   e->sym.scope = LABELS;
   e->sym.generated = 1;
   e->sym.u.l.label = n;
-  enter(labeltab, entrylabel(e), e, entrylabel);
+  enter(labeltab, e, entrylabel);
   slot->serial = labeltab->serial;
   slot->sym = &e->sym;
   IR->namesymbol(&e->sym);
@@ -346,18 +325,37 @@ static bool immediate(Type *ty) {
          !ty->u.sym->addressed;
 }
 
+// The chain of a constant: the first word of its value, mixed with what
+// sametype must find equal too: a basic type, which is the same only as
+// itself, or else the type operator.  Constants of the same value and
+// different basic types (0 of int, of unsigned, of char...) are then on
+// different chains.
+static unsigned constkey(Type *ty, const Value &v) {
+  uint64_t key = v.unsval;
+  switch (ty->op) {
+  case INT: case UNSIGNED: case FLOAT:
+    key ^= (uint64_t)(uintptr_t)ty;
+    break;
+  default:
+    key ^= (uint64_t)ty->op;
+    break;
+  }
+  return mix(key);
+}
+
 static unsigned entryvalue(SymbolEntry *e) {
-  return mix(e->sym.u.c.value.unsval);
+  return constkey(e->sym.type, e->sym.u.c.value);
 }
 
 Symbol *internconst(Type *ty, Value v) {
   ty = unqual(ty);
-  unsigned h = mix(v.unsval);
+  unsigned h = constkey(ty, v);
   SymbolEntry *head = consttab->nbuckets
                           ? consttab->buckets[h & (consttab->nbuckets - 1)]
                           : nullptr;
   for (SymbolEntry *e = head; e; e = e->link)
-    if (sametype(ty, e->sym.type, 1) && samevalue(ty, v, e->sym.u.c.value))
+    if ((e->sym.type == ty || sametype(ty, e->sym.type, 1)) &&
+        samevalue(ty, v, e->sym.u.c.value))
       return &e->sym;
   SymbolEntry *e;
   NEW0(e, ARENA_PERMANENT);
@@ -367,7 +365,7 @@ Symbol *internconst(Type *ty, Value v) {
   p->sclass = STATIC;
   p->type = ty;
   p->u.c.value = v;
-  enter(consttab, h, e, entryvalue);
+  enter(consttab, e, entryvalue);
   if (immediate(ty))
     IR->namesymbol(p);
   p->defined = 1;
@@ -426,8 +424,9 @@ const char *constanttext(Type *ty, Value v) {
 
 Symbol *newgenerated(int sclass, Type *ty, int lev) {
   Symbol *p;
-  NEW0(p, lev > PARAM ? ARENA_FUNCTION : ARENA_PERMANENT);
-  p->name = interndecimal(newlabels(1));
+  unsigned arena = lev > PARAM ? ARENA_FUNCTION : ARENA_PERMANENT;
+  NEW0(p, arena);
+  p->name = decimaltext(newlabels(1), arena);
   p->scope = lev;
   p->sclass = sclass;
   p->type = ty;

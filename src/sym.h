@@ -89,11 +89,12 @@ struct Symbol {
   SymbolX x;
 };
 
-// A scope's table: chains keyed by name pointer (their number doubles as
-// the table fills), plus the chain of all symbols of this and the
-// enclosing scopes, newest first.  A table with an outer table is a local
-// scope; its symbols are also bound to their names (sym.cpp), so that a
-// lookup does not search the enclosing scopes one by one.
+// A scope's table: the chain of all symbols of this and the enclosing
+// scopes, newest first, and for a root table (one without an outer table)
+// chains keyed by name pointer, whose number doubles as the table fills.
+// A table with an outer table is a local scope; its symbols are bound to
+// their names instead (sym.cpp), so that a lookup does not search the
+// enclosing scopes one by one.
 struct SymbolEntry {
   Symbol sym;
   SymbolEntry *link;
@@ -124,6 +125,13 @@ SymbolTable *newtable(SymbolTable *outer, int lev);
 Symbol *addsymbol(const char *name, SymbolTable **table, int level,
                   unsigned arena);
 Symbol *findsymbol(const char *name, SymbolTable *table);
+// findsymbol(e->str, identtab), for the lexer, which has the string entry
+// of every word at hand: at file scope that entry holds the symbol.
+inline Symbol *findidentifier(InternEntry *e) {
+  if (identtab != globaltab)
+    return findsymbol(e->str, identtab);
+  return e->global ? &e->global->sym : nullptr;
+}
 Symbol *movesymbol(const char *name, SymbolTable *from, SymbolTable *to);
 void visitsymbols(SymbolTable *table, int level, void (*fn)(Symbol *, void *),
                   void *cl);

@@ -5,7 +5,8 @@
 #include <cassert>
 #include <cstdint>
 #include <deque>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "alloc.h"
 #include "enode.h"
@@ -36,7 +37,6 @@ Tree *arenaexpr(Tree *(*parse)(int), int tok, int arena) {
   return p;
 }
 
-int opfortype(int op, Type *ty) { return typedop(op + typesuffix(ty)); }
 
 Tree *valuetree(Type *ty, Value v) {
   // An array-typed constant is the constant address of an array member.
@@ -98,7 +98,7 @@ Tree *decaytree(Tree *p) {
   return p;
 }
 
-Tree *lastkid(Tree *p) {
+Tree *rightmostkid(Tree *p) {
   assert(p);
   while (p->op == RIGHT) {
     if (p->kids[1])
@@ -112,14 +112,6 @@ Tree *lastkid(Tree *p) {
 }
 
 // The operators whose value is a truth value rather than a number.
-static bool istruthop(int op) {
-  switch (generic(op)) {
-  case EQ: case NE: case LT: case LE: case GT: case GE:
-  case AND: case OR: case NOT:
-    return true;
-  }
-  return false;
-}
 
 Tree *truthvalue(Tree *p) {
   if (istruthop(lastkid(p)->op))
@@ -127,10 +119,8 @@ Tree *truthvalue(Tree *p) {
   return typeequal(NE, decaytree(p), inttree(0, inttype));
 }
 
-Tree *asvalue(Tree *p) {
-  if (unqual(p->type)->op != VOID && istruthop(lastkid(p)->op))
-    return typechoice(p, inttree(1, inttype), inttree(0, inttype));
-  return p;
+Tree *truthasvalue(Tree *p) {
+  return typechoice(p, inttree(1, inttype), inttree(0, inttype));
 }
 
 Tree *indiraddr(Tree *p) {
@@ -177,10 +167,21 @@ Tree *symboltree(Symbol *p) {
   return isarray(ty) || isfunc(ty) ? e : fetchtree(e);
 }
 
+// Walks that must see each shared subtree once mark the trees they have
+// seen with a number of their own; trees are made with mark 0, which no
+// walk has.
+static unsigned walkcount;
+
+static unsigned newwalk() {
+  if (++walkcount == 0)
+    walkcount = 1;
+  return walkcount;
+}
+
 // Trees share subtrees (i++ uses its operand twice), so a walk that
 // visited each path would take time exponential in the nesting: the
-// binary nodes already found free of calls are remembered in clean.
-static int callwalk(Tree *p, std::unordered_set<Tree *> &clean) {
+// binary nodes already found free of calls are marked.
+static int callwalk(Tree *p) {
   checkstack();
   if (p == nullptr)
     return 0;
@@ -193,19 +194,19 @@ static int callwalk(Tree *p, std::unordered_set<Tree *> &clean) {
       return 1;
     }
   if (p->kids[0] && p->kids[1]) {
-    if (clean.count(p))
+    if (p->mark == walkcount)
       return 0;
-    if (callwalk(p->kids[0], clean) || callwalk(p->kids[1], clean))
+    if (callwalk(p->kids[0]) || callwalk(p->kids[1]))
       return 1;
-    clean.insert(p);
+    p->mark = walkcount;
     return 0;
   }
-  return callwalk(p->kids[0], clean) || callwalk(p->kids[1], clean);
+  return callwalk(p->kids[0]) || callwalk(p->kids[1]);
 }
 
 int containscall(Tree *p) {
-  std::unordered_set<Tree *> clean;
-  return callwalk(p, clean);
+  newwalk();
+  return callwalk(p);
 }
 
 // Side-effect trimming. The warning is given at most once per call.
@@ -252,14 +253,19 @@ static Tree *markagain(Tree *t, Tree *a, Tree *b);
 
 // The subtrees of a conditional's test, which the test evaluates before
 // either arm runs: an arm that reuses one (a conversion built as a
-// conditional on its operand) need not evaluate it again.
-static std::unordered_set<Tree *> *evaluated;
+// conditional on its operand) need not evaluate it again.  They carry the
+// mark of the trimming; the marks they had are kept in marked, to be put
+// back when the conditional's arms are done.
+static unsigned evaluated;
+static std::vector<std::pair<Tree *, unsigned>> marked;
 
-static void collect(Tree *p, std::unordered_set<Tree *> &set) {
-  if (p == nullptr || !set.insert(p).second)
+static void collect(Tree *p) {
+  if (p == nullptr || p->mark == evaluated)
     return;
-  collect(p->kids[0], set);
-  collect(p->kids[1], set);
+  marked.emplace_back(p, p->mark);
+  p->mark = evaluated;
+  collect(p->kids[0]);
+  collect(p->kids[1]);
 }
 
 // A conditional whose value is dropped keeps its test and what its arms do.
@@ -268,11 +274,8 @@ static void collect(Tree *p, std::unordered_set<Tree *> &set) {
 static Tree *trimcond(Tree *p) {
   Tree *q = p->kids[1];
   assert(q && q->op == RIGHT);
-  std::unordered_set<Tree *> test, *outer = evaluated;
-  if (outer)
-    test = *outer;
-  collect(p->kids[0], test);
-  evaluated = &test;
+  size_t outer = marked.size();
+  collect(p->kids[0]);
   Tree *arms[2];
   for (int i = 0; i < 2; i++) {
     Tree *arm = q->kids[i];
@@ -281,7 +284,8 @@ static Tree *trimcond(Tree *p) {
     else
       arms[i] = trim(arm);
   }
-  evaluated = outer;
+  for (; marked.size() > outer; marked.pop_back())
+    marked.back().first->mark = marked.back().second;
   if (arms[0] == nullptr && arms[1] == nullptr)
     return trim(p->kids[0]);
   Tree *c = mktree(p->op, p->type, p->kids[0],
@@ -359,9 +363,9 @@ static Tree *trimright(Tree *p) {
 }
 
 static Tree *trim(Tree *p) {
-  if (p == nullptr || (evaluated && evaluated->count(p)))
+  if (p == nullptr || p->mark == evaluated)
     return nullptr;
-  if (p->trimmed && evaluated == nullptr) {
+  if (p->trimmed && marked.empty()) {  // outside every conditional's arms
     if (p->trimmed & TRIM_AGAIN_VOID)
       elisioncount++;
     return p;
@@ -410,7 +414,7 @@ static Tree *trim(Tree *p) {
 
 Tree *sideeffects(Tree *e) {
   elisioncount = 0;
-  evaluated = nullptr;
+  evaluated = newwalk();
   return trim(e);
 }
 

@@ -3,6 +3,7 @@
 #ifndef CC_TREE_H
 #define CC_TREE_H
 
+#include <cassert>
 #include <cstdio>
 
 #include "ops.h"
@@ -13,6 +14,7 @@ struct Node;
 
 struct Tree {
   int op;  // generic operator plus suffix; trees carry no size
+  unsigned mark;  // set by walks that must see a shared subtree once
   // Set on a RIGHT made by side-effect trimming that trimming again would
   // only copy: TRIM_AGAIN_SAME, plus TRIM_AGAIN_VOID when that copy would
   // meet a void operand.
@@ -35,7 +37,13 @@ Tree *mktree(int op, Type *ty, Tree *l, Tree *r);
 Tree *arenaexpr(Tree *(*parse)(int), int tok, int arena);
 Tree *valuetree(Type *ty, Value v);
 Tree *inttree(unsigned n, Type *ty);
-int opfortype(int op, Type *ty);
+// op with the suffix of type ty.  Inline: every tree that is made asks.
+inline int opfortype(int op, Type *ty) {
+  int top = unqual(ty)->op;
+  assert(top > 0 && top < CONST && typesuffixes[top]);
+  int suffix = typesuffixes[top];
+  return typedop(op + suffix);
+}
 const char *opstring(int op);
 
 // Constant values of each kind, for valuetree.
@@ -63,9 +71,31 @@ int isstructcall(Tree *e);
 Tree *sideeffects(Tree *e);
 Tree *typedcopy(Tree *p, Type *ty);
 Tree *decaytree(Tree *p);
-Tree *lastkid(Tree *p);
+// The tree whose value p has: p itself, or past the RIGHT trees of a
+// sequence, the last of its parts.
+Tree *rightmostkid(Tree *p);
+inline Tree *lastkid(Tree *p) {
+  assert(p);
+  return p->op == RIGHT ? rightmostkid(p) : p;
+}
 Tree *truthvalue(Tree *p);
-Tree *asvalue(Tree *p);
+// The comparisons and the logical operators, which make a truth value.
+inline bool istruthop(int op) {
+  const unsigned long long truthops =
+      1ull << (EQ >> 4) | 1ull << (NE >> 4) | 1ull << (LT >> 4) |
+      1ull << (LE >> 4) | 1ull << (GT >> 4) | 1ull << (GE >> 4) |
+      1ull << (AND >> 4) | 1ull << (OR >> 4) | 1ull << (NOT >> 4);
+  return truthops >> opindex(op) & 1;
+}
+// A truth value as the int 1 or 0.
+Tree *truthasvalue(Tree *p);
+// p as a value: a truth value becomes an int; other trees stay as they
+// are.  Inline: every operand asks.
+inline Tree *asvalue(Tree *p) {
+  if (unqual(p->type)->op != VOID && istruthop(lastkid(p)->op))
+    return truthasvalue(p);
+  return p;
+}
 Tree *indiraddr(Tree *p);
 Tree *fetchtree(Tree *p);
 Tree *symboltree(Symbol *p);

@@ -73,6 +73,11 @@ Type *interntype(int op, Type *ty, int size, int align, Symbol *sym) {
   t->size = size;
   t->align = align;
   t->u.sym = sym;
+  // A function type is never found again, nor dropped with a scope: it
+  // stays out of the chains, which the prototypes of a header would
+  // otherwise fill.
+  if (op == FUNCTION)
+    return t;
   t->link = typecache[h];
   typecache[h] = t;
   typecount++;
@@ -222,9 +227,16 @@ void setuptypes(int argc, char *argv[]) {
   setupwidechar(argc, argv);
 }
 
+// Every use of a variable takes the pointer to its type: the type keeps
+// the one made last, which the cache would give again while the target's
+// pointers are the same.
 Type *pointerto(Type *ty) {
-  return interntype(POINTER, ty, IR->ptrmetric.size, IR->ptrmetric.align,
-                    pointersym);
+  Type *p = ty->pointer;
+  if (p && p->size == IR->ptrmetric.size && p->align == IR->ptrmetric.align &&
+      p->u.sym == pointersym)
+    return p;
+  return ty->pointer = interntype(POINTER, ty, IR->ptrmetric.size,
+                                  IR->ptrmetric.align, pointersym);
 }
 
 Type *pointee(Type *ty) {
@@ -598,6 +610,11 @@ Type *signedof(Type *ty) {
   assert(0);
   return inttype;
 }
+
+const unsigned char typesuffixes[CONST] = {
+    0, F, 0, 0, 0, I, U, P,  // FLOAT, INT, UNSIGNED, POINTER
+    V, B, B, P, B, I, 0,     // VOID, STRUCT, UNION, FUNCTION, ARRAY, ENUM
+};
 
 int typesuffix(Type *ty) {
   ty = unqual(ty);

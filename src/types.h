@@ -31,6 +31,7 @@ struct Type {
   } u;
   TypeX x;
   Type *link;  // next type of the same cache bucket
+  Type *pointer;  // the pointer to this type, once one is made
 };
 
 struct Field {
@@ -110,6 +111,9 @@ Type *compositetype(Type *t1, Type *t2);
 Type *argpromote(Type *ty);
 Type *signedof(Type *ty);
 int typesuffix(Type *ty);
+// The operator suffix of each unqualified type operator; 0 for the codes
+// that are no type's operator.
+extern const unsigned char typesuffixes[CONST];
 Type *basictype(int op, int size);
 // v rounded to the precision of the floating type ty.
 long double roundfloat(Type *ty, long double v);

@@ -105,3 +105,26 @@ TEST(List, EmptyVector) {
   EXPECT_EQ(v[0], nullptr);
   freearena(ARENA_STATEMENT);
 }
+
+// Only the first len bytes decide, whatever follows them in the words read.
+TEST(Intern, SameWordsComparesOnlyTheLength) {
+  char a[32], b[32];
+  for (int len = 0; len <= 20; len++) {
+    memset(a, 'x', sizeof a);
+    memset(b, 'y', sizeof b);
+    memcpy(b, a, len);
+    EXPECT_TRUE(samewords(a, b, len)) << len;
+    for (int i = 0; i < len; i++) {
+      b[i] = 'z';
+      EXPECT_FALSE(samewords(a, b, len)) << len << " " << i;
+      b[i] = 'x';
+    }
+  }
+  // A word found through the lexer's comparison is the interned one.
+  const char *w = internstring("lexerword");
+  char text[32] = "lexerword+more text after it";
+  unsigned h = INTERNSEED;
+  for (int i = 0; i < 9; i++)
+    h = internhashstep(h, (unsigned char)text[i]);
+  EXPECT_EQ(internword(text, 9, h)->str, w);
+}

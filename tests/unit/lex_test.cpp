@@ -100,6 +100,18 @@ TEST_F(Lex, TokenCodes) {
     EXPECT_EQ(tokens(r.text), r.want) << "for input: " << r.text;
 }
 
+// The preprocessing-number check goes on from the constant's last
+// character: an exponent's sign there ends it, an "e" before a sign does
+// not.
+TEST_F(Lex, PreprocessingNumberAfterExponentSign) {
+  std::string err;
+  EXPECT_EQ(tokens("1e+x 0x1e+x", &err), "fcon:1e+ id:x icon");
+  EXPECT_EQ(err,
+            "1: invalid floating constant `1e+'\n"
+            "1: `0x1e+x' is a preprocessing number but an invalid integer "
+            "constant\n");
+}
+
 TEST_F(Lex, TokenSymbols) {
   startat("int char double float void long x");
   EXPECT_EQ(gettoken(), INT);
@@ -478,6 +490,25 @@ TEST_F(Lex, LineMarks) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "a.c:7: at x\na.c:20: at y\na.c: b.h:1: at z\n"
             "a.c:4: illegal character `$'\n");
+}
+
+// Line marks that go back and forth among more files than the few whose
+// names are kept at hand name each file right, and by its interned name;
+// a name that begins like a recent one is another file.
+TEST_F(Lex, LineMarksAmongManyFiles) {
+  const char *names[] = {"m.c", "h1.h", "h2.h", "h3.h", "h4.h", "h5.h",
+                         "h1.h", "m.c", "h5.hx", "h5.h", "m.c"};
+  std::string text;
+  for (const char *n : names)
+    text += std::string("# 3 \"") + n + "\"\nx\n";
+  startat(text);
+  for (const char *n : names) {
+    EXPECT_EQ(gettoken(), ID) << n;
+    EXPECT_EQ(tokenloc.file, internstring(n)) << n;
+    EXPECT_EQ(tokenloc.y, 3) << n;
+  }
+  EXPECT_EQ(gettoken(), EOI);
+  EXPECT_EQ(mainfile, internstring("m.c"));
 }
 
 TEST_F(Lex, ControlLines) {

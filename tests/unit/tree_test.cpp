@@ -140,6 +140,22 @@ TEST_F(Trees, Utilities) {
   EXPECT_EQ(containscall(mktree(DIV + I, inttype, i, i)), 0);
 }
 
+// Each level uses the one below twice, as i++ shares its operand: a walk
+// of every path would take 2^64 steps.  Marks of an earlier walk do not
+// make a later one skip a call.
+TEST_F(Trees, SharedSubtreesAreWalkedOnce) {
+  Tree *clean = inttree(1, inttype);
+  Tree *dirty = mktree(CALL + I, inttype, nullptr, nullptr);
+  for (int i = 0; i < 64; i++) {
+    clean = mktree(ADD + I, inttype, clean, clean);
+    dirty = mktree(ADD + I, inttype, dirty, dirty);
+  }
+  EXPECT_EQ(containscall(clean), 0);
+  EXPECT_EQ(containscall(dirty), 1);
+  EXPECT_EQ(containscall(mktree(ADD + I, inttype, clean, dirty)), 1);
+  EXPECT_EQ(containscall(mktree(ADD + I, inttype, clean, clean)), 0);
+}
+
 TEST_F(Trees, StructCallShape) {
   Symbol *t = maketemp(AUTO, structS());
   Tree *call = mktree(CALL + B, structS(), nullptr, nullptr);
