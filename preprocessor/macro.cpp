@@ -816,6 +816,12 @@ static bool mc_hasmacro(PpTokenRow *row) {
   return false;
 }
 
+// How deep the expansions of arguments may nest.  Each level holds a copy
+// of what its argument still contains and a few stack frames, so that
+// F(F(F(...))) takes memory quadratic in the depth and ends the stack.
+enum { MC_MAXARGDEPTH = 256 };
+static int mc_argdepth;
+
 // The argument i fully expanded, in work memory.  An argument without a
 // macro name stands for itself, and one used several times is expanded
 // once, unless that expansion said something: then each use repeats it,
@@ -829,7 +835,10 @@ static PpTokenRow *mc_expandedarg(PpTokenRow **args, PpTokenRow **expanded,
   PpTokenRow *ex = (PpTokenRow *)workalloc(sizeof *ex);
   duprow(ex, args[i]);
   int diags = diagcount;
+  if (++mc_argdepth > MC_MAXARGDEPTH)
+    ppdiag(PP_FATAL, "Macro arguments too deeply nested");
   expandmacros(ex, "<macro>");
+  mc_argdepth--;
   if (diagcount == diags)
     expanded[i] = ex;
   return ex;

@@ -490,6 +490,11 @@ Tree *postfixexpr(Tree *p) {
       p = decaytree(p);
       if (!isptr(p->type) || !isfunc(unqual(p->type)->type)) {
         reporterror("found `%t' expected a function\n", p->type);
+        // A value goes on as a real integer of a pointer's size first,
+        // not as a conversion retyped under a pointer (a conversion to its
+        // own type).
+        if (isarith(p->type))
+          p = convert(p, sptrtype);
         p = typedcopy(p, pointerto(functionof(voidtype, nullptr, 1)));
       }
       SourceLocation loc = tokenloc;

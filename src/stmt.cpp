@@ -503,7 +503,9 @@ static void parseswitch(int loop, int lab, int lev) {
   Tree *e = commaexpr(')');
   if (!isint(e->type)) {
     reporterror("illegal type `%t' in switch expression\n", e->type);
-    e = typedcopy(e, inttype);
+    // A scalar goes on as a real int, not a tree whose operator keeps
+    // the old type under the new one (a conversion to its own type).
+    e = isscalar(e->type) ? convert(e, inttype) : typedcopy(e, inttype);
   }
   e = convert(e, argpromote(e->type));
   SwitchState sw;

@@ -249,6 +249,8 @@ static Tree *trimpair(Tree *p) {
   return l || r ? p : nullptr;
 }
 
+static Tree *markagain(Tree *t, Tree *a, Tree *b);
+
 // The subtrees of a conditional's test, which the test evaluates before
 // either arm runs: an arm that reuses one (a conversion built as a
 // conditional on its operand) need not evaluate it again.  They carry the
@@ -289,7 +291,7 @@ static Tree *trimcond(Tree *p) {
   Tree *c = mktree(p->op, p->type, p->kids[0],
                    mktree(RIGHT, q->type, arms[0], arms[1]));
   c->u.sym = nullptr;
-  return c;
+  return markagain(c, arms[0], arms[1]);
 }
 
 // Trimming keeps these operators as they are.
@@ -313,6 +315,25 @@ static Tree *marktrimmed(Tree *t) {
     return t;
   bool meetsvoid = isvoidtree(t);
   for (Tree *k : {l, r}) {
+    if (k == nullptr)
+      continue;
+    if (k->trimmed)
+      meetsvoid |= (k->trimmed & TRIM_AGAIN_VOID) != 0;
+    else if (trimskeeps(k))
+      meetsvoid |= isvoidtree(k);
+    else
+      return t;
+  }
+  t->trimmed = TRIM_AGAIN_SAME | (meetsvoid ? TRIM_AGAIN_VOID : 0);
+  return t;
+}
+
+// Marks the trimmed t as marktrimmed marks a RIGHT when trimming it again
+// trims only a and b: the arms of a conditional, the right operand of &&
+// or ||.  A comma chain that holds one of them is then walked once too.
+static Tree *markagain(Tree *t, Tree *a, Tree *b) {
+  bool meetsvoid = isvoidtree(t);
+  for (Tree *k : {a, b}) {
     if (k == nullptr)
       continue;
     if (k->trimmed)
@@ -380,7 +401,7 @@ static Tree *trim(Tree *p) {
     return trimpair(p);
   case AND: case OR:
     p->kids[1] = trim(p->kids[1]);
-    return p->kids[1] ? p : trim(p->kids[0]);
+    return p->kids[1] ? markagain(p, p->kids[1], nullptr) : trim(p->kids[0]);
   case COND:
     return trimcond(p);
   case RIGHT:

@@ -54,6 +54,11 @@ CASES = {
         "int v = 6, " + rep("*", 100000) + "p;\n"
         "int main(void) { printf(\"%d %d\\n\", v, (int)sizeof p); "
         "return 0; }\n"), "6 4\n"),
+    "jumps": lambda: (program(
+        "int main(void) { int n = 3;\n" +
+        "\n".join("goto l%d;" % i for i in range(40000)) +
+        "\n".join("l%d: ;" % i for i in range(40000)) +
+        "\nprintf(\"%d\\n\", n); return 0; }\n"), "3\n"),
     "negations": lambda: (program(
         "int a = 2;\nint main(void) { printf(\"%d\\n\",\n" +
         rep("-~", 20000) + "a); return 0; }\n"), "20002\n"),
@@ -72,6 +77,11 @@ CASES = {
     "commas": lambda: (program(
         "int a = 2;\nint main(void) { printf(\"%d\\n\", (\n" +
         rep("a++,", 50000) + "a)); return 0; }\n"), "50002\n"),
+    # A conditional and an && among the first operands of the chain.
+    "choices": lambda: (program(
+        "int a = 2, b = 0;\nint main(void) { printf(\"%d\\n\", (\n"
+        "a ? b++ : b--, a && b++, " + rep("a++,", 50000) +
+        "a + b)); return 0; }\n"), "50004\n"),
     # More than 32,767 assignments share the value they store.
     "assignments": lambda: (program(
         "int a, b;\nint main(void) { int r = (\n" + rep("a = b = ", 20000) +

@@ -85,6 +85,24 @@ TEST_F(Trees, Effects) {
   }
 }
 
+// Each operand of a comma chain trims the chain before it again: what is
+// trimmed already comes back as it is, not as a copy, or a long chain
+// takes memory quadratic in its length.
+TEST_F(Trees, TrimmedTreesComeBackUncopied) {
+  const char *texts[] = {"fn(1), i++, j = 1", "fn(1) + fn(2), i ? fn(3) : 2",
+                         "p && fn(1), i, j = 2"};
+  for (const char *text : texts) {
+    Result r = parse(text, false, true);
+    ASSERT_NE(r.tree, nullptr) << text;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(form(sideeffects(r.tree)), r.form) << text;
+    if (generic(r.tree->op) == RIGHT) {
+      EXPECT_EQ(sideeffects(r.tree), r.tree) << text;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << text;
+  }
+}
+
 TEST_F(Trees, ConstantsKeptInConstantContext) {
   startat("5");
   Tree *t = primaryexpr();

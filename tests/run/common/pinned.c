@@ -49,6 +49,11 @@ unsigned unest(unsigned a, unsigned b, unsigned c) {
          (c - b * a);
 }
 
+/* A remainder scaled by a call's result and subtracted from a constant:
+   the constant sits in the register the remainder is computed in. */
+int ga, gi, gj;
+int remcall(void) { return 0 - (ga & gj + 1) % gi * gj * id(gi); }
+
 int main(void) {
   struct comp c;
   struct info ci;
@@ -72,6 +77,10 @@ int main(void) {
     showi(nest(i * 37, i * 5 - 60, i % 9 + 1, i * 3));
     showu(unest(i * 9u + 1, i * 1001u, i));
     showi(tenth_off(i * -91));
+    ga = i * 13;
+    gi = i % 5 + 1;
+    gj = i - 7;
+    showi(remcall());
     putchar('\n');
   }
   return 0;
