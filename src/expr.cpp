@@ -376,6 +376,14 @@ static Tree *stringtree() {
   return symboltree(s->u.c.loc);
 }
 
+// The stand-in for a typedef name used as a value, after its error: an
+// object of the type at address 0.  Its members are still looked up, and
+// no symbol the back end never placed reaches a static initializer.
+static Tree *typenamevalue(Type *ty) {
+  Tree *e = valuetree(pointerto(ty), Value{});
+  return isarray(ty) || isfunc(ty) ? typedcopy(e, ty) : fetchtree(e);
+}
+
 Tree *primaryexpr() {
   Tree *p;
   assert(curtok != '(');
@@ -395,11 +403,11 @@ Tree *primaryexpr() {
       noteuse(tokensym, tokenloc);
     if (tokensym->sclass == ENUM)
       p = inttree(tokensym->u.enumvalue, inttype);
-    else {
-      if (tokensym->sclass == TYPEDEF)
-        reporterror("illegal use of type name `%s'\n", tokensym->name);
+    else if (tokensym->sclass == TYPEDEF) {
+      reporterror("illegal use of type name `%s'\n", tokensym->name);
+      p = typenamevalue(tokensym->type);
+    } else
       p = symboltree(tokensym);
-    }
     break;
   case FIRSTARG:
     if (level > PARAM && curfunc && curfunc->u.f.callee &&

@@ -80,8 +80,13 @@ int emitconstant(Tree *e, int define) {
     }
 }
 
-// A zero of type ty standing for a bad value.
-static Tree *zerovalue(Type *ty) { return typedcopy(inttree(0, inttype), ty); }
+// A zero of type ty standing for a bad value; a floating zero for the
+// floating types, whose constants the back ends emit by their own rule.
+static Tree *zerovalue(Type *ty) {
+  if (isfloat(ty))
+    return valuetree(ty, Value{});
+  return typedcopy(inttree(0, inttype), ty);
+}
 
 // One constant value for an object of type ty.
 static Tree *constinitvalue(Type *ty) {
@@ -248,9 +253,12 @@ static int initscalar(Type *ty, int lev) {
   e = decaytree(e);
   if (Type *aty = assigntype(ty, e))
     e = convert(e, aty);
-  else
+  else {
+    // A zero of the object's own size goes out in place of the bad value.
     reporterror("invalid initialization type; found `%t' expected `%t'\n",
                 e->type, ty);
+    e = zerovalue(ty);
+  }
   int n = emitconstant(e, 1);
   freearena(ARENA_STATEMENT);
   constcontext--;

@@ -281,13 +281,6 @@ static bool offsetok(Tree *r) {
   return r->op == CNST + U && r->u.value.unsval <= (Word)imax(longtype);
 }
 
-// Whether p is the address of a symbol that the back end places.  A
-// typedef name used as a value (already an error) is addressed like an
-// object but was never given a place.
-static bool hasaddress(const Tree *p) {
-  return isaddrop(p->op) && p->u.sym->sclass != TYPEDEF;
-}
-
 // The address of e's symbol plus n, as one new symbol announced to the
 // back end (at once for statics, through the code list for locals).
 static Tree *offsetsymbol(Tree *e, Tree *offset, Type *ty) {
@@ -349,9 +342,9 @@ static Tree *foldaddp(Type *ty, Tree *l, Tree *r) {
        (r->op == CNST + U && r->u.value.unsval > 65536)))
     return mktree(op, ty, l, r);
   if (IR->address && offsetok(r)) {
-    if (hasaddress(l))
+    if (isaddrop(l->op))
       return offsetsymbol(l, r, ty);
-    if (l->op == ADD + P && hasaddress(l->kids[1]))
+    if (l->op == ADD + P && isaddrop(l->kids[1]->op))
       return foldtree(op, ty, l->kids[0], offsetsymbol(l->kids[1], r, ty));
   }
   if ((l->op == ADD + I || l->op == SUB + I) &&
