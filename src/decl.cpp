@@ -208,7 +208,7 @@ Type *parsetypename() {
 }
 
 // The bit-field part of a member after ":": type check and width.
-static void bitfield(Field *p, const char *name) {
+static void bitfield(Type *structtype, Field *p, const char *name) {
   if (unqual(p->type) != inttype && unqual(p->type) != unsignedtype) {
     reporterror("`%t' is an illegal bit-field type\n", p->type);
     p->type = inttype;
@@ -221,7 +221,7 @@ static void bitfield(Field *p, const char *name) {
   } else if (w == 0 && name) {
     reportwarning("extraneous 0-width bit field `%t %s' ignored\n", p->type,
                   name);
-    p->name = interndecimal(newlabels(1));
+    renamefield(structtype, p, interndecimal(newlabels(1)));
   }
   p->width = (short)w;
   p->lowbit = 1;  // marks a bit field until the layout assigns it
@@ -240,7 +240,7 @@ static void checkmember(Type *ty, Field *p, const char *name) {
   if (warnlevel >= 1 && !allprototyped(p->type))
     reportwarning("missing prototype\n");
   if (curtok == ':')
-    bitfield(p, name);
+    bitfield(ty, p, name);
   else if (name == nullptr && anonymousmember(p->type)) {
     p->anonymous = true;
     for (Field *m = fieldsof(p->type); m; m = m->next)

@@ -433,6 +433,27 @@ Field *addfield(const char *name, Type *structtype, Type *fieldtype) {
   return f;
 }
 
+// A member that the layout will drop takes a generated name: lookups by
+// its old name must no longer find it.
+void renamefield(Type *structtype, Field *f, const char *name) {
+  Symbol *tag = structtype->u.sym;
+  auto it = fieldnames.find(FieldKey{tag, f->name});
+  assert(it != fieldnames.end());
+  FieldNames &n = it->second;
+  if (n.first == f) {
+    Field *o = f->next;
+    while (o && o->name != f->name)
+      o = o->next;
+    n.first = o;
+  }
+  if (--n.count == 0)
+    fieldnames.erase(it);
+  f->name = name;
+  FieldNames &m = fieldnames[FieldKey{tag, name}];
+  if (m.count++ == 0)
+    m.first = f;
+}
+
 Field *fieldsof(Type *ty) { return unqual(ty)->u.sym->u.s.flist; }
 
 bool hasfield(const char *name, Type *ty) {

@@ -101,6 +101,7 @@ Type *returntype(Type *ty);
 bool isvarargs(Type *ty);
 Type *newtag(int op, const char *tag);
 Field *addfield(const char *name, Type *structtype, Type *fieldtype);
+void renamefield(Type *structtype, Field *f, const char *name);
 Field *fieldsof(Type *ty);
 Field *findfield(const char *name, Type *ty);
 bool hasfield(const char *name, Type *ty);  // without noting a use
