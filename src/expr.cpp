@@ -279,7 +279,7 @@ Tree *unaryexpr() {
   case INCR: case DECR:
     next();
     p = unaryexpr();
-    return updatetree(t, decaytree(p), inttree(1, inttype));
+    return updatetree(t, p, inttree(1, inttype));
   case SIZEOF: case TYPECODE:
     return sizeofexpr();
   case '(':
@@ -485,6 +485,8 @@ Tree *postfixexpr(Tree *p) {
   for (;;)
     switch (curtok) {
     case INCR: case DECR:
+      // The old value is an rvalue: an array operand decays, as for ++p.
+      p = decaytree(p);
       p = mktree(RIGHT, p->type,
                  mktree(RIGHT, p->type, p,
                         updatetree(curtok, p, inttree(1, inttype))),
@@ -648,7 +650,10 @@ Tree *callexpr(Tree *f, Type *fty, SourceLocation loc) {
   return e;
 }
 
+// v op= e.  v is an operand of the arithmetic too, so an array decays
+// there as it does for every other operator.
 Tree *updatetree(int tok, Tree *v, Tree *e) {
+  v = decaytree(v);
   return typestore(ASGN, v, typingtable[tok](optable[tok], v, e));
 }
 

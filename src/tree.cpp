@@ -126,6 +126,10 @@ Tree *truthasvalue(Tree *p) {
 Tree *indiraddr(Tree *p) {
   if (generic(p->op) != INDIR) {
     reporterror("lvalue required\n");
+    // An array or function stands in through its address, as unary &
+    // gives it: a folded constant address cannot carry the array type.
+    if (isarray(p->type) || isfunc(p->type))
+      return typedcopy(p, pointerto(p->type));
     return asvalue(p);
   }
   if (unqual(p->type)->op == VOID)

@@ -1,0 +1,1 @@
+arraymember.c
