@@ -349,6 +349,10 @@ static Node *asgnnode(Tree *tp) {
     l = buildnodes(indiraddr(x), 0, 0);
     if (f->width < 8 * f->type->size) {
       Tree *word = fieldword(x, f, tp->kids[1]);
+      // A unit narrower than int (the Windows dialect's char and short
+      // bit fields) is stored in its own size.
+      if (word->type->size > f->type->size)
+        word = convert(word, unqual(f->type));
       r = buildnodes(word, 0, 0);
       op = ASGN + typesuffix(word->type);
     } else {
@@ -567,12 +571,15 @@ static Node *rightnode(Tree *tp, int tlab, int flab) {
 // A bit-field read: shifts and masks of the fetched unit.
 static Node *fieldnode(Tree *tp) {
   const Field *f = tp->u.fieldref;
-  int n = 8 * f->type->size - f->width;
+  // A signed unit narrower than int is widened to int first.
+  int n = 8 * inttype->size - f->width;
   Tree *unit = tp->kids[0];
   Tree *e;
   // The field's own type decides the extension: a conversion to another
   // type of the same size keeps the FIELD and only changes its type.
-  if (unqual(f->type) == inttype) {
+  if (unqual(f->type) == inttype ||
+      (isint(f->type) && !isunsigned(f->type) &&
+       f->type->size < inttype->size)) {
     Tree *up = typeshift(LSH, unit,
                          valuetree(inttype, intvalue(n - fieldshift(f))));
     e = typeshift(RSH, up, valuetree(inttype, intvalue(n)));

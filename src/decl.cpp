@@ -207,17 +207,50 @@ Type *parsetypename() {
   return ty;
 }
 
+// A bit field's type in the Windows dialect: any integer type up to int's
+// size, whose size is that of the field's storage unit; the types of int's
+// size are int's and unsigned's.
+static void windowsbitfield(Field *p) {
+  Type *ty = unqual(p->type);
+  if (!isint(ty) || ty->size != inttype->size || ty == inttype ||
+      ty == unsignedtype)
+    return;
+  Type *unit = isunsigned(ty) ? unsignedtype : inttype;
+  if (isconst(p->type))
+    unit = qualify(CONST, unit);
+  if (isvolatile(p->type))
+    unit = qualify(VOLATILE, unit);
+  p->type = unit;
+}
+
+static bool legalbitfieldtype(Type *ty) {
+  ty = unqual(ty);
+  if (IR->windows_c)
+    return isint(ty) && ty->size <= inttype->size;
+  return ty == inttype || ty == unsignedtype;
+}
+
 // The bit-field part of a member after ":": type check and width.
 static void bitfield(Type *structtype, Field *p, const char *name) {
-  if (unqual(p->type) != inttype && unqual(p->type) != unsignedtype) {
+  // The platform's long long, 8 bytes there and an int's size here, may
+  // declare fields wider than int: they keep int's width, which holds
+  // every value of the type here.
+  bool widelong = IR->windows_c && (unqual(p->type) == longlongtype ||
+                                    unqual(p->type) == unsignedlonglongtype);
+  if (IR->windows_c)
+    windowsbitfield(p);
+  if (!legalbitfieldtype(p->type)) {
     reporterror("`%t' is an illegal bit-field type\n", p->type);
     p->type = inttype;
   }
   next();
   int w = parseintconst(0, 0);
-  if (w > 8 * inttype->size || w < 0) {
+  int bits = 8 * (IR->windows_c ? p->type->size : inttype->size);
+  if (widelong && w > bits && w <= 2 * bits)
+    w = bits;
+  if (w > bits || w < 0) {
     reporterror("`%d' is an illegal bit-field size\n", w);
-    w = 8 * inttype->size;
+    w = bits;
   } else if (w == 0 && name) {
     reportwarning("extraneous 0-width bit field `%t %s' ignored\n", p->type,
                   name);
@@ -255,6 +288,9 @@ static void checkmember(Type *ty, Field *p, const char *name) {
     reporterror("field name missing\n");
   else if (isfunc(p->type))
     reporterror("`%t' is an illegal field type\n", p->type);
+  else if (p->type->size == 0 && IR->windows_c && isarray(p->type) &&
+           unqual(p->type)->type->size > 0)
+    ;  // an array of unknown size at the end holds what follows the struct
   else if (p->type->size == 0) {
     // An int in its place: the incomplete type may be the one being
     // defined, and a struct that contained itself would have no end.
@@ -267,6 +303,13 @@ static void checkmember(Type *ty, Field *p, const char *name) {
     ty->u.sym->u.s.vfields = 1;
 }
 
+// In the Windows dialect a tagged struct or union with no declarator
+// among the members only declares its tag, as in a declaration outside.
+static bool tagonly(Type *fty, const char *name) {
+  return IR->windows_c && name == nullptr && curtok != ':' &&
+         isstruct(fty) && !anonymousmember(fty);
+}
+
 // The member declarations up to the closing brace.
 static void memberdecls(Type *ty) {
   int n = 0;
@@ -275,6 +318,8 @@ static void memberdecls(Type *ty) {
     for (;;) {
       const char *name = nullptr;
       Type *fty = declarator(base, &name, nullptr, 0);
+      if (tagonly(fty, name))
+        break;
       Field *p = addfield(name, ty, fty);
       checkmember(ty, p, name);
       if (warnlevel >= 2 && ++n == 128)
@@ -299,9 +344,13 @@ static long long addsize(long long off, long long n, bool *overflow) {
 static long long roundup(long long n, int a) { return (n + a - 1) / a * a; }
 
 // Offsets, bit positions, size and alignment of the members, and the
-// removal of unnamed members from the field list.
+// removal of unnamed members from the field list.  The Windows dialect
+// lays bit fields out in units of their own type: a field shares the open
+// unit only if its type has the unit's size, and the whole unit is taken
+// even where its last bits are unused.
 static void layout(Type *ty) {
   int ubits = 8 * unsignedtype->size;
+  int unitsize = unsignedtype->size;
   long long off = 0, size = 0;
   int bits = 0;
   bool overflow = false;
@@ -309,18 +358,25 @@ static void layout(Type *ty) {
   Field **q = &ty->u.sym->u.s.flist;
   for (Field *p = *q; p; p = p->next) {
     int a = p->type->align ? p->type->align : 1;
-    if (p->lowbit)
+    if (p->lowbit && !IR->windows_c)
       a = unsignedtype->align;
+    // The bytes of the open unit.
+    int used = IR->windows_c && bits ? unitsize : (bits + 6) / 8;
     if (ty->op == UNION)
       off = bits = 0;
     else if (!p->lowbit || p->width == 0 || bits == 0 ||
-             bits - 1 + p->width > ubits) {
-      off = addsize(off, (bits + 6) / 8, &overflow);
+             bits - 1 + p->width > ubits ||
+             (IR->windows_c && p->type->size != unitsize)) {
+      off = addsize(off, used, &overflow);
       bits = 0;
       if (roundup(off, a) > 2147483647LL)
         overflow = true;
       else
         off = roundup(off, a);
+    }
+    if (IR->windows_c && p->lowbit && bits == 0) {
+      unitsize = p->type->size;
+      ubits = 8 * unitsize;
     }
     if (a > ty->align)
       ty->align = a;
@@ -332,8 +388,9 @@ static void layout(Type *ty) {
       bits += p->width;
     } else
       off = addsize(off, p->type->size, &overflow);
-    if (off + (bits + 6) / 8 > size)
-      size = off + (bits + 6) / 8;
+    used = IR->windows_c && bits ? unitsize : (bits + 6) / 8;
+    if (off + used > size)
+      size = off + used;
     if (!isgenerated(p->name) || p->anonymous) {
       *q = p;
       q = &p->next;
@@ -1002,6 +1059,10 @@ static void declareone(DeclareFunction declare, int sclass, const char *name,
     reporterror("missing identifier\n");
   else if (sclass == TYPEDEF) {
     Symbol *p = findsymbol(name, identtab);
+    // The Windows headers declare some names twice, with the same type.
+    if (p && p->scope == level && IR->windows_c && p->sclass == TYPEDEF &&
+        sametype(p->type, ty, 1) && p->type->size == ty->size)
+      return;
     if (p && p->scope == level)
       reporterror("redeclaration of `%s'\n", name);
     p = addsymbol(name, &identtab, level,

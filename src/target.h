@@ -83,6 +83,10 @@ struct BackEndInterface {
   void (*dbgsym)(Symbol *p);
   void (*dbgtype)(Symbol *p);
   CodeGenInterface x;
+  // The dialect of the Windows compilers, which the platform's headers are
+  // written in: __stdcall functions, a typedef repeated with its type, and
+  // bit fields of every integer type as wide as int.
+  bool windows_c = false;
 };
 
 struct TargetBinding {

@@ -544,4 +544,5 @@ BackEndInterface x86win32IR = {
      x86_ruleisinstr, x86_ntnametab, x86emitspecial, x86doarg,
      x86targetreg, x86clobberregs, x86_kidcount,
      x86_cover, x86_emit},
+    true,
 };
