@@ -147,7 +147,7 @@ static const char *const x86linux_macros[] = {
 static const char *const x86win32_macros[] = {
     "__i386__", "__i386", "_X86_", "_M_IX86=400", "_WIN32", "__WIN32__",
     "WIN32", "__MINGW32__", "_USE_32BIT_TIME_T",
-    "__cdecl=", "_cdecl=", "__stdcall=", "__fastcall=", "__declspec(x)=",
+    "__cdecl=", "_cdecl=", "__fastcall=", "__declspec(x)=",
     "__int8=char", "__int16=short", "__int32=int", "__int64=long long",
     "__attribute__(x)=", "__restrict__=", "__restrict=", "__inline__=",
     "__inline=", "__CRT__NO_INLINE", "__forceinline=static",

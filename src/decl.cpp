@@ -49,6 +49,23 @@ typedef Symbol *(*DeclareFunction)(int sclass, const char *name, Type *ty,
 static void next() { curtok = gettoken(); }
 static int kindof(int t) { return tokenkinds[t & 127]; }
 
+// __stdcall in the Windows dialect marks the next function declarator:
+// the one after the declaration specifiers or the "*" it follows, or the
+// one that follows the parenthesized declarator it begins.  specstdcall
+// holds the last declaration specifiers' mark, pendingstdcall the mark
+// waiting for its function.
+static int specstdcall, pendingstdcall;
+
+// Reads the __stdcall keywords at the current token.
+static bool readstdcall() {
+  bool seen = false;
+  while (curtok == STDCALL) {
+    seen = true;
+    next();
+  }
+  return seen;
+}
+
 // True when the token begins a type name: a type keyword or qualifier, or
 // an identifier declared by typedef.
 static bool istypename(int t, Symbol *sym) {
@@ -133,9 +150,14 @@ static Type *combinespecifiers(Type *ty, int type, int sign, int size) {
 Type *specifiers(int *sclass) {
   int cls = sclass ? 0 : AUTO;
   int cons = 0, vol = 0, sign = 0, size = 0, type = 0;
+  bool stdcall = false;
   Type *ty = nullptr;
   for (;;) {
     int *slot = nullptr, t = curtok;
+    if (readstdcall()) {
+      stdcall = true;
+      continue;
+    }
     switch (curtok) {
     case AUTO: case REGISTER:
       if (level <= GLOBAL && cls == 0)
@@ -185,6 +207,7 @@ Type *specifiers(int *sclass) {
   }
   if (sclass)
     *sclass = cls;
+  specstdcall = stdcall;
   if (type == 0) {
     type = INT;
     ty = inttype;
@@ -532,6 +555,7 @@ struct DeclNode {
   int count;
   Type **proto;
   int oldstyle;
+  int stdcall;  // declared __stdcall
 };
 
 static DeclNode *declnode(int op, DeclNode *next) {
@@ -653,8 +677,12 @@ static Symbol **paramlist(DeclNode *fn) {
 // caller asked for it and has none yet.
 static DeclNode *functionnode(DeclNode *inner, Symbol ***params) {
   DeclNode *fn = declnode(FUNCTION, inner);
+  fn->stdcall = pendingstdcall;
+  pendingstdcall = 0;
+  int spec = specstdcall;
   openparams();
   Symbol **args = paramlist(fn);
+  specstdcall = spec;
   if (params && *params == nullptr)
     *params = args;
   else
@@ -670,7 +698,11 @@ static DeclNode *pointerdeclarator(const char **name, Symbol ***params,
                                    int abstract) {
   next();
   DeclNode *head = nullptr, *last = nullptr;
-  while (curtok == CONST || curtok == VOLATILE) {
+  while (curtok == CONST || curtok == VOLATILE || curtok == STDCALL) {
+    if (readstdcall()) {
+      pendingstdcall = 1;
+      continue;
+    }
     head = declnode(curtok, head);
     if (last == nullptr)
       last = head;
@@ -717,15 +749,19 @@ static DeclNode *declarator1(const char **name, Symbol ***params,
     return pointerdeclarator(name, params, abstract);
   case '(':
     next();
-    if (abstract && (curtok == REGISTER || istypename(curtok, tokensym) ||
-                     curtok == ')')) {
+    if (abstract && curtok != STDCALL &&
+        (curtok == REGISTER || istypename(curtok, tokensym) ||
+         curtok == ')')) {
       DeclNode *fn = declnode(FUNCTION, nullptr);
       openparams();
       closeparams(paramlist(fn));
       d = fn;
     } else {
+      bool stdcall = readstdcall();
       d = declarator1(name, params, abstract);
       expecttoken(')');
+      if (stdcall)
+        pendingstdcall = 1;
       if (abstract && d == nullptr && (name == nullptr || *name == nullptr))
         return declnode(FUNCTION, nullptr);
     }
@@ -746,10 +782,17 @@ static DeclNode *declarator1(const char **name, Symbol ***params,
 
 Type *declarator(Type *base, const char **name, Symbol ***params,
                  int abstract) {
-  for (DeclNode *d = declarator1(name, params, abstract); d; d = d->next)
+  pendingstdcall = specstdcall;
+  DeclNode *first = declarator1(name, params, abstract);
+  pendingstdcall = 0;
+  for (DeclNode *d = first; d; d = d->next)
     switch (d->op) {
     case POINTER: base = pointerto(base); break;
-    case FUNCTION: base = functionof(base, d->proto, d->oldstyle); break;
+    case FUNCTION:
+      base = functionof(base, d->proto, d->oldstyle);
+      // A function of variable arguments keeps the caller's convention.
+      base->u.f.stdcall = d->stdcall && !isvarargs(base);
+      break;
     case ARRAY: base = arrayof(base, d->count, 0); break;
     default: base = qualify(d->op, base); break;
     }
@@ -848,6 +891,7 @@ static Symbol *newglobal(const char *name, int sclass, Type *ty) {
   } else {
     p = addsymbol(name, &globaltab, GLOBAL, ARENA_PERMANENT);
     p->sclass = sclass;
+    p->type = ty;  // the name of a __stdcall function tells its arguments
     IR->namesymbol(p);
   }
   if (p->sclass != STATIC && ++globalcount == 512 && warnlevel >= 2)

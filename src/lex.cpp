@@ -107,7 +107,7 @@ const char *const tokennames[128] = {
     "while",  // 84
     "__typecode",  // 85
     "__firstarg",  // 86
-    nullptr,  // 87
+    "__stdcall",  // 87
     nullptr,  // 88
     nullptr,  // 89
     nullptr,  // 90
@@ -164,7 +164,7 @@ const char tokenkinds[128] = {
     56, 57, 58, 77, 60, 61, 62, 63,  // 56-63
     64, 32, 0, 81, 77, 77, 77, 77,  // 64-71
     77, 77, 81, 77, 77, 77, 81, 77,  // 72-79
-    3, 81, 77, 81, 77, 32, 32, 0,  // 80-87
+    3, 81, 77, 81, 77, 32, 32, 3,  // 80-87
     0, 0, 0, 91, 0, 93, 94, 0,  // 88-95
     0, 0, 0, 0, 0, 0, 0, 0,  // 96-103
     0, 0, 0, 0, 0, 0, 0, 0,  // 104-111
@@ -229,6 +229,15 @@ static struct KeywordTags {
     }
   }
 } keywordtags;
+
+// A keyword only where the bound target speaks the Windows dialect.
+void windowskeywords() {
+  const char *name = tokennames[STDCALL];
+  unsigned h = INTERNSEED;
+  for (const char *q = name; *q; q++)
+    h = internhashstep(h, (unsigned char)*q);
+  internentry(name, (int)strlen(name), h)->tag = STDCALL;
+}
 
 // Reads on when p stands on the sentinel and more input may follow; returns
 // where p's character is now.

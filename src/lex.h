@@ -14,6 +14,7 @@ enum {
   ELLIPSIS = 64, SIZEOF,
   AUTO = 67, BREAK, CASE, CONTINUE, DEFAULT, DO, ELSE, EXTERN, FOR, GOTO, IF,
   REGISTER, RETURN, SIGNED, STATIC, SWITCH, TYPEDEF, WHILE, TYPECODE, FIRSTARG,
+  STDCALL,
   EOI = 127
 };
 
@@ -27,5 +28,7 @@ extern Symbol *tokensym;
 extern SourceLocation tokenloc;
 
 int gettoken();
+// Makes the Windows dialect's keyword (__stdcall) a keyword.
+void windowskeywords();
 
 #endif

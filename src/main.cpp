@@ -211,6 +211,8 @@ void scanoptions(int argc, char *argv[]) {
 // ahead of the first token (a "pragma ref int") goes through the lexer.
 void compilerinit(int argc, char *argv[]) {
   scanoptions(argc, argv);
+  if (IR->windows_c)
+    windowskeywords();
   setuptypes(argc, argv);
   startinput(argc, argv);
 }

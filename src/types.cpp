@@ -507,6 +507,8 @@ static bool promotionsafe(Type *f) {
 
 static bool samefunction(Type *t1, Type *t2) {
   Type **p1 = t1->u.f.params, **p2 = t2->u.f.params;
+  if (t1->u.f.stdcall != t2->u.f.stdcall)
+    return false;
   if (p1 == p2)
     return true;
   if (p1 && p2) {
@@ -543,7 +545,16 @@ bool sametype(Type *t1, Type *t2, int ret) {
   return false;
 }
 
+static Type *composeparams(Type *t1, Type *t2);
+
+// The composite of two functions of the same calling convention.
 static Type *composefunction(Type *t1, Type *t2) {
+  Type *f = composeparams(t1, t2);
+  f->u.f.stdcall = t1->u.f.stdcall;
+  return f;
+}
+
+static Type *composeparams(Type *t1, Type *t2) {
   Type **p1 = t1->u.f.params, **p2 = t2->u.f.params;
   Type *ret = compositetype(t1->type, t2->type);
   if (p1 == nullptr && p2 == nullptr)

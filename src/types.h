@@ -26,6 +26,7 @@ struct Type {
     Symbol *sym;  // basic type, pointer family, or tag
     struct {
       unsigned nonproto : 1;  // old-style declaration
+      unsigned stdcall : 1;   // __stdcall: the callee pops its arguments
       Type **params;  // null-terminated; a trailing void means ", ..."
     } f;
   } u;

@@ -43,9 +43,39 @@ static int x86callsregstruct(Node *p) {
   return p->syms[1] ? x86regstruct(p->syms[1]->type) : 0;
 }
 
-int x86plaincallcost(Node *p) { return x86callsregstruct(p) ? MAXCOST : 0; }
+// A __stdcall function pops its own arguments, so its caller does not.
+static bool x86stdcall(Type *fty) {
+  return fty && isfunc(fty) && unqual(fty)->u.f.stdcall;
+}
+
+static bool x86callsstdcall(Node *p) {
+  return p->syms[1] && x86stdcall(p->syms[1]->type);
+}
+
+int x86plaincallcost(Node *p) {
+  return x86callsregstruct(p) || x86callsstdcall(p) ? MAXCOST : 0;
+}
 int x86regstructcallcost(Node *p) {
   return x86callsregstruct(p) ? 0 : MAXCOST;
+}
+int x86cdeclcallcost(Node *p) { return x86callsstdcall(p) ? MAXCOST : 0; }
+int x86stdcallcost(Node *p) {
+  return x86callsstdcall(p) && !x86callsregstruct(p) ? 0 : MAXCOST;
+}
+
+// The bytes a __stdcall function pops: its parameters, each a multiple of
+// 4, and the hidden result address unless the result comes back in
+// registers; -1 for a function without a prototype.
+static int x86stdcallbytes(Type *fty) {
+  fty = unqual(fty);
+  if (fty->u.f.nonproto || fty->u.f.params == nullptr)
+    return -1;
+  int n = 0;
+  for (Type **p = fty->u.f.params; *p; p++)
+    n += ((*p)->size + 3) / 4 * 4;
+  if (isstruct(returntype(fty)) && !x86regstruct(fty))
+    n += 4;
+  return n;
 }
 
 // ----- Shared with x86/linux -----
@@ -259,6 +289,9 @@ static void x86namesymbol(Symbol *p) {
     p->x.name = formatstring("L%d", newlabels(1));
   else if (p->generated)
     p->x.name = formatstring("L%s", p->name);
+  else if ((p->scope == GLOBAL || p->sclass == EXTERN) && p->type &&
+           x86stdcall(p->type) && x86stdcallbytes(p->type) >= 0)
+    p->x.name = formatstring("_%s@%d", p->name, x86stdcallbytes(p->type));
   else if (p->scope == GLOBAL || p->sclass == EXTERN)
     p->x.name = formatstring("_%s", p->name);
   else if (p->scope == CONSTANTS && (isint(p->type) || isptr(p->type)) &&
@@ -341,6 +374,7 @@ static void x86function(Symbol *f, Symbol *caller[], Symbol *callee[],
     frameoffset += (q->type->size + 3) / 4 * 4;
   }
   assert(caller[i] == 0);
+  int parambytes = frameoffset - 20;
   framemax = frameoffset = small ? X86RESULTPTR : 0;
   lowercodelist(caller, callee);
   framebytes = (framemax + 3) / 4 * 4;
@@ -358,7 +392,11 @@ static void x86function(Symbol *f, Symbol *caller[], Symbol *callee[],
   emitcode();
   if (small)
     x86loadresult(small);
-  printout("mov esp,ebp\npop ebp\npop edi\npop esi\npop ebx\nret\n");
+  printout("mov esp,ebp\npop ebp\npop edi\npop esi\npop ebx\n");
+  if (x86stdcall(f->type) && parambytes > 0)
+    printout("ret %d\n", parambytes);
+  else
+    printout("ret\n");
   if (framebytes > 4095) {
     int old = x86cseg;
     x86segment(0);
@@ -477,7 +515,7 @@ static void x86emitregstructcall(Node *p) {
   else
     printout("%s", store[size]);
   int args = p->syms[0]->u.c.value.intval - 4;
-  if (args > 0)
+  if (args > 0 && !x86callsstdcall(p))
     printout("add esp,%d\n", args);
 }
 
