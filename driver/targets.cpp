@@ -280,7 +280,11 @@ static void link_x86linux(const TargetConfig *, const Args &objects,
   append(cmd, objects);
 }
 
-// mingw-w64's gcc, as a linker only: its start files and msvcrt.
+// mingw-w64's gcc, as a linker only: its start files and msvcrt.  The
+// compiler writes out every static function, the Windows headers' inline
+// ones among them, and some of those call COM's and Windows sockets'
+// functions: their import libraries follow the program's (a DLL is
+// imported only when something of it is used).
 static void link_x86win32(const TargetConfig *, const Args &objects,
                           const std::string &out, bool, bool is_static,
                           Args &cmd) {
@@ -290,6 +294,7 @@ static void link_x86win32(const TargetConfig *, const Args &objects,
   cmd.push_back("-o");
   cmd.push_back(out);
   append(cmd, objects);
+  append(cmd, {"-lole32", "-lws2_32"});
 }
 
 // The cross targets link with their binutils' ld against Debian's cross C

@@ -58,13 +58,12 @@ CORPUS = os.path.join(os.path.dirname(TOP), "shared", "corpus")
 # For each target: its key in the run tests (whose oracle, emulator and
 # wine set-up are used here), the archiver and indexer for its objects,
 # the suffix of its programs, and the make variables both of its builds
-# of Lua take.  mingw-w64's <windows.h>, which Lua's DLL loader needs,
-# is written for gcc (inline functions, long bit fields, gcc built-ins):
-# the x86/win32 builds are Lua's ANSI configuration, without the loader.
+# of Lua take.  The x86/win32 builds have Lua's Windows configuration,
+# whose loader of C modules is <windows.h>'s LoadLibrary.
 TOOLS = {
     "x86/linux": ("x86linux", "ar", "ranlib", "", []),
     "x86/win32": ("x86win32", "i686-w64-mingw32-ar", "i686-w64-mingw32-ranlib",
-                  ".exe", [("MYCFLAGS", "-DLUA_ANSI")]),
+                  ".exe", []),
     "mips/irix": ("mips", "mips-linux-gnu-ar", "mips-linux-gnu-ranlib", "", []),
     "alpha/osf": ("alpha", "alpha-linux-gnu-ar", "alpha-linux-gnu-ranlib", "",
                   []),

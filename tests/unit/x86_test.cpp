@@ -12,10 +12,13 @@
 #include "x86linux_matcher.h"
 
 TEST(X86, GrammarCounts) {
-  // The last x86/win32 rule calls functions returning small structures.
-  EXPECT_EQ(X86_NRULES, 248);
-  EXPECT_STREQ(x86win32IR.x._ruletext[X86_NRULES], "stmt: CALLV(addrj)");
-  EXPECT_STREQ(x86win32IR.x._ruletext[X86_NRULES - 1], "stmt: RETF8(reg)");
+  // After the table's rules come the call of a function returning a small
+  // structure and the six calls of __stdcall functions.
+  EXPECT_EQ(X86_NRULES, 254);
+  EXPECT_STREQ(x86win32IR.x._ruletext[248], "stmt: CALLV(addrj)");
+  EXPECT_STREQ(x86win32IR.x._ruletext[247], "stmt: RETF8(reg)");
+  EXPECT_STREQ(x86win32IR.x._ruletext[249], "reg: CALLI4(addrj)");
+  EXPECT_STREQ(x86win32IR.x._ruletext[X86_NRULES], "reg: CALLF8(addrj)");
   EXPECT_EQ(X86_NNTS, 21);
   EXPECT_EQ(X86LINUX_NRULES, 297);
   EXPECT_EQ(X86LINUX_NNTS, 29);

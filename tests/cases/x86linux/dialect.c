@@ -1,0 +1,1 @@
+../x86win32/dialect.c
