@@ -5,7 +5,9 @@
 #include "decl.h"
 
 #include <cassert>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "dag.h"
 #include "enode.h"
@@ -366,6 +368,32 @@ static long long addsize(long long off, long long n, bool *overflow) {
 
 static long long roundup(long long n, int a) { return (n + a - 1) / a * a; }
 
+int structpack;
+static std::vector<int> packstack;
+
+// The argument of "pack(...)": "push", "push, N", "pop", "N" or nothing.
+void packpragma(const char *arg) {
+  while (*arg == ' ' || *arg == '\t')
+    arg++;
+  bool push = strncmp(arg, "push", 4) == 0, pop = strncmp(arg, "pop", 3) == 0;
+  if (push)
+    packstack.push_back(structpack);
+  if (pop && !packstack.empty()) {
+    structpack = packstack.back();
+    packstack.pop_back();
+  }
+  const char *n = push || pop ? strchr(arg, ',') : arg;
+  if (n == nullptr)
+    return;
+  if (*n == ',')
+    n++;
+  long v = strtol(n, nullptr, 10);
+  if (v == 1 || v == 2 || v == 4 || v == 8 || v == 16)
+    structpack = (int)v;
+  else if (!push && !pop)
+    structpack = 0;
+}
+
 // Offsets, bit positions, size and alignment of the members, and the
 // removal of unnamed members from the field list.  The Windows dialect
 // lays bit fields out in units of their own type: a field shares the open
@@ -383,6 +411,8 @@ static void layout(Type *ty) {
     int a = p->type->align ? p->type->align : 1;
     if (p->lowbit && !IR->windows_c)
       a = unsignedtype->align;
+    if (structpack && a > structpack)
+      a = structpack;
     // The bytes of the open unit.
     int used = IR->windows_c && bits ? unitsize : (bits + 6) / 8;
     if (ty->op == UNION)

@@ -15,6 +15,11 @@ extern Symbol *retv;
 // The source labels of the function being defined.
 extern SymbolTable *stmtlabels;
 
+// The Windows dialect's "#pragma pack": the largest alignment of a member
+// of the structures defined from here on, 0 for none.
+extern int structpack;
+void packpragma(const char *argument);
+
 void translationunit();
 void finishunit();
 // A type name, for casts, sizeof and __typecode.

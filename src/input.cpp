@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "decl.h"
 #include "error.h"
 #include "lex.h"
 #include "main.h"
 #include "output.h"
 #include "sym.h"
+#include "target.h"
 
 const size_t READSIZE = 4096, CARRY = 513;
 
@@ -143,6 +145,13 @@ static bool identstart() {
 // or overwrite a string literal that is being read.
 static void pragma() {
   skipspaces();
+  if (IR->windows_c && startswith("pack")) {
+    scanptr += 4;
+    skipspaces();
+    if (*scanptr == '(')
+      packpragma(scanptr + 1);
+    return;
+  }
   if (!identstart() || gettoken() != ID || tokentext != internstring("ref"))
     return;
   for (;;) {
