@@ -293,6 +293,12 @@ static bool anonymousmember(Type *ty) {
   return isstruct(ty) && isgenerated(ty->u.sym->name);
 }
 
+// In the Windows dialect a member may be an array of unknown size, which
+// holds what the program allocates beyond the structure's end.
+static bool openarray(Type *ty) {
+  return IR->windows_c && isarray(ty) && unqual(ty)->type->size > 0;
+}
+
 // One member declarator's checks and the tag's qualifier flags.
 static void checkmember(Type *ty, Field *p, const char *name) {
   if (warnlevel >= 1 && !allprototyped(p->type))
@@ -313,10 +319,7 @@ static void checkmember(Type *ty, Field *p, const char *name) {
     reporterror("field name missing\n");
   else if (isfunc(p->type))
     reporterror("`%t' is an illegal field type\n", p->type);
-  else if (p->type->size == 0 && IR->windows_c && isarray(p->type) &&
-           unqual(p->type)->type->size > 0)
-    ;  // an array of unknown size at the end holds what follows the struct
-  else if (p->type->size == 0) {
+  else if (p->type->size == 0 && !openarray(p->type)) {
     // An int in its place: the incomplete type may be the one being
     // defined, and a struct that contained itself would have no end.
     reporterror("undefined size for field `%t %s'\n", p->type, name);
@@ -371,10 +374,12 @@ static long long roundup(long long n, int a) { return (n + a - 1) / a * a; }
 int structpack;
 static std::vector<int> packstack;
 
-// The argument of "pack(...)": "push", "push, N", "pop", "N" or nothing.
+// The argument of "pack(...)", up to its ")" or the end of the line:
+// "push", "push, N", "pop", "N" or nothing.
 void packpragma(const char *arg) {
   while (*arg == ' ' || *arg == '\t')
     arg++;
+  size_t len = strcspn(arg, ")\n");
   bool push = strncmp(arg, "push", 4) == 0, pop = strncmp(arg, "pop", 3) == 0;
   if (push)
     packstack.push_back(structpack);
@@ -382,11 +387,13 @@ void packpragma(const char *arg) {
     structpack = packstack.back();
     packstack.pop_back();
   }
-  const char *n = push || pop ? strchr(arg, ',') : arg;
-  if (n == nullptr)
-    return;
-  if (*n == ',')
+  const char *n = arg;
+  if (push || pop) {
+    n = (const char *)memchr(arg, ',', len);
+    if (n == nullptr)
+      return;
     n++;
+  }
   long v = strtol(n, nullptr, 10);
   if (v == 1 || v == 2 || v == 4 || v == 8 || v == 16)
     structpack = (int)v;
