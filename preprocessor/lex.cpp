@@ -204,9 +204,13 @@ void buildlextable() {
         lextable[c][t.state] = (int16_t)code;
         continue;
       }
+      if (c == LX_ALL) {  // the default of the state: every byte
+        for (int b = 0; b < 256; b++)
+          lextable[b][t.state] = (int16_t)code;
+        continue;
+      }
       for (int b = 0; b < 256; b++) {
-        bool in = c == LX_ALL ? true
-                  : c == LX_LETTERS
+        bool in = c == LX_LETTERS
                       ? (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
                             b == '_'
                   : c == LX_DIGITS ? b >= '0' && b <= '9' : b == c;
