@@ -721,7 +721,7 @@ static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
     // system's own headers expect (glibc's __STRING of an empty prefix).
     PpTokenRow none = *row;
     none.cur = none.end = row->first + rp;
-    args[(*nargs)++] = argumentcopy(&none);
+    args[(*nargs)++] = argumentview(&none);
   } else if (rp > lp + 1) {
     size_t start = lp + 1;
     depth = 0;
@@ -742,7 +742,7 @@ static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
       PpTokenRow part = *row;
       part.cur = row->first + start;
       part.end = row->first + k;
-      args[(*nargs)++] = argumentcopy(&part);
+      args[(*nargs)++] = argumentview(&part);
       start = k + 1;
     }
   }
@@ -834,6 +834,7 @@ static PpTokenRow *mc_expandedarg(PpTokenRow **args, PpTokenRow **expanded,
     return expanded[i] = args[i];
   PpTokenRow *ex = (PpTokenRow *)workalloc(sizeof *ex);
   duprow(ex, args[i]);
+  argumentspace(ex->first, (int)(ex->end - ex->first));
   int diags = diagcount;
   if (++mc_argdepth > MC_MAXARGDEPTH)
     ppdiag(PP_FATAL, "Macro arguments too deeply nested");
@@ -846,9 +847,10 @@ static PpTokenRow *mc_expandedarg(PpTokenRow **args, PpTokenRow **expanded,
 
 // Appends the tokens of src to out as the replacement of the definition
 // token from; they are spaced against what comes before them, and the
-// first stands where from stood.
+// first stands where from stood.  The tokens of an argument as it was
+// written (arg) get an argument's spacing on the way.
 static void mc_appendreplacement(PpTokenRow *out, PpTokenRow *src,
-                                 const PpToken *from) {
+                                 const PpToken *from, bool arg) {
   int n = (int)(src->end - src->first);
   while (out->end + n > out->first + out->capacity)
     enlargerow(out);
@@ -856,6 +858,8 @@ static void mc_appendreplacement(PpTokenRow *out, PpTokenRow *src,
     return;
   PpToken *at = out->end;
   memcpy(at, src->first, n * sizeof(PpToken));
+  if (arg)
+    argumentspace(at, n);
   out->end += n;
   out->cur = at;
   fixspacing(out);
@@ -878,7 +882,7 @@ static void mc_substitute(NameEntry *np, PpTokenRow *out, PpTokenRow **args) {
     PpTokenRow *src;
     if (t->kind == TK_SHARP && k + 1 < n && (i = np->argat[k + 1]) >= 0) {
       src = mc_stringize(args[i]);
-      mc_appendreplacement(out, src, t);
+      mc_appendreplacement(out, src, t, false);
       k++;
       respace = true;
       continue;
@@ -900,7 +904,7 @@ static void mc_substitute(NameEntry *np, PpTokenRow *out, PpTokenRow **args) {
       src = args[i]->end == args[i]->first ? &mc_placemarker : args[i];
     else
       src = mc_expandedarg(args, expanded, i);
-    mc_appendreplacement(out, src, t);
+    mc_appendreplacement(out, src, t, src == args[i]);
     respace = true;
   }
 }
@@ -948,8 +952,11 @@ static void mc_pastetokens(PpTokenRow *body) {
     replacetokens(body, 3, &nr);
     freerow(&nr);
   }
-  PpToken *d = body->first;
-  for (PpToken *t = body->first; t < body->end; t++)
+  PpToken *t = body->first;
+  while (t < body->end && t->kind != TK_SPACE)
+    t++;
+  PpToken *d = t;
+  for (; t < body->end; t++)
     if (t->kind != TK_SPACE)
       *d++ = *t;
   body->end = d;
@@ -1052,7 +1059,9 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
   // next to the replacement.
   if (row->cur + ntok >= row->end)
     mc_pull(row);
-  mc_pastetokens(&copy);
+  // Only a body with ## pastes, and only next to ## do placemarkers stand.
+  if (np->flags & NF_PASTES)
+    mc_pastetokens(&copy);
   if (copy.end > copy.first)
     mc_hidecall(row, np, ntok, &copy);
   // A row in work memory may grow into what is given back: it takes the
