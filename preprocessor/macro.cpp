@@ -871,7 +871,9 @@ static void mc_appendreplacement(PpTokenRow *out, PpTokenRow *src,
 // spaced against the replacement's last token (or, after an empty one,
 // against what came before it).
 static void mc_substitute(NameEntry *np, PpTokenRow *out, PpTokenRow **args) {
-  PpTokenRow *expanded[MC_MAXARGS] = {};
+  PpTokenRow *expanded[MC_MAXARGS];
+  for (PpToken *p = np->params->first; p < np->params->end; p++)
+    expanded[p - np->params->first] = nullptr;
   const PpToken *def = np->body->first;
   int n = (int)(np->body->end - def);
   scratchrow(out, n + 8);
