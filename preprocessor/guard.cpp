@@ -123,6 +123,7 @@ static NameEntry *gd_entry(const std::string &name) {
   PpToken t;
   t.kind = TK_NAME;
   t.flags = 0;
+  t.nameid = 0;
   t.hideid = 0;
   t.spacelen = 0;
   t.len = (int)name.size();

@@ -490,6 +490,7 @@ static void lx_compact(InputSource *s, unsigned char *to) {
 static void lx_newtoken(PpToken *tp, unsigned char *p) {
   tp->kind = TK_OTHER;
   tp->flags = 0;
+  tp->nameid = 0;
   tp->hideid = 0;
   tp->spacelen = 0;
   tp->len = 0;
@@ -590,7 +591,7 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
     case 43:
       tp->kind = TK_NAME;
       tp->len = (int)(p - tp->text);
-      if (quicktest(tp))
+      if (!quick && quicktest(tp))  // one name that may be a macro is enough
         quick = 1;
       break;
     case 34:

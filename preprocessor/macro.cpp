@@ -34,10 +34,16 @@ static unsigned mc_hash(const unsigned char *p, int len) {
   return (unsigned)((h >> 40) ^ (uint64_t)len) & (MC_BUCKETS - 1);
 }
 
+// The entries by number, for the numbers tokens carry (those that fit).
+enum { MC_MAXHINT = 0xffff };
+static NameEntry *mc_byid[MC_MAXHINT + 1];
+
 static NameEntry *mc_enter(const unsigned char *p, int len) {
   static uint32_t count;
   NameEntry *np = (NameEntry *)keepalloc(sizeof *np);
   np->id = ++count;
+  if (np->id <= MC_MAXHINT)
+    mc_byid[np->id] = np;
   unsigned h = mc_hash(p, len);
   np->name = (char *)keepalloc(len + 1);
   memcpy(np->name, p, len);
@@ -60,6 +66,28 @@ NameEntry *findname(const PpToken *t, bool install) {
   return install ? mc_enter(t->text, t->len) : nullptr;
 }
 
+// The entry of the name token t, or null when the name is not in the
+// table; a token found gets the entry's number for the next look.
+static inline NameEntry *mc_lookup(PpToken *t) {
+  if (t->nameid)
+    return mc_byid[t->nameid];
+  if (!quicktest(t))
+    return nullptr;
+  NameEntry *np = findname(t, false);
+  if (np && np->id <= MC_MAXHINT)
+    t->nameid = (uint16_t)np->id;
+  return np;
+}
+
+// Gives the names of a body the numbers of their entries, once, when the
+// macro is first expanded: the copies of the body carry them.
+static void mc_hintbody(NameEntry *np) {
+  np->flags |= NF_HINTED;
+  for (PpToken *t = np->body->first; t < np->body->end; t++)
+    if (t->kind == TK_NAME)
+      mc_lookup(t);
+}
+
 // A persistent one-token row (the body of `defined` and of -D NAME).
 static PpTokenRow *mc_onetoken(int kind, const char *text) {
   int len = (int)strlen(text);
@@ -71,6 +99,7 @@ static PpTokenRow *mc_onetoken(int kind, const char *text) {
   PpToken *t = row->end++;
   t->kind = (uint8_t)kind;
   t->flags = 0;
+  t->nameid = 0;
   t->hideid = 0;
   t->spacelen = 0;
   t->len = len;
@@ -363,7 +392,7 @@ static void mc_setbody(NameEntry *np, PpTokenRow *body, PpTokenRow *params) {
   np->body = body;
   np->params = params;
   np->argat = mc_argpositions(body, params);
-  np->flags = (uint8_t)((np->flags & ~NF_PASTES) | NF_DEFINED);
+  np->flags = (uint8_t)((np->flags & ~(NF_PASTES | NF_HINTED)) | NF_DEFINED);
   for (PpToken *t = body->first; t < body->end; t++)
     if (t->kind == TK_PASTE)
       np->flags |= NF_PASTES;
@@ -603,7 +632,7 @@ void expandmacros(PpTokenRow *row, const char *sourcename) {
       break;
     PpToken *t = row->cur;
     NameEntry *np;
-    if (t->kind != TK_NAME || !quicktest(t) || !(np = findname(t, false)) ||
+    if (t->kind != TK_NAME || !(np = mc_lookup(t)) ||
         !(np->flags & (NF_DEFINED | NF_BUILTIN)) ||
         hidecontains(t->hideid, np)) {
       row->cur++;
@@ -780,6 +809,7 @@ static PpTokenRow *mc_stringize(PpTokenRow *arg) {
   PpToken *t = row->end++;
   t->kind = TK_STRING;
   t->flags = 0;
+  t->nameid = 0;
   t->hideid = 0;
   t->spacelen = 0;
   t->len = k;
@@ -791,7 +821,7 @@ static PpTokenRow *mc_stringize(PpTokenRow *arg) {
 // of no text) until pasting, so that x ## y with an empty y gives x, as
 // glibc's <math.h> declarations need.
 static unsigned char mc_pmtext[2] = {' ', 0};
-static PpToken mc_pmtoken = {TK_SPACE, 0, 0, 0, 0, mc_pmtext + 1};
+static PpToken mc_pmtoken = {TK_SPACE, 0, 0, 0, 0, 0, mc_pmtext + 1};
 static PpTokenRow mc_placemarker = {&mc_pmtoken, &mc_pmtoken, &mc_pmtoken + 1,
                                     1, nullptr, false, false};
 
@@ -808,7 +838,7 @@ static void mc_inheritwhite(PpToken *t, const PpToken *from) {
 static bool mc_hasmacro(PpTokenRow *row) {
   for (PpToken *t = row->first; t < row->end; t++) {
     NameEntry *np;
-    if (t->kind == TK_NAME && quicktest(t) && (np = findname(t, false)) &&
+    if (t->kind == TK_NAME && (np = mc_lookup(t)) &&
         (np->flags & (NF_DEFINED | NF_BUILTIN)) &&
         !hidecontains(t->hideid, np))
       return true;
@@ -1032,6 +1062,8 @@ static void mc_expandobject(PpTokenRow *row, NameEntry *np) {
 static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
   if (row->inscratch && row->end >= row->first + row->capacity)
     enlargerow(row);
+  if (!(np->flags & NF_HINTED))
+    mc_hintbody(np);
   if (!np->params && !(np->flags & NF_PASTES))
     return mc_expandobject(row, np);
   WorkMark mark = workmark();

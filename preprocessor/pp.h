@@ -35,6 +35,10 @@ enum { TF_FIXSPACE = 1, TF_WHITE = 2 };
 struct PpToken {
   uint8_t kind;
   uint8_t flags;
+  // A name's entry number in the name table when it is known to be there
+  // (0: not known), so that rescanning copies of a macro body does not
+  // look its names up again.  Entries are never removed.
+  uint16_t nameid;
   uint32_t hideid;  // hide-set number; 32 bits so the table never wraps
   int spacelen;     // whitespace bytes just before text
   int len;
@@ -71,8 +75,10 @@ struct InputSource {
 
 // Name-table entry flags.
 // NF_PASTES: the body has a ## operator.
+// NF_HINTED: the body's names carry the entry numbers known when it was
+// first expanded.
 enum { NF_DEFINED = 1, NF_KEYWORD = 2, NF_NOREDEF = 4, NF_BUILTIN = 8,
-       NF_PASTES = 16 };
+       NF_PASTES = 16, NF_HINTED = 32 };
 
 // Directive and built-in codes.
 enum {

@@ -209,6 +209,7 @@ static unsigned char rw_nl[2] = {' ', '\n'};
 void setnewline(PpToken *t) {
   t->kind = TK_NEWLINE;
   t->flags = 0;
+  t->nameid = 0;
   t->hideid = 0;
   t->spacelen = 0;
   t->len = 1;
