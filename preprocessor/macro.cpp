@@ -193,7 +193,7 @@ static uint32_t hs_hash(int op, uint32_t a, uint32_t b) {
   return (uint32_t)(k >> 32) ^ (uint32_t)op * 0x85EBCA6Bu;
 }
 
-static HsSlot *hs_slot(int op, uint32_t a, uint32_t b) {
+static inline HsSlot *hs_slot(int op, uint32_t a, uint32_t b) {
   uint32_t m = hs_cachecap - 1;
   for (uint32_t i = hs_hash(op, a, b) & m;; i = (i + 1) & m) {
     HsSlot *sl = &hs_cache[i];
@@ -210,23 +210,27 @@ static bool hs_lookup(int op, uint32_t a, uint32_t b, uint32_t *r) {
   return true;
 }
 
+// Doubles the result table, keeping the results of the current row.
+static void hs_growcache() {
+  HsSlot *old = hs_cache;
+  uint32_t oldcap = hs_cachecap;
+  hs_cachecap = oldcap * 2;
+  hs_cache = (HsSlot *)ppalloc(hs_cachecap * sizeof *hs_cache);
+  memset(hs_cache, 0, hs_cachecap * sizeof *hs_cache);
+  hs_cacheused = 0;
+  for (uint32_t i = 0; i < oldcap; i++)
+    if (old[i].gen == hs_gen) {
+      *hs_slot(old[i].op, old[i].a, old[i].b) = old[i];
+      hs_cacheused++;
+    }
+  free(old);
+}
+
 // Makes room for one more result, so that a slot found now stays valid
 // until it is filled.
-static void hs_reserve() {
-  if (2 * (hs_cacheused + 1) > hs_cachecap) {
-    HsSlot *old = hs_cache;
-    uint32_t oldcap = hs_cachecap;
-    hs_cachecap = oldcap * 2;
-    hs_cache = (HsSlot *)ppalloc(hs_cachecap * sizeof *hs_cache);
-    memset(hs_cache, 0, hs_cachecap * sizeof *hs_cache);
-    hs_cacheused = 0;
-    for (uint32_t i = 0; i < oldcap; i++)
-      if (old[i].gen == hs_gen) {
-        *hs_slot(old[i].op, old[i].a, old[i].b) = old[i];
-        hs_cacheused++;
-      }
-    free(old);
-  }
+static inline void hs_reserve() {
+  if (2 * (hs_cacheused + 1) > hs_cachecap)
+    hs_growcache();
 }
 
 static void hs_fill(HsSlot *sl, int op, uint32_t a, uint32_t b, uint32_t r) {
