@@ -47,8 +47,8 @@ static bool gd_is(const PpToken *t, int kind, const char *text) {
 static bool gd_keyword(const PpToken *t, int code) {
   if (t->kind != TK_NAME)
     return false;
-  NameEntry *np = findname(t, false);
-  return np && (np->flags & NF_KEYWORD) && np->code == code;
+  NameEntry *np = findkeyword(t);
+  return np && np->code == code;
 }
 
 // The guard name token when the row is exactly "#ifndef NAME",

@@ -511,9 +511,8 @@ static int lx_skippedkeep(PpTokenRow *row) {
   const PpToken *t = row->first + 1;
   if (t->kind != TK_NAME)
     return -1;
-  NameEntry *np = findname(t, false);
-  bool ends = np && (np->flags & NF_KEYWORD) &&
-              (np->code == KW_ELIF || np->code == KW_ELSE);
+  NameEntry *np = findkeyword(t);
+  bool ends = np && (np->code == KW_ELIF || np->code == KW_ELSE);
   return ends ? -1 : 2;
 }
 

@@ -1,4 +1,5 @@
 // The name table, macro definition and expansion with hide sets.
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -88,6 +89,23 @@ static void mc_hintbody(NameEntry *np) {
       mc_lookup(t);
 }
 
+// The directive names by a hash that is perfect for them: every line of
+// a header that begins with # looks its name up.
+enum { MC_KWSLOTS = 64 };
+static NameEntry *mc_keywords[MC_KWSLOTS];
+
+static unsigned mc_kwhash(const unsigned char *p, int len) {
+  return (2u * p[0] + p[len - 1] + 7u * (unsigned)len) & (MC_KWSLOTS - 1);
+}
+
+// The entry of the directive name t, or null when t names no directive.
+NameEntry *findkeyword(const PpToken *t) {
+  NameEntry *np = mc_keywords[mc_kwhash(t->text, t->len)];
+  return np && np->len == t->len && memcmp(np->name, t->text, t->len) == 0
+             ? np
+             : nullptr;
+}
+
 // A persistent one-token row (the body of `defined` and of -D NAME).
 static PpTokenRow *mc_onetoken(int kind, const char *text) {
   int len = (int)strlen(text);
@@ -145,6 +163,12 @@ void installkeywords() {
         mc_enter((const unsigned char *)k.name, (int)strlen(k.name));
     np->code = (uint8_t)k.code;
     np->flags = (uint8_t)k.flags;
+    if (np->flags & NF_KEYWORD) {
+      NameEntry **slot = &mc_keywords[mc_kwhash(
+          (const unsigned char *)np->name, np->len)];
+      assert(!*slot);
+      *slot = np;
+    }
     if (k.code == KW_DEFINED) {
       np->body = mc_onetoken(TK_NAME, "defined");
       np->code = KW_DEFINEDIDLE;

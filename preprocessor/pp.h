@@ -179,6 +179,7 @@ void installkeywords();
 void hideinit();
 void hidereset();
 NameEntry *findname(const PpToken *t, bool install);
+NameEntry *findkeyword(const PpToken *t);
 void definemacro(PpTokenRow *row);
 void undefine(PpTokenRow *row);
 void cmdlinedefine(PpTokenRow *row, int letter);
