@@ -30,9 +30,9 @@ design; any other is printed).  Prints a line per option set (compared,
 equal, different, failed, not compiled) and one per differing or failing
 pair, and keeps each such pair (sources, .s,
 both objects, the commands and the comparer's report) under --keep
-(default BUILDDIR/asmcompare).  --sample N compares about N pairs chosen
-evenly from every group and set; without it, every pair.  Exit status 0
-when every pair compared equal.  A missing tool fails.
+(default BUILDDIR/asmcompare).  --sample N compares about N pairs, an
+equal share from each group, every set in turn; without it, every pair.
+Exit status 0 when every pair compared equal.  A missing tool fails.
 """
 import argparse
 import concurrent.futures
@@ -131,18 +131,17 @@ MAKERS = {"run": run_inputs, "cases": case_inputs, "real": real_inputs,
 
 
 def pairs(groups, sets, sample):
-    """[(input, set)]: every pair, or about sample of them spread evenly
-    over the groups, with the sets taken in turn."""
+    """[(input, set)]: every pair, or about sample of them: an equal share
+    for each group, its inputs evenly spaced, the sets taken in turn."""
     inputs = {g: MAKERS[g]() for g in groups}
     if not sample:
         return [(i, s) for g in groups for i in inputs[g] for s in sets]
-    total = sum(len(v) for v in inputs.values()) or 1
     out = []
     for g in groups:
         items = inputs[g]
-        want = max(len(sets), round(sample * len(items) / total))
+        want = min(max(len(sets), sample // len(groups)),
+                   len(items) * len(sets))
         for k in range(want):
-            # Evenly spaced inputs; set k % len(sets), so each set is met.
             out.append((items[k * len(items) // want], sets[k % len(sets)]))
     return out
 
