@@ -8,13 +8,15 @@ prints the first differences readably.
 EXPECTED is normally the object GNU as wrote, ACTUAL the one under test.
 Compared:
   - the file header's type, machine and flags;
-  - every section with contents (allocated ones and the others, such as
-    .comment and .note.GNU-stack) by name: type, flags, alignment, entry
-    size, size and bytes; differing code is shown with objdump -d around
-    the first differing byte;
+  - every section but the symbol, name and relocation tables (allocated
+    ones and the others, such as .comment and .note.GNU-stack) by name:
+    type, flags, alignment, entry size, linked section, size and bytes;
+    differing code is shown with objdump -d around the first differing
+    byte.  .stab and .stabstr are compared so except for size and bytes;
   - relocations per section as (offset, type, symbol), sorted by offset;
     a symbol is its name, or "section NAME" for a section symbol.  The
-    relocations are REL, so their addends are part of the bytes;
+    relocations are REL, so their addends are part of the bytes.  The
+    relocation sections' names, flags and entry sizes;
   - symbols as (name, value, size, type, binding, visibility, section);
     local .L* symbols that EXPECTED does not keep are ignored, section
     symbols are not compared (relocations name their sections), file
@@ -233,16 +235,21 @@ def compare_header(a, b, report):
 
 
 def content_sections(obj):
-    """The sections compared by their bytes, by name."""
+    """The sections compared by their attributes, by name (a repeated name
+    gets its ordinal): all but the symbol, name and relocation tables."""
     out = {}
     for s in obj.sections:
         if s.type in (SHT_NULL, SHT_SYMTAB, SHT_REL, SHT_RELA):
             continue
-        if s.name in DECODED or s.index == shstrndx(obj):
+        if s.index == shstrndx(obj):
             continue
         if obj.symtab is not None and s.index == obj.symtab.link:
             continue
-        out[s.name] = s
+        name, k = s.name, 1
+        while name in out:
+            k += 1
+            name = "%s (%d)" % (s.name, k)
+        out[name] = s
     return out
 
 
@@ -291,6 +298,13 @@ def compare_bytes(a, b, name, x, y, report):
     report.add("\n".join(lines))
 
 
+def linked(obj, s):
+    """The name of the section s links to (.stab names .stabstr)."""
+    if s.link == 0 or s.link >= len(obj.sections):
+        return "" if s.link == 0 else "#%d" % s.link
+    return obj.sections[s.link].name
+
+
 def compare_sections(a, b, report):
     sa, sb = content_sections(a), content_sections(b)
     for name in sa:
@@ -303,14 +317,35 @@ def compare_sections(a, b, report):
         y = sb.get(name)
         if y is None:
             continue
-        for what in ("type", "flags", "align", "entsize", "size"):
-            if getattr(x, what) != getattr(y, what):
+        # The stabs' sizes and bytes are compared through their entries.
+        what = ["type", "flags", "align", "entsize"]
+        if name not in DECODED:
+            what.append("size")
+        for w in what:
+            if getattr(x, w) != getattr(y, w):
                 report.add("section %s: %s %s, not %s" % (
-                    name, what, getattr(y, what), getattr(x, what)))
-        compare_bytes(a, b, name, x, y, report)
+                    name, w, getattr(y, w), getattr(x, w)))
+        if linked(a, x) != linked(b, y):
+            report.add("section %s: links to %r, not %r" % (
+                name, linked(b, y), linked(a, x)))
+        if name not in DECODED:
+            compare_bytes(a, b, name, x, y, report)
+
+
+def relocation_sections(obj):
+    """{target section name: (name, flags, entsize)} of the relocation
+    sections."""
+    return {obj.sections[s.info].name: (s.name, s.flags, s.entsize)
+            for s in obj.sections if s.type in (SHT_REL, SHT_RELA) and
+            s.info < len(obj.sections)}
 
 
 def compare_relocations(a, b, report):
+    ma, mb = relocation_sections(a), relocation_sections(b)
+    for sec in sorted(set(ma) & set(mb)):
+        if ma[sec] != mb[sec]:
+            report.add("relocation section of %s: (name, flags, entsize) %s, "
+                       "not %s" % (sec, mb[sec], ma[sec]))
     ra, rb = a.relocations(), b.relocations()
     for sec in sorted(set(ra) | set(rb)):
         x, y = ra.get(sec, []), rb.get(sec, [])

@@ -93,6 +93,10 @@ CASES = [
      [".data: bytes differ from offset 0x0", "05 00 00 00", "06 00 00 00"]),
     ("a new section", ".ident", ".section .rodata.x\n.byte 1\n.ident", 1,
      ["section .rodata.x: not expected"]),
+    ("two stabs fewer", '.stabs "tov4_compiled.",0x3c,0,0,0\n.stabs "t.c",100,'
+     '0,3,.LLtext0\n', "", 1, ["desc (entry count) 4, not 6",
+                               "string table size) 49, not 68",
+                               "relocations of .stab: 1, expected 2"]),
     ("the same source", "", "", 0, []),
 ]
 
