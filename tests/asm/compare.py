@@ -43,6 +43,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -73,21 +74,34 @@ class Input:
         self.group, self.name, self.path = group, name, path
         self.flags, self.seed, self.csmith_set = list(flags), seed, csmith_set
         self.suffix = suffix
+        self.lock = threading.Lock()
 
     def source(self, tmp):
-        """The path to compile, made in tmp when it has to be."""
+        """The path to compile; a case input is copied to tmp, a csmith
+        program is made once for all option sets (None if csmith fails)."""
         if self.seed is not None:
-            import csmithlib
-            csmithlib.write_runtime(tmp)
-            made = csmithlib.generate(self.seed, self.csmith_set, tmp)
-            self.flags = ["-I" + tmp]
-            return made
+            with self.lock:
+                if self.path is None:
+                    self.path = make_csmith(self.seed, self.csmith_set)
+            return self.path or None
         if self.suffix == ".i":
             # A case input is the compiler's input, as the case tests give it.
             link = os.path.join(tmp, os.path.basename(self.path)[:-2] + ".i")
             shutil.copyfile(self.path, link)
             return link
         return self.path
+
+
+# Where the csmith programs are made, with the runtime header they include.
+CSMITH_DIR = None
+
+
+def make_csmith(seed, optset):
+    import csmithlib
+    d = os.path.join(CSMITH_DIR, "%s-%d" % (optset, seed))
+    os.makedirs(d)
+    csmithlib.write_runtime(d)
+    return csmithlib.generate(seed, optset, d) or ""
 
 
 def run_inputs():
@@ -123,7 +137,9 @@ def csmith_inputs():
     seeds = csmithtest.fixed_seeds(targets.get("x86/linux"),
                                    list(__import__("csmithlib").SETS))
     return [Input("csmith", "csmith-%s-%d" % (s, seed), seed=seed,
-                  csmith_set=s) for s, seed in seeds]
+                  csmith_set=s, flags=["-I" + os.path.join(
+                      CSMITH_DIR, "%s-%d" % (s, seed))])
+            for s, seed in seeds]
 
 
 MAKERS = {"run": run_inputs, "cases": case_inputs, "real": real_inputs,
@@ -224,7 +240,9 @@ def compare_one(tov, ours_too, pair, show):
 def keepable(tmp, src):
     """The files of a pair worth keeping, by name: contents."""
     files = {}
-    for p in [src] + glob.glob(os.path.join(tmp, "x*")):
+    header = os.path.join(os.path.dirname(src), "csmith.h")
+    extra = [header] if os.path.exists(header) else []
+    for p in [src] + extra + glob.glob(os.path.join(tmp, "x*")):
         if p and os.path.isfile(p) and os.path.getsize(p) < 64 << 20:
             with open(p, "rb") as f:
                 files[os.path.basename(p)] = f.read()
@@ -271,6 +289,15 @@ def main():
         print("missing: csmith")
         return 1
     byname = dict(SETS)
+    global CSMITH_DIR
+    CSMITH_DIR = tempfile.mkdtemp(prefix="asmcompare-csmith-")
+    try:
+        return compare_all(o, tov, groups, byname)
+    finally:
+        shutil.rmtree(CSMITH_DIR, ignore_errors=True)
+
+
+def compare_all(o, tov, groups, byname):
     try:
         sets = [(n, byname[n]) for n in o.sets.split(",")]
         work = pairs(groups, sets, o.sample)
