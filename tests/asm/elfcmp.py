@@ -22,9 +22,10 @@ Compared:
     symbols are not compared (relocations name their sections), file
     symbols only by number;
   - .stab decoded into (type, other, desc, value, string) entries after
-    its header entry (whose string, count and string-table size are
-    compared too); .stabstr only through those strings, so string
-    offsets may differ when the strings are the same.
+    its header entry (whose count is compared too; its string, the name
+    of the assembler's input, is not, and its string-table size must be
+    that of the object's own .stabstr); .stabstr only through those
+    strings, so string offsets may differ when the strings are the same.
 Each object is also checked for what ELF requires of a symbol table
 (local symbols first, sh_info naming the first global).
 
@@ -413,6 +414,21 @@ def compare_symbols(a, b, report):
             report.add("symbol %s: %s, expected %s" % (name, ac, ex))
 
 
+def check_stab_header(obj, header, entries, report):
+    """The header entry counts the entries after it and gives the size of
+    .stabstr, as the debugger expects."""
+    if header is None:
+        return
+    strs = obj.section(".stabstr")
+    size = strs.size if strs else 0
+    if header[2] != len(entries) & 0xFFFF:
+        report.add("%s: .stab header counts %d entries, there are %d"
+                   % (obj.path, header[2], len(entries)))
+    if header[3] != size:
+        report.add("%s: .stab header gives %d as the string table's size, "
+                   "it is %d" % (obj.path, header[3], size))
+
+
 def compare_stabs(a, b, report):
     sa, sb = a.stabs(), b.stabs()
     if sa is None or sb is None:
@@ -421,10 +437,13 @@ def compare_stabs(a, b, report):
                                       else "not expected"))
         return
     (ha, ea), (hb, eb) = sa, sb
+    for obj, h, e in ((a, ha, ea), (b, hb, eb)):
+        check_stab_header(obj, h, e, report)
+    # The header's string names the assembler's input, often a temporary
+    # file, and its value is the size of a string table that holds that
+    # name: both are checked in each object, not against the other.
     if ha is not None and hb is not None:
-        for what, k in (("string", 4), ("type", 0), ("other", 1),
-                        ("desc (entry count)", 2),
-                        ("value (string table size)", 3)):
+        for what, k in (("type", 0), ("other", 1), ("desc (entry count)", 2)):
             if ha[k] != hb[k]:
                 report.add(".stab header: %s %r, not %r" % (what, hb[k], ha[k]))
     elif ha != hb:

@@ -83,8 +83,7 @@ CASES = [
      1, ["relocations of .stab"]),
     ("one stab more", '.stabs "v:G1",32,0,0,0',
      '.stabs "v:G1",32,0,0,0\n.stabs "w:G1",32,0,0,0', 1,
-     [".stab header: desc (entry count) 7, not 6", ".stab entry 6",
-      "string table size"]),
+     [".stab header: desc (entry count) 7, not 6", ".stab entry 6"]),
     ("a section's alignment", ".align 4\n", ".align 8\n", 1,
      ["section .data: align 8, not 4"]),
     ("a section's flags", '.rodata,"a"', '.rodata,"aw"', 1,
@@ -95,7 +94,6 @@ CASES = [
      ["section .rodata.x: not expected"]),
     ("two stabs fewer", '.stabs "tov4_compiled.",0x3c,0,0,0\n.stabs "t.c",100,'
      '0,3,.LLtext0\n', "", 1, ["desc (entry count) 4, not 6",
-                               "string table size) 49, not 68",
                                "relocations of .stab: 1, expected 2"]),
     ("the same source", "", "", 0, []),
 ]
@@ -106,15 +104,15 @@ def missing(what):
     sys.exit(1 if os.environ.get("CI") == "true" else 77)
 
 
-def assemble(tmp, name, text, extra=()):
-    """Assembles text as x.s in a folder of its own, so that both objects
-    name the same source in their stab header."""
+def assemble(tmp, name, text, extra=(), source="x.s"):
+    """Assembles text as source (named in the stab header) in a folder of
+    its own."""
     d = os.path.join(tmp, name)
-    os.makedirs(d, exist_ok=True)
-    with open(os.path.join(d, "x.s"), "w") as f:
+    os.makedirs(os.path.dirname(os.path.join(d, source)), exist_ok=True)
+    with open(os.path.join(d, source), "w") as f:
         f.write(text)
     r = subprocess.run(["as", "--32", "--noexecstack"] + list(extra) +
-                       ["x.s", "-o", "x.o"], cwd=d, stdout=subprocess.PIPE,
+                       [source, "-o", "x.o"], cwd=d, stdout=subprocess.PIPE,
                        stderr=subprocess.STDOUT)
     if r.returncode:
         sys.exit("as failed on %s:\n%s" % (name, r.stdout.decode()))
@@ -170,8 +168,10 @@ def main():
                 failures.append("%s: status %d (expected %d), missing %s in:"
                                 "\n%s" % (what, got, status, lost, out))
         # Differences the comparer must not report: .L symbols that GNU as
-        # keeps only with -L, and .stabstr laid out in another order.
+        # keeps only with -L, .stabstr laid out in another order, and
+        # another name of the assembler's input in the stab header.
         kept = assemble(tmp, "keep", BASE, ["-L"])
+        renamed = assemble(tmp, "renamed", BASE, source="tov-Xy12z/0-x.s")
         if not any(s["name"].startswith(".L")
                    for s in elfcmp.Obj(kept).symbols):
             failures.append("as -L kept no .L symbol: the case tests nothing")
@@ -179,11 +179,23 @@ def main():
         if not restring(base, moved):
             failures.append("restring moved no string: the case tests nothing")
         for what, other in (("local .L symbols", kept),
-                            ("string offsets", moved)):
+                            ("string offsets", moved),
+                            ("the assembler's input name", renamed)):
             got, out = compare(base, other)
             if got != 0:
                 failures.append("%s only: status %d (expected 0):\n%s"
                                 % (what, got, out))
+        # A stab header that misstates the string table's size.
+        obj = elfcmp.Obj(base)
+        data = bytearray(obj.data)
+        struct.pack_into("<I", data, obj.section(".stab").offset + 8,
+                         obj.section(".stabstr").size + 1)
+        wrong = os.path.join(tmp, "wrong.o")
+        with open(wrong, "wb") as f:
+            f.write(data)
+        got, out = compare(base, wrong)
+        if got != 1 or "as the string table's size, it is" not in out:
+            failures.append("stab header size: status %d:\n%s" % (got, out))
         # And a truncated object is refused, not found equal.
         cut = os.path.join(tmp, "cut.o")
         with open(base, "rb") as f, open(cut, "wb") as g:
@@ -193,7 +205,7 @@ def main():
             failures.append("truncated object: status %d:\n%s" % (got, out))
     for f in failures:
         print("FAIL " + f)
-    print("%d cases, %d failed" % (len(CASES) + 3, len(failures)))
+    print("%d cases, %d failed" % (len(CASES) + 5, len(failures)))
     return 1 if failures else 0
 
 
