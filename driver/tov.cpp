@@ -403,6 +403,7 @@ bool startpiped(Piped &p, int in, int out) {
 // Reads fd to its end into text.
 void readall(int fd, std::string &text) {
   text.clear();
+  text.reserve(1 << 20);
   char buf[65536];
   for (;;) {
     ssize_t n = read(fd, buf, sizeof buf);

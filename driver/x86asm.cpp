@@ -79,13 +79,23 @@ struct Operand {
   int base = -1, index = -1, scale = 1;
 };
 
+// The names' hash: short strings, so a plain FNV-1a.
+struct NameHash {
+  size_t operator()(Text t) const {
+    uint32_t h = 2166136261u;
+    for (char c : t)
+      h = (h ^ (unsigned char)c) * 16777619u;
+    return h;
+  }
+};
+
 struct State {
   const std::string *text;
   Section sec[NSECTIONS];
   int cur = TEXT;
   int nextorder = 3;  // .text, .data and .bss always exist
   std::vector<Sym> syms;
-  std::unordered_map<Text, int> names;
+  std::unordered_map<Text, int, NameHash> names;
   std::deque<std::string> made;  // names of numeric labels
   int localcount[10];
   std::vector<Var> vars;
@@ -138,12 +148,19 @@ void define(int s) {
 
 // ----- Lexing -----
 
-bool identstart(char c) {
-  return isalpha((unsigned char)c) || c == '_' || c == '.' || c == '$';
-}
-bool identchar(char c) {
-  return identstart(c) || isdigit((unsigned char)c);
-}
+// Character classes by table: 1 starts a name, 2 continues one.
+struct CharClasses {
+  unsigned char c[256];
+  CharClasses() {
+    for (int i = 0; i < 256; i++)
+      c[i] = isalpha(i) || i == '_' || i == '.' || i == '$' ? 3
+             : isdigit(i)                                 ? 2
+                                                          : 0;
+  }
+} const classes;
+
+bool identstart(char c) { return classes.c[(unsigned char)c] & 1; }
+bool identchar(char c) { return classes.c[(unsigned char)c] & 2; }
 
 void skipspace(const char *&p, const char *end) {
   while (p < end && (*p == ' ' || *p == '\t'))
@@ -279,34 +296,46 @@ bool quoted(const char *&p, const char *end, std::string &out) {
 
 // ----- Operands -----
 
-struct RegName {
-  const char *name;
-  int reg, size;
-};
-
-const RegName regnames[] = {
-    {"eax", 0, 4}, {"ecx", 1, 4}, {"edx", 2, 4}, {"ebx", 3, 4},
-    {"esp", 4, 4}, {"ebp", 5, 4}, {"esi", 6, 4}, {"edi", 7, 4},
-    {"ax", 0, 2},  {"cx", 1, 2},  {"dx", 2, 2},  {"bx", 3, 2},
-    {"sp", 4, 2},  {"bp", 5, 2},  {"si", 6, 2},  {"di", 7, 2},
-    {"al", 0, 1},  {"cl", 1, 1},  {"dl", 2, 1},  {"bl", 3, 1},
-    {"ah", 4, 1},  {"ch", 5, 1},  {"dh", 6, 1},  {"bh", 7, 1}};
-
+// The general registers by name: the 16-bit name ("ax", "sp") with an
+// "e" before it for 32 bits; "al" to "bh" for bytes.
 bool regname(const char *&p, const char *end, int &reg, int &size) {
   if (p >= end || *p != '%')
     return false;
   const char *q = p + 1;
-  while (q < end && isalnum((unsigned char)*q))
+  while (q < end && identchar(*q))
     q++;
-  Text t(p + 1, q - p - 1);
-  for (const RegName &r : regnames)
-    if (t == r.name) {
-      reg = r.reg;
-      size = r.size;
-      p = q;
-      return true;
-    }
-  return false;
+  const char *n = p + 1;
+  size_t len = q - n;
+  size = 2;
+  if (len == 3 && n[0] == 'e') {
+    size = 4;
+    n++;
+  } else if (len != 2) {
+    return false;
+  }
+  int r;
+  switch (n[0] << 8 | n[1]) {
+  case 'a' << 8 | 'x': r = 0; break;
+  case 'c' << 8 | 'x': r = 1; break;
+  case 'd' << 8 | 'x': r = 2; break;
+  case 'b' << 8 | 'x': r = 3; break;
+  case 's' << 8 | 'p': r = 4; break;
+  case 'b' << 8 | 'p': r = 5; break;
+  case 's' << 8 | 'i': r = 6; break;
+  case 'd' << 8 | 'i': r = 7; break;
+  default:
+    if (size == 4 || (n[1] != 'l' && n[1] != 'h'))
+      return false;
+    r = n[0] == 'a' ? 0 : n[0] == 'c' ? 1 : n[0] == 'd' ? 2 : n[0] == 'b' ? 3
+                                                                        : -1;
+    if (r < 0)
+      return false;
+    r += n[1] == 'h' ? 4 : 0;
+    size = 1;
+  }
+  reg = r;
+  p = q;
+  return true;
 }
 
 bool operand(const char *&p, const char *end, Operand &o) {
@@ -466,7 +495,7 @@ struct Insn {
   const char *bytes;  // FIXED
 };
 
-std::unordered_map<Text, Insn> insns;
+std::unordered_map<Text, Insn, NameHash> insns;
 std::deque<std::string> insnnames;
 
 void add(const std::string &name, Insn i) {
@@ -1014,7 +1043,8 @@ void stabheader(const std::string &source) {
 
 bool stab(const char *p, const char *end, bool hasstring,
           const std::string &source) {
-  std::string s;
+  static std::string s;  // kept: no allocation per line
+  s.clear();
   if (hasstring && (!quoted(p, end, s) || !comma(p, end)))
     return false;
   Expr type, other, desc, val;
@@ -1559,6 +1589,7 @@ bool x86assemble(const std::string &text, const std::string &source,
   setup();
   reset();
   st.names.reserve(text.size() / 64 + 16);
+  st.sec[TEXT].bytes.reserve(text.size() / 3);
   const char *p = text.data(), *end = p + text.size();
   while (p < end) {
     const char *nl = (const char *)memchr(p, '\n', end - p);
