@@ -28,6 +28,10 @@ struct TargetConfig {
   // The compiler's wide character type, that of the C library's wchar_t
   // (glibc's is 4 bytes, msvcrt's 2): a -wchar_t= option, or nullptr.
   const char *wchar_option;
+  // Assembles the compiler's output in the driver (see x86asm.h), or
+  // nullptr: the target's assembler always runs.
+  bool (*assemble)(const std::string &text, const std::string &source,
+                   std::string &object);
 };
 
 // -Wl,a,b, -Wa,a,b and -Wp,a,b: appends the words after the first comma.

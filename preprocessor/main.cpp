@@ -38,10 +38,24 @@ static void pp_adddir(const char *dir) {
 // A -D whose name is followed directly by "(" defines a function-like
 // macro, as "-Df(x)=body" does for other compilers: it is read as the
 // control line "define f(x) body".
+// The row is kept from one option to the next: the driver passes over a
+// hundred of them, and the definitions copy what they keep.
+static size_t pp_namelength(const char *s) {
+  size_t n = 0;
+  for (;; n++) {
+    unsigned char c = (unsigned char)s[n];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+          (c >= '0' && c <= '9') || c == '_'))
+      return n;
+  }
+}
+
 static void pp_define(const char *value, int letter) {
-  PpTokenRow row;
-  initrow(&row, 3);
-  size_t name = strspn(value, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_");
+  static PpTokenRow row;
+  if (!row.first)
+    initrow(&row, 16);
+  emptyrow(&row);
+  size_t name = pp_namelength(value);
   if (letter == 'D' && name > 0 && value[name] == '(') {
     std::string line = std::string("define ") + value;
     size_t close = line.find(')');
@@ -53,14 +67,12 @@ static void pp_define(const char *value, int letter) {
     row.cur = row.first;
     definemacro(&row);
     popsource();
-    freerow(&row);
     return;
   }
   pushsource("<cmdarg>", nullptr, value);
   lexline(&row, true);
   cmdlinedefine(&row, letter);
   popsource();
-  freerow(&row);
 }
 
 static void pp_option(int c, const char *value) {
