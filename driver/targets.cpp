@@ -410,6 +410,8 @@ void predefines(const TargetConfig *t, Args &cmd) {
       cmd.push_back(std::string("-D") + *m);
 }
 
+bool widelong(const TargetConfig *t) { return t->limits == lp64_limits; }
+
 const TargetConfig *findtarget(const std::string &name) {
   std::string n = name;
   std::replace(n.begin(), n.end(), '\\', '/');

@@ -38,6 +38,8 @@ struct TargetConfig {
 void passwords(const std::string &option, Args &to);
 // Appends the -D options of the target's predefined macros to cmd.
 void predefines(const TargetConfig *t, Args &cmd);
+// Whether the target's long has 64 bits (its #if arithmetic too).
+bool widelong(const TargetConfig *t);
 const TargetConfig *findtarget(const std::string &name);
 // Every target name, for messages.
 std::vector<std::string> targetnames();

@@ -299,6 +299,8 @@ Args preprocessor_command(const std::string &src) {
   const TargetConfig *t = opt.target;
   Args cmd = {program("preprocessor", TOV_BUILT_PREPROCESSOR)};
   predefines(t, cmd);
+  if (widelong(t))
+    cmd.push_back("-L");
   cmd.insert(cmd.end(), opt.pp.begin(), opt.pp.end());
   for (const char *const *d = t->own_include; *d; d++)
     cmd.push_back("-I" + layout().include + (**d ? "/" : "") + *d);

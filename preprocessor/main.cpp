@@ -15,7 +15,7 @@ char starttime[32];
 
 static const char pp_version[] =
     "$Revision: 355 $ $Date: 2007-02-18 14:08:49 -0800 (Sun, 18 Feb 2007) $";
-static const char pp_options[] = "MNOVv+I:D:U:F:lg";
+static const char pp_options[] = "MNOVv+I:D:U:F:lgL";
 static int pp_nextslot = 30;  // where the next -I directory goes
 static int pp_pluscount;
 
@@ -86,6 +86,7 @@ static void pp_option(int c, const char *value) {
   case 'V': tracecount++; break;
   case 'v': break;
   case '+': pp_pluscount++; break;
+  case 'L': cd_width = 64; break;  // the target's long has 64 bits
   case 'I': pp_adddir(value); break;
   case 'D':
   case 'U': pp_define(value, c); break;
@@ -229,10 +230,11 @@ static void pp_helpoptions(int argc, char **argv) {
       printf("preprocessor (TOV) %s\n", TOV_VERSION);
       exit(0);
     } else if (strcmp(argv[i], "--help") == 0) {
-      printf("usage: %s [-M] [-N] [-V] [-v] [-IDIR] [-DNAME[=VALUE]] "
+      printf("usage: %s [-M] [-N] [-V] [-v] [-L] [-IDIR] [-DNAME[=VALUE]] "
              "[-UNAME] [input [output]]\n"
              "Preprocesses a C file, from the standard input to the standard "
-             "output\nby default, with line marks.\n",
+             "output\nby default, with line marks.  -L evaluates #if in "
+             "64 bits (for a 64-bit long).\n",
              argv[0]);
       exit(0);
     }

@@ -193,6 +193,7 @@ NameEntry *const *hidemembers(uint32_t set);
 enum { CD_MAXLEVEL = 31 };  // open conditionals allowed
 extern int condlevel;
 extern int skiplevel;
+extern int cd_width;  // bits of #if arithmetic: 32, or 64 with -L
 bool condopen(PpTokenRow *row, int code);
 bool condelif(PpTokenRow *row);
 bool condelse(PpTokenRow *row);

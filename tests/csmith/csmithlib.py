@@ -41,6 +41,13 @@ SETS = {
              "--max-block-depth", "6"],
     "fields": ["--bitfields", "--no-pointers", "--max-struct-fields", "12",
                "--max-union-fields", "8", "--max-nested-struct-level", "3"],
+    # Longer and deeper arrays, more functions to index them.
+    "arrays": ["--no-bitfields", "--no-pointers", "--max-array-dim", "3",
+               "--max-array-len-per-dim", "16", "--max-funcs", "8"],
+    # Many functions, so more structures and unions pass and return by
+    # value and more arguments go past the argument registers.
+    "calls": ["--bitfields", "--no-pointers", "--max-funcs", "12",
+              "--max-struct-fields", "6", "--max-union-fields", "6"],
 }
 TIMEOUT = 10
 # qemu runs the cross targets' programs several times slower than gcc's.
