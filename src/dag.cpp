@@ -31,7 +31,6 @@
 struct DagEntry {
   Node node;
   DagEntry *hlink;
-  DagEntry *loadlink;  // the next load of the same variable (noteload)
 };
 
 // The node table: chains of a power-of-two count, at least 16.  A long
@@ -77,13 +76,19 @@ static bool isaddrnode(const Node *p) {
 
 // The loads in the table, found without a walk over it: through computed
 // addresses, and of each named variable.  The loads of a variable are
-// chained through their entries from a slot of an open-addressed table
-// keyed by the variable, which is emptied with the node table: most
-// statements note a few loads, so neither may cost an allocation.
+// chained through a pool of links from a slot of an open-addressed table
+// keyed by the variable; both are emptied with the node table: most
+// statements note a few loads, so neither may cost an allocation, and the
+// nodes stay as small as they are.
 static std::vector<DagEntry *> computedloads;
+struct LoadLink {
+  DagEntry *load;
+  unsigned next;  // 1 + the pool index of the next link, 0 at the end
+};
+static std::vector<LoadLink> loadpool;
 struct LoadSlot {
   Symbol *sym;
-  DagEntry *loads;
+  unsigned loads;  // 1 + the pool index of the newest link, 0: none
 };
 static LoadSlot *loadslots;
 static unsigned loadmask, loadcount;
@@ -137,15 +142,16 @@ static void noteload(DagEntry *e) {
     loadcount++;
     loadused.push_back((unsigned)(q - loadslots));
   }
-  e->loadlink = q->loads;
-  q->loads = e;
+  loadpool.push_back(LoadLink{e, q->loads});
+  q->loads = (unsigned)loadpool.size();
 }
 
 static void clearloads() {
   computedloads.clear();
   for (unsigned i : loadused)
-    loadslots[i] = LoadSlot{nullptr, nullptr};
+    loadslots[i] = LoadSlot{nullptr, 0};
   loadused.clear();
+  loadpool.clear();
   loadcount = 0;
 }
 
@@ -250,9 +256,9 @@ static void forgetloads(Symbol *sym) {
   if (loadcount == 0)
     return;
   LoadSlot *q = loadslot(sym);
-  for (DagEntry *e = q->loads; e; e = e->loadlink)
-    unlinkentry(e);
-  q->loads = nullptr;
+  for (unsigned i = q->loads; i; i = loadpool[i - 1].next)
+    unlinkentry(loadpool[i - 1].load);
+  q->loads = 0;
 }
 
 static void labelroot(int lab) {
