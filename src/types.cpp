@@ -365,7 +365,7 @@ Type *newtag(int op, const char *tag) {
 // Tags live for the whole run, so their addresses are never reused.
 namespace {
 struct FieldNames {
-  const Symbol *tag;  // null: an empty slot
+  const Symbol *tag;
   const char *name;
   Field *first;
   int count;  // 0: no member has the name now
@@ -383,8 +383,9 @@ struct TagSlot {
 
 // Both tables are open-addressed with linear probing, at most half full,
 // and never shrink: a (tag, name) whose last member was renamed keeps its
-// slot with a count of 0.
-static FieldNames *fieldnames;
+// record with a count of 0.  The member table holds pointers to records in
+// the permanent arena, so that its slots stay small.
+static FieldNames **fieldnames;
 static unsigned fieldmask, fieldcount;
 static TagSlot *tagslots;
 static unsigned tagmask, tagcount;
@@ -409,33 +410,37 @@ static void *zeroedtable(unsigned n, size_t size) {
 }
 
 // The slot of (tag, name), or the empty slot where it would go.
-static FieldNames *fieldslot(const Symbol *tag, const char *name) {
+static FieldNames **fieldslot(const Symbol *tag, const char *name) {
   unsigned i = fieldhash(tag, name) & fieldmask;
-  while (fieldnames[i].tag &&
-         (fieldnames[i].tag != tag || fieldnames[i].name != name))
-    i = (i + 1) & fieldmask;
+  for (FieldNames *n; (n = fieldnames[i]) != nullptr;
+       i = (i + 1) & fieldmask)
+    if (n->tag == tag && n->name == name)
+      break;
   return &fieldnames[i];
 }
 
-// The slot of (tag, name), made when there is none.
+// The record of (tag, name), made when there is none.
 static FieldNames *newfieldslot(const Symbol *tag, const char *name) {
   if (2 * (fieldcount + 1) > (fieldnames ? fieldmask + 1 : 0)) {
-    FieldNames *old = fieldnames;
+    FieldNames **old = fieldnames;
     unsigned oldsize = old ? fieldmask + 1 : 0;
     unsigned size = oldsize ? 2 * oldsize : 256;
-    fieldnames = (FieldNames *)zeroedtable(size, sizeof *fieldnames);
+    fieldnames = (FieldNames **)zeroedtable(size, sizeof *fieldnames);
     fieldmask = size - 1;
     for (unsigned i = 0; i < oldsize; i++)
-      if (old[i].tag)
-        *fieldslot(old[i].tag, old[i].name) = old[i];
+      if (old[i])
+        *fieldslot(old[i]->tag, old[i]->name) = old[i];
     free(old);
   }
-  FieldNames *n = fieldslot(tag, name);
-  if (n->tag == nullptr) {
+  FieldNames **q = fieldslot(tag, name);
+  if (*q == nullptr) {
+    FieldNames *n;
+    NEW(n, ARENA_PERMANENT);
     *n = FieldNames{tag, name, nullptr, 0};
+    *q = n;
     fieldcount++;
   }
-  return n;
+  return *q;
 }
 
 static TagSlot *tagslot(const Symbol *tag) {
@@ -470,8 +475,8 @@ static TagFields &tagfields(const Symbol *tag) {
 static FieldNames *namedfields(const Symbol *tag, const char *name) {
   if (fieldnames == nullptr)
     return nullptr;
-  FieldNames *n = fieldslot(tag, name);
-  return n->count ? n : nullptr;
+  FieldNames *n = *fieldslot(tag, name);
+  return n && n->count ? n : nullptr;
 }
 
 // Unnamed members (their generated names begin with a digit) that lend
