@@ -8,7 +8,7 @@
 #include <cassert>
 #include <climits>
 #include <cstdint>
-#include <unordered_map>
+#include <cstdlib>
 #include <unordered_set>
 #include <vector>
 
@@ -75,16 +75,84 @@ static bool isaddrnode(const Node *p) {
 }
 
 // The loads in the table, found without a walk over it: through computed
-// addresses, and of each named variable.
+// addresses, and of each named variable.  The loads of a variable are
+// chained through a pool of links from a slot of an open-addressed table
+// keyed by the variable; both are emptied with the node table: most
+// statements note a few loads, so neither may cost an allocation, and the
+// nodes stay as small as they are.
 static std::vector<DagEntry *> computedloads;
-static std::unordered_map<Symbol *, std::vector<DagEntry *>> namedloads;
+struct LoadLink {
+  DagEntry *load;
+  unsigned next;  // 1 + the pool index of the next link, 0 at the end
+};
+static std::vector<LoadLink> loadpool;
+struct LoadSlot {
+  Symbol *sym;
+  unsigned loads;  // 1 + the pool index of the newest link, 0: none
+};
+static LoadSlot *loadslots;
+static unsigned loadmask, loadcount;
+static std::vector<unsigned> loadused;  // the slots in use, to empty them
+
+static unsigned loadhash(Symbol *sym) {
+  uint64_t h = (uint64_t)(uintptr_t)sym * 0x9E3779B97F4A7C15u;
+  return (unsigned)(h >> 32);
+}
+
+// The slot of sym, or the empty slot where it would go.
+static LoadSlot *loadslot(Symbol *sym) {
+  unsigned i = loadhash(sym) & loadmask;
+  while (loadslots[i].sym && loadslots[i].sym != sym)
+    i = (i + 1) & loadmask;
+  return &loadslots[i];
+}
+
+// Doubles the table (or makes the first), moving the slots in use.
+static void growloads() {
+  LoadSlot *old = loadslots;
+  unsigned oldsize = loadslots ? loadmask + 1 : 0;
+  unsigned size = oldsize ? 2 * oldsize : 64;
+  loadslots = (LoadSlot *)calloc(size, sizeof *loadslots);
+  if (loadslots == nullptr) {
+    reporterror("insufficient memory\n");
+    exit(1);
+  }
+  loadmask = size - 1;
+  loadused.clear();
+  for (unsigned i = 0; i < oldsize; i++)
+    if (old[i].sym) {
+      LoadSlot *q = loadslot(old[i].sym);
+      *q = old[i];
+      loadused.push_back((unsigned)(q - loadslots));
+    }
+  free(old);
+}
 
 static void noteload(DagEntry *e) {
   Node *a = e->node.kids[0];
-  if (isaddrnode(a))
-    namedloads[a->syms[0]].push_back(e);
-  else
+  if (!isaddrnode(a)) {
     computedloads.push_back(e);
+    return;
+  }
+  if (loadslots == nullptr || 2 * (loadcount + 1) > loadmask + 1)
+    growloads();
+  LoadSlot *q = loadslot(a->syms[0]);
+  if (q->sym == nullptr) {
+    q->sym = a->syms[0];
+    loadcount++;
+    loadused.push_back((unsigned)(q - loadslots));
+  }
+  loadpool.push_back(LoadLink{e, q->loads});
+  q->loads = (unsigned)loadpool.size();
+}
+
+static void clearloads() {
+  computedloads.clear();
+  for (unsigned i : loadused)
+    loadslots[i] = LoadSlot{nullptr, 0};
+  loadused.clear();
+  loadpool.clear();
+  loadcount = 0;
 }
 
 // The chain of (op, l, r, sym): all four mixed, so that chains of unary
@@ -165,9 +233,7 @@ void cleardag() {
   dagbuckets = smallbuckets;
   dagsize = 16;
   dagcount = 0;
-  computedloads.clear();
-  if (!namedloads.empty())
-    namedloads.clear();
+  clearloads();
 }
 
 void addroot(Node *p) {
@@ -187,12 +253,12 @@ static void forgetloads(Symbol *sym) {
   for (DagEntry *e : computedloads)
     unlinkentry(e);
   computedloads.clear();
-  auto named = namedloads.find(sym);
-  if (named != namedloads.end()) {
-    for (DagEntry *e : named->second)
-      unlinkentry(e);
-    namedloads.erase(named);
-  }
+  if (loadcount == 0)
+    return;
+  LoadSlot *q = loadslot(sym);
+  for (unsigned i = q->loads; i; i = loadpool[i - 1].next)
+    unlinkentry(loadpool[i - 1].load);
+  q->loads = 0;
 }
 
 static void labelroot(int lab) {

@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <unordered_map>
+#include <cstdlib>
+#include <deque>
 #include <vector>
 
 #include "error.h"
@@ -363,35 +364,119 @@ Type *newtag(int op, const char *tag) {
 // in order, gathered by anonymousholder up to the member it saw last.
 // Tags live for the whole run, so their addresses are never reused.
 namespace {
-struct FieldKey {
+struct FieldNames {
   const Symbol *tag;
   const char *name;
-  bool operator==(const FieldKey &k) const {
-    return tag == k.tag && name == k.name;
-  }
-};
-struct FieldKeyHash {
-  size_t operator()(const FieldKey &k) const {
-    return (size_t)(((uintptr_t)k.tag * 0x9E3779B97F4A7C15u) ^
-                    (uintptr_t)k.name);
-  }
-};
-struct FieldNames {
   Field *first;
-  int count;
+  int count;  // 0: no member has the name now
 };
 struct TagFields {
   Field *last;     // the member added last, null before the first
   Field *scanned;  // the last member anonymousholder has looked at
   std::vector<Field *> anonymous;
 };
+struct TagSlot {
+  const Symbol *tag;  // null: an empty slot
+  unsigned index;     // of its TagFields in tagrecords
+};
 }  // namespace
-static std::unordered_map<FieldKey, FieldNames, FieldKeyHash> fieldnames;
-static std::unordered_map<const Symbol *, TagFields> tagfields;
+
+// Both tables are open-addressed with linear probing, at most half full,
+// and never shrink: a (tag, name) whose last member was renamed keeps its
+// record with a count of 0.  The member table holds pointers to records in
+// the permanent arena, so that its slots stay small.
+static FieldNames **fieldnames;
+static unsigned fieldmask, fieldcount;
+static TagSlot *tagslots;
+static unsigned tagmask, tagcount;
+static std::deque<TagFields> tagrecords;  // a deque: references stay valid
+
+static unsigned fieldhash(const Symbol *tag, const char *name) {
+  uint64_t h = ((uintptr_t)tag * 0x9E3779B97F4A7C15u) ^ (uintptr_t)name;
+  return (unsigned)((h * 0x9E3779B97F4A7C15u) >> 32);
+}
+
+static unsigned taghash(const Symbol *tag) {
+  return (unsigned)(((uintptr_t)tag * 0x9E3779B97F4A7C15u) >> 32);
+}
+
+static void *zeroedtable(unsigned n, size_t size) {
+  void *p = calloc(n, size);
+  if (p == nullptr) {
+    reporterror("insufficient memory\n");
+    exit(1);
+  }
+  return p;
+}
+
+// The slot of (tag, name), or the empty slot where it would go.
+static FieldNames **fieldslot(const Symbol *tag, const char *name) {
+  unsigned i = fieldhash(tag, name) & fieldmask;
+  for (FieldNames *n; (n = fieldnames[i]) != nullptr;
+       i = (i + 1) & fieldmask)
+    if (n->tag == tag && n->name == name)
+      break;
+  return &fieldnames[i];
+}
+
+// The record of (tag, name), made when there is none.
+static FieldNames *newfieldslot(const Symbol *tag, const char *name) {
+  if (2 * (fieldcount + 1) > (fieldnames ? fieldmask + 1 : 0)) {
+    FieldNames **old = fieldnames;
+    unsigned oldsize = old ? fieldmask + 1 : 0;
+    unsigned size = oldsize ? 2 * oldsize : 256;
+    fieldnames = (FieldNames **)zeroedtable(size, sizeof *fieldnames);
+    fieldmask = size - 1;
+    for (unsigned i = 0; i < oldsize; i++)
+      if (old[i])
+        *fieldslot(old[i]->tag, old[i]->name) = old[i];
+    free(old);
+  }
+  FieldNames **q = fieldslot(tag, name);
+  if (*q == nullptr) {
+    FieldNames *n;
+    NEW(n, ARENA_PERMANENT);
+    *n = FieldNames{tag, name, nullptr, 0};
+    *q = n;
+    fieldcount++;
+  }
+  return *q;
+}
+
+static TagSlot *tagslot(const Symbol *tag) {
+  unsigned i = taghash(tag) & tagmask;
+  while (tagslots[i].tag && tagslots[i].tag != tag)
+    i = (i + 1) & tagmask;
+  return &tagslots[i];
+}
+
+// The member record of tag, made when there is none.
+static TagFields &tagfields(const Symbol *tag) {
+  if (2 * (tagcount + 1) > (tagslots ? tagmask + 1 : 0)) {
+    TagSlot *old = tagslots;
+    unsigned oldsize = old ? tagmask + 1 : 0;
+    unsigned size = oldsize ? 2 * oldsize : 64;
+    tagslots = (TagSlot *)zeroedtable(size, sizeof *tagslots);
+    tagmask = size - 1;
+    for (unsigned i = 0; i < oldsize; i++)
+      if (old[i].tag)
+        *tagslot(old[i].tag) = old[i];
+    free(old);
+  }
+  TagSlot *t = tagslot(tag);
+  if (t->tag == nullptr) {
+    *t = TagSlot{tag, (unsigned)tagrecords.size()};
+    tagrecords.push_back(TagFields{nullptr, nullptr, {}});
+    tagcount++;
+  }
+  return tagrecords[t->index];
+}
 
 static FieldNames *namedfields(const Symbol *tag, const char *name) {
-  auto it = fieldnames.find(FieldKey{tag, name});
-  return it == fieldnames.end() ? nullptr : &it->second;
+  if (fieldnames == nullptr)
+    return nullptr;
+  FieldNames *n = *fieldslot(tag, name);
+  return n && n->count ? n : nullptr;
 }
 
 // Unnamed members (their generated names begin with a digit) that lend
@@ -414,7 +499,7 @@ Field *addfield(const char *name, Type *structtype, Type *fieldtype) {
   NEW0(f, ARENA_PERMANENT);
   f->name = name;
   f->type = fieldtype;
-  TagFields &t = tagfields[tag];
+  TagFields &t = tagfields(tag);
   Field **q = &tag->u.s.flist;
   if (t.last && !droppedbylayout(t.last))
     q = &t.last->next;
@@ -422,9 +507,9 @@ Field *addfield(const char *name, Type *structtype, Type *fieldtype) {
     ;
   *q = f;
   t.last = f;
-  FieldNames &n = fieldnames[FieldKey{tag, name}];
-  if (n.count++ == 0)
-    n.first = f;
+  FieldNames *n = newfieldslot(tag, name);
+  if (n->count++ == 0)
+    n->first = f;
   if (crossref) {
     if (tag->u.s.ftab == nullptr)
       tag->u.s.ftab = newtable(nullptr, level);
@@ -437,21 +522,19 @@ Field *addfield(const char *name, Type *structtype, Type *fieldtype) {
 // its old name must no longer find it.
 void renamefield(Type *structtype, Field *f, const char *name) {
   Symbol *tag = structtype->u.sym;
-  auto it = fieldnames.find(FieldKey{tag, f->name});
-  assert(it != fieldnames.end());
-  FieldNames &n = it->second;
-  if (n.first == f) {
+  FieldNames *n = namedfields(tag, f->name);
+  assert(n);
+  if (n->first == f) {
     Field *o = f->next;
     while (o && o->name != f->name)
       o = o->next;
-    n.first = o;
+    n->first = o;
   }
-  if (--n.count == 0)
-    fieldnames.erase(it);
+  n->count--;
   f->name = name;
-  FieldNames &m = fieldnames[FieldKey{tag, name}];
-  if (m.count++ == 0)
-    m.first = f;
+  FieldNames *m = newfieldslot(tag, name);
+  if (m->count++ == 0)
+    m->first = f;
 }
 
 Field *fieldsof(Type *ty) { return unqual(ty)->u.sym->u.s.flist; }
@@ -463,7 +546,7 @@ bool hasfield(const char *name, Type *ty) {
 // The anonymous members of ty, brought up to date with its field list.
 static const std::vector<Field *> &anonymousmembers(Type *ty) {
   Symbol *tag = unqual(ty)->u.sym;
-  TagFields &t = tagfields[tag];
+  TagFields &t = tagfields(tag);
   Field *f = t.scanned ? t.scanned->next : tag->u.s.flist;
   for (; f; f = f->next) {
     if (f->anonymous)
