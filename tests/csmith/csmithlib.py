@@ -44,6 +44,9 @@ SETS = {
     # Float variables and arithmetic (csmith's hexadecimal floating
     # constants are rewritten in decimal: C89 has none).
     "floats": ["--float", "--no-bitfields"],
+    # Arrays of more and longer dimensions, and deeper pointers to them.
+    "arrays": ["--no-bitfields", "--max-array-dim", "4",
+               "--max-array-len-per-dim", "12", "--max-pointer-depth", "3"],
 }
 TIMEOUT = 10
 # qemu runs the cross targets' programs several times slower than gcc's.
