@@ -504,9 +504,39 @@ static void alclobberregs(Node *p) {
   }
 }
 
-// The '#' templates: arguments, structure arguments and structure copies.
+// Floating arithmetic and conversions between float and double, with
+// software completion.  The trap handler redoes the trapping instruction
+// from its operands, so it must not overwrite one: a result register that
+// is an operand gets the value through $f1.
+static void alfloatop(Node *p) {
+  static const char *const names[][2] = {{"adds", "addt"}, {"subs", "subt"},
+                                         {"muls", "mult"}, {"divs", "divt"}};
+  int c = regindex(p), a = regindex(p->x.kids[0]);
+  int b = p->x.kids[1] ? regindex(p->x.kids[1]) : -1;
+  int d = c == a || c == b ? 1 : c;
+  int wide = opsize(p->op) == 8;
+  switch (generic(p->op)) {
+  case ADD: printout("%s/su $f%d,$f%d,$f%d\n", names[0][wide], a, b, d); break;
+  case SUB: printout("%s/su $f%d,$f%d,$f%d\n", names[1][wide], a, b, d); break;
+  case MUL: printout("%s/su $f%d,$f%d,$f%d\n", names[2][wide], a, b, d); break;
+  case DIV: printout("%s/su $f%d,$f%d,$f%d\n", names[3][wide], a, b, d); break;
+  case CVF:
+    printout(wide ? "cvtst/s $f%d,$f%d\n" : "cvtts/su $f%d,$f%d\n", a, d);
+    break;
+  default: assert(0);
+  }
+  printout("trapb\n");
+  if (d != c)
+    printout("fmov $f1,$f%d\n", c);
+}
+
+// The '#' templates: arguments, structure arguments and structure copies,
+// floating operations.
 static void alemitspecial(Node *p) {
   switch (typedop(p->op)) {
+  case ADD + F: case SUB + F: case MUL + F: case DIV + F: case CVF + F:
+    alfloatop(p);
+    break;
   case ARG + F: case ARG + I: case ARG + U: case ARG + P: {
     int off = p->syms[2]->u.c.value.intval;
     if (alargregister(off, optype(p->op)))

@@ -87,8 +87,10 @@ TEST_F(Init, ArraysAndPadding) {
   EXPECT_EQ(compile("double d1 = 2;"), " global d1 const F8 2.000000");
 }
 
+// Globals outlive a test when the whole binary runs in one process (the
+// expression tests call an undeclared g1), so each test names its own.
 TEST_F(Init, Addresses) {
-  EXPECT_EQ(compile("int g1; int *p1 = &g1;"), " global p1 address g1");
+  EXPECT_EQ(compile("int ag1; int *p1 = &ag1;"), " global p1 address ag1");
   EXPECT_EQ(compile("int *p2 = 0;"), " global p2 const P4 0");
 }
 
