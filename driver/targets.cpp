@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "bridge.h"
+#include "x86asm.h"
 
 // The limit macros that gcc's <limits.h> and <float.h> and the C libraries'
 // headers are built on, grouped by data model.  long double is the 8-byte
@@ -361,34 +362,35 @@ static void link_cross(const TargetConfig *t, const Args &objects,
 
 static const TargetConfig targets[] = {
     {"x86/linux", x86linux_macros, ilp32_limits, own_x86, nullptr, inc_host32,
-     false, nullptr, as_x86linux, nullptr, link_x86linux, "a.out", glibc_wchar},
+     false, nullptr, as_x86linux, nullptr, link_x86linux, "a.out", glibc_wchar,
+     x86assemble},
     {"x86/win32", x86win32_macros, ilp32_limits, own_win32, "i686-w64-mingw32",
      inc_mingw, false, masm_to_gas, as_x86win32, nullptr,
-     link_x86win32, "a.exe", nullptr},
+     link_x86win32, "a.exe", nullptr, nullptr},
     {"mips/irix", mips_macros, ilp32_limits, own_mips, "mips-linux-gnu",
      inc_mips, true, irix_to_gas, as_mips, "-KPIC", link_cross,
-     "a.out", glibc_wchar},
+     "a.out", glibc_wchar, nullptr},
     {"alpha/osf", alpha_macros, lp64_limits, own_alpha, "alpha-linux-gnu",
      inc_alpha, true, osf_to_gas, as_alpha, nullptr, link_cross,
-     "a.out", glibc_wchar},
+     "a.out", glibc_wchar, nullptr},
     {"sparc/sun", sparc_macros, ilp32_limits, own_sparc, "sparc64-linux-gnu",
      inc_sparc, true, sun_to_gas, as_sparc, nullptr,
-     link_cross, "a.out", glibc_wchar},
+     link_cross, "a.out", glibc_wchar, nullptr},
     {"sparc/solaris", sparc_macros, ilp32_limits, own_sparc, "sparc64-linux-gnu",
      inc_sparc, true, nullptr, as_sparc, nullptr, link_cross,
-     "a.out", glibc_wchar},
+     "a.out", glibc_wchar, nullptr},
     // The listing targets write no object code: -S only.  They read the
     // host's headers in the data model of their type sizes.
     {"symbolic", x86linux_macros, ilp32_limits, own_x86, nullptr, inc_host32,
-     false, nullptr, nullptr, nullptr, nullptr, nullptr, glibc_wchar},
+     false, nullptr, nullptr, nullptr, nullptr, nullptr, glibc_wchar, nullptr},
     {"symbolic/osf", x86_64_macros, lp64_limits, own_x86_64, nullptr, inc_host64,
-     false, nullptr, nullptr, nullptr, nullptr, nullptr, glibc_wchar},
+     false, nullptr, nullptr, nullptr, nullptr, nullptr, glibc_wchar, nullptr},
     {"symbolic/irix", x86linux_macros, ilp32_limits, own_x86, nullptr, inc_host32,
-     false, nullptr, nullptr, nullptr, nullptr, nullptr, glibc_wchar},
+     false, nullptr, nullptr, nullptr, nullptr, nullptr, glibc_wchar, nullptr},
     {"bytecode", x86linux_macros, ilp32_limits, own_x86, nullptr, inc_host32,
-     false, nullptr, nullptr, nullptr, nullptr, nullptr, glibc_wchar},
+     false, nullptr, nullptr, nullptr, nullptr, nullptr, glibc_wchar, nullptr},
     {"null", x86linux_macros, ilp32_limits, own_x86, nullptr, inc_host32, false,
-     nullptr, nullptr, nullptr, nullptr, nullptr, glibc_wchar},
+     nullptr, nullptr, nullptr, nullptr, nullptr, glibc_wchar, nullptr},
 };
 
 // Every target's: an ISO C compiler says so (the preprocessor itself
@@ -402,6 +404,8 @@ void predefines(const TargetConfig *t, Args &cmd) {
     for (const char *const *m = g; *m; m++)
       cmd.push_back(std::string("-D") + *m);
 }
+
+bool widelong(const TargetConfig *t) { return t->limits == lp64_limits; }
 
 const TargetConfig *findtarget(const std::string &name) {
   std::string n = name;

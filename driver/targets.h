@@ -28,12 +28,18 @@ struct TargetConfig {
   // The compiler's wide character type, that of the C library's wchar_t
   // (glibc's is 4 bytes, msvcrt's 2): a -wchar_t= option, or nullptr.
   const char *wchar_option;
+  // Assembles the compiler's output in the driver (see x86asm.h), or
+  // nullptr: the target's assembler always runs.
+  bool (*assemble)(const std::string &text, const std::string &source,
+                   std::string &object);
 };
 
 // -Wl,a,b, -Wa,a,b and -Wp,a,b: appends the words after the first comma.
 void passwords(const std::string &option, Args &to);
 // Appends the -D options of the target's predefined macros to cmd.
 void predefines(const TargetConfig *t, Args &cmd);
+// Whether the target's long has 64 bits (its #if arithmetic too).
+bool widelong(const TargetConfig *t);
 const TargetConfig *findtarget(const std::string &name);
 // Every target name, for messages.
 std::vector<std::string> targetnames();

@@ -46,6 +46,9 @@ struct Options {
   bool deps_as_side_effect = false;
   std::string deps_file, deps_target;  // -MF, -MT
   bool is_static = false, nopic = false;
+  // -fintegrated-as (the default), -fno-integrated-as: whether a target
+  // that can assembles the compiler's output in the driver.
+  bool integrated_as = true;
   // The run-time objects the compiler options ask for (-b, -C, -n).
   bool prof_runtime = false, null_runtime = false;
   const TargetConfig *target = nullptr;
@@ -296,6 +299,8 @@ Args preprocessor_command(const std::string &src) {
   const TargetConfig *t = opt.target;
   Args cmd = {program("preprocessor", TOV_BUILT_PREPROCESSOR)};
   predefines(t, cmd);
+  if (widelong(t))
+    cmd.push_back("-L");
   cmd.insert(cmd.end(), opt.pp.begin(), opt.pp.end());
   for (const char *const *d = t->own_include; *d; d++)
     cmd.push_back("-I" + layout().include + (**d ? "/" : "") + *d);
@@ -397,6 +402,21 @@ bool startpiped(Piped &p, int in, int out) {
   return e == 0;
 }
 
+// Reads fd to its end into text.
+void readall(int fd, std::string &text) {
+  text.clear();
+  text.reserve(1 << 20);
+  char buf[65536];
+  for (;;) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      break;
+    text.append(buf, n);
+  }
+}
+
 // Copies what a program of the pipeline wrote to the standard error.
 void replaystderr(int fd) {
   char buf[8192];
@@ -414,20 +434,30 @@ void replaystderr(int fd) {
 // started) nothing is shown and the result is false: the caller then runs
 // the stages one at a time, so that a failure looks exactly as it always
 // did, with no later stage run on partial input.
-bool pipeline(std::vector<Piped> &stages) {
+//
+// With capture, what the last stage writes comes through a pipe into
+// *capture instead.
+bool pipeline(std::vector<Piped> &stages, std::string *capture = nullptr) {
   size_t n = stages.size();
-  std::vector<int> links(2 * (n - 1), -1);
+  size_t npipes = capture ? n : n - 1;
+  std::vector<int> links(2 * npipes, -1);
   bool ok = true;
-  for (size_t k = 0; ok && k + 1 < n; k++)
+  for (size_t k = 0; ok && k < npipes; k++)
     ok = pipe2(&links[2 * k], O_CLOEXEC) == 0;
   fflush(stdout);
   fflush(stderr);
   for (size_t k = 0; ok && k < n; k++)
     ok = startpiped(stages[k], k == 0 ? -1 : links[2 * k - 2],
-                    k + 1 == n ? -1 : links[2 * k + 1]);
-  for (int fd : links)
-    if (fd >= 0)
-      close(fd);
+                    k + 1 == n && !capture ? -1 : links[2 * k + 1]);
+  int result = capture ? links[2 * n - 2] : -1;
+  for (size_t k = 0; k < links.size(); k++)
+    if (links[k] >= 0 && (int)k != 2 * (int)n - 2)
+      close(links[k]);
+  if (result >= 0) {
+    if (ok)
+      readall(result, *capture);
+    close(result);
+  }
   for (Piped &p : stages) {
     if (p.pid < 0) {
       ok = false;
@@ -472,6 +502,52 @@ Args assembler_command(const std::string &file, const std::string &out) {
   return cmd;
 }
 
+// Whether the compiler's output is assembled in the driver: the target
+// has an integrated assembler, it is not turned off, and no -Wa, option
+// asks for the GNU assembler.
+bool integrated() {
+  return opt.target->assemble && opt.integrated_as && opt.as.empty();
+}
+
+// How -v shows the integrated assembler's stage.
+std::string integrated_command(const std::string &file, const std::string &out) {
+  return "(integrated assembler) -o " + quote(out) +
+         (file.empty() ? "" : " " + quote(file));
+}
+
+// Assembles the compiler's output text into out in the driver.  When the
+// integrated assembler does not handle something in it, the GNU assembler
+// gets the same text instead, as file or as its standard input (a
+// temporary file holding the text), so that it assembles it or reports the
+// error it always did.
+bool assembletext(const std::string &text, const std::string &source,
+                  const std::string &file, const std::string &out) {
+  std::string object;
+  if (opt.target->assemble(text, source, object)) {
+    std::ofstream f(out, std::ios::binary);
+    f.write(object.data(), object.size());
+    f.close();
+    if (f)
+      return true;
+    fprintf(stderr, "%s: error: cannot write %s\n", progname, out.c_str());
+    removeoutput(out);
+    return false;
+  }
+  if (!file.empty())
+    return stage(assembler_command(file, out), out);
+  std::string input = maketemp("stdin", ".s");
+  std::ofstream f(input, std::ios::binary);
+  f.write(text.data(), text.size());
+  f.close();
+  if (!f)
+    fatal("cannot write " + input);
+  bool verbose = opt.verbose;
+  opt.verbose = false;  // -v showed the integrated assembler
+  bool ok = stage(assembler_command("", out), out, "", input);
+  opt.verbose = verbose;
+  return ok;
+}
+
 // A C source compiled to assembly or to an object: the preprocessor, the
 // compiler and, for an object, the assembler run together through pipes,
 // with no temporary files.  The compiler reads the preprocessed text from
@@ -480,11 +556,12 @@ Args assembler_command(const std::string &file, const std::string &out) {
 // failed run wrote is removed (see pipeline).
 bool piped(const Input &in, int slot) {
   bool assemble = opt.last >= ASSEMBLE;
+  bool inprocess = assemble && integrated();
   std::string out = outputfor(in, assemble ? ASSEMBLE : COMPILE);
-  std::vector<Piped> stages(assemble ? 3 : 2);
+  std::vector<Piped> stages(assemble && !inprocess ? 3 : 2);
   stages[0].cmd = preprocessor_command(in.name);
   stages[1].cmd = compiler_command("-", assemble ? "" : out);
-  if (assemble)
+  if (assemble && !inprocess)
     stages[2].cmd = assembler_command("", out);
   if (opt.verbose) {
     std::string line;
@@ -493,12 +570,18 @@ bool piped(const Input &in, int slot) {
       for (const std::string &a : p.cmd)
         line += (line.empty() ? "" : " ") + quote(a);
     }
+    if (inprocess)
+      line += " | " + integrated_command("", out);
     fprintf(stderr, "%s\n", line.c_str());
   }
-  if (!pipeline(stages)) {
+  std::string text;
+  if (!pipeline(stages, inprocess ? &text : nullptr)) {
     removeoutput(out);
     return false;
   }
+  // The assembler read the standard input, and names it so.
+  if (inprocess && !assembletext(text, "{standard input}", "", out))
+    return false;
   if (slot >= 0 && assemble)
     opt.linkitems[slot] = out;
   return true;
@@ -551,10 +634,23 @@ bool translate(const Input &in, int slot) {
         return false;
       file = gas;
     }
-    Args cmd = assembler_command(file, out);
-    if (!stage(cmd, out))
-      return false;
-    file = out;
+    if (in.kind < ASSEMBLY && integrated()) {
+      // The compiler's output, assembled in the driver under the name
+      // the GNU assembler would have read it by.
+      if (opt.verbose || opt.dryrun)
+        fprintf(stderr, "%s\n", integrated_command(file, out).c_str());
+      std::string text;
+      if (!opt.dryrun && !readfile(file, text))
+        fatal("cannot read " + file);
+      if (!opt.dryrun && !assembletext(text, file, file, out))
+        return false;
+      file = out;
+    } else {
+      Args cmd = assembler_command(file, out);
+      if (!stage(cmd, out))
+        return false;
+      file = out;
+    }
   }
   if (slot >= 0)
     opt.linkitems[slot] = file;
@@ -582,6 +678,8 @@ void usage() {
       "  -NAMEmetric=S,A,O  -FLAG=0|1      compiler options\n"
       "  -Wl,ARGS -Wa,ARGS -Wp,ARGS        to the linker, assembler, preprocessor\n"
       "  -funsigned-char -fsigned-char     plain char's signedness\n"
+      "  -fno-integrated-as                run the GNU assembler on x86/linux\n"
+      "                                    (-fintegrated-as: in tov, the default)\n"
       "  -O -O0..-O3 -Os -std=c89 -ansi -pedantic -pipe, -W options, the\n"
       "  code-generation -f options (-fPIC, -fno-common, ...), -m32 on x86\n"
       "                                    accepted and ignored\n"
@@ -739,6 +837,8 @@ void parse(int argc, char **argv) {
       passwords(a, opt.pp);
     } else if (a == "-rdynamic") {
       opt.linkitems.push_back("-Wl,-E");
+    } else if (a == "-fintegrated-as" || a == "-fno-integrated-as") {
+      opt.integrated_as = a == "-fintegrated-as";
     } else if (a == "-funsigned-char" || a == "-fsigned-char") {
       opt.cc.push_back(a == "-funsigned-char" ? "-unsigned_char=1"
                                               : "-unsigned_char=0");

@@ -106,10 +106,25 @@ bool condskipped(PpTokenRow *row, int code) {
 
 // ---- the evaluator
 
+// A value is held sign-extended from the evaluator's width: 32 bits, or
+// 64 (option -L) for targets whose long has 64 bits, so that #if
+// computes in the target's long and unsigned long as C requires.
 struct CdValue {
-  int32_t v;
+  int64_t v;
   int type;
 };
+
+int cd_width = 32;
+
+// The low cd_width bits of v, sign-extended.
+static int64_t cd_wrap(uint64_t v) {
+  return cd_width == 64 ? (int64_t)v : (int64_t)(int32_t)(uint32_t)v;
+}
+
+// The value's bits as an unsigned number of the evaluator's width.
+static uint64_t cd_bits(int64_t v) {
+  return cd_width == 64 ? (uint64_t)v : (uint64_t)(uint32_t)v;
+}
 
 struct CdOp {
   int pri, arity, cls;
@@ -153,7 +168,7 @@ static int cd_digit(int c) {
 
 static CdValue cd_number(PpToken *t) {
   const unsigned char *p = t->text, *e = t->text + t->len;
-  uint32_t base = 10, v = 0;
+  uint64_t base = 10, v = 0;
   int type = CD_SIGNED;
   if (e - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
     base = 16;
@@ -163,11 +178,11 @@ static CdValue cd_number(PpToken *t) {
   }
   int d;
   for (; p < e && (d = cd_digit(*p)) >= 0; p++) {
-    if ((uint32_t)d >= base)
+    if ((uint64_t)d >= base)
       ppdiag(PP_WARNING, "Bad digit in number %t", t);
-    v = v * base + (uint32_t)d;
+    v = cd_bits((int64_t)(v * base + (uint64_t)d));
   }
-  if (base != 10 && (v & 0x80000000u))
+  if (base != 10 && cd_wrap(v) < 0)
     type = CD_UNSIGNED;
   for (; p < e; p++) {
     if (*p == 'l' || *p == 'L')
@@ -179,7 +194,7 @@ static CdValue cd_number(PpToken *t) {
     ppdiag(PP_ERROR, "Bad number %t in #if/#elsif", t);
     break;
   }
-  return {(int32_t)v, type};
+  return {cd_wrap(v), type};
 }
 
 static CdValue cd_char(PpToken *t) {
@@ -224,7 +239,7 @@ static CdValue cd_char(PpToken *t) {
     ppdiag(PP_WARNING, "Multibyte character constant undefined");
   else if (n > 127)
     ppdiag(PP_WARNING, "Character constant taken as not signed");
-  return {(int32_t)n, CD_SIGNED};
+  return {cd_wrap(n), CD_SIGNED};
 }
 
 static CdValue cd_operandvalue(PpToken *t) {
@@ -248,7 +263,7 @@ static CdValue cd_operandvalue(PpToken *t) {
 
 static CdValue cd_binary(int op, CdValue l, CdValue r) {
   CdOp o = cd_optab(op);
-  uint32_t a = (uint32_t)l.v, b = (uint32_t)r.v;
+  uint64_t a = cd_bits(l.v), b = cd_bits(r.v);
   bool undef = l.type == CD_UNDEF || r.type == CD_UNDEF;
   bool uns = l.type == CD_UNSIGNED || r.type == CD_UNSIGNED;
   CdValue res;
@@ -274,12 +289,12 @@ static CdValue cd_binary(int op, CdValue l, CdValue r) {
       return {r.v, CD_UNDEF};
     return {r.v != 0, CD_SIGNED};
   case CL_SHIFT: {
-    int n = (int)(b & 31);
+    int n = (int)(b & (uint64_t)(cd_width - 1));
     res.type = undef ? CD_UNDEF : l.type;
     if (op == TK_SHL)
-      res.v = (int32_t)(a << n);
+      res.v = cd_wrap(a << n);
     else if (l.type == CD_UNSIGNED)
-      res.v = (int32_t)(a >> n);
+      res.v = cd_wrap(a >> n);
     else
       res.v = l.v >> n;
     return res;
@@ -289,19 +304,19 @@ static CdValue cd_binary(int op, CdValue l, CdValue r) {
   }
   res.type = undef ? CD_UNDEF : uns ? CD_UNSIGNED : CD_SIGNED;
   switch (op) {
-  case TK_OR: res.v = (int32_t)(a | b); break;
-  case TK_XOR: res.v = (int32_t)(a ^ b); break;
-  case TK_AND: res.v = (int32_t)(a & b); break;
-  case TK_PLUS: res.v = (int32_t)(a + b); break;
-  case TK_MINUS: res.v = (int32_t)(a - b); break;
-  case TK_STAR: res.v = (int32_t)(a * b); break;
+  case TK_OR: res.v = cd_wrap(a | b); break;
+  case TK_XOR: res.v = cd_wrap(a ^ b); break;
+  case TK_AND: res.v = cd_wrap(a & b); break;
+  case TK_PLUS: res.v = cd_wrap(a + b); break;
+  case TK_MINUS: res.v = cd_wrap(a - b); break;
+  case TK_STAR: res.v = cd_wrap(a * b); break;
   default:
     if (b == 0)
       return {l.v, CD_UNDEF};
     if (res.type == CD_UNSIGNED)
-      res.v = (int32_t)(op == TK_SLASH ? a / b : a % b);
-    else if (l.v == INT32_MIN && r.v == -1)
-      res.v = op == TK_SLASH ? INT32_MIN : 0;  // wraps like the hardware
+      res.v = cd_wrap(op == TK_SLASH ? a / b : a % b);
+    else if (l.v == cd_wrap((uint64_t)1 << (cd_width - 1)) && r.v == -1)
+      res.v = op == TK_SLASH ? l.v : 0;  // wraps like the hardware
     else
       res.v = op == TK_SLASH ? l.v / r.v : l.v % r.v;
     break;
@@ -330,11 +345,11 @@ static bool cd_apply(int op) {
       return cd_botch();
     CdValue &v = cd_vals[cd_nvals - 1];
     if (op == TK_TILDE)
-      v.v = (int32_t) ~(uint32_t)v.v;
+      v.v = cd_wrap(~cd_bits(v.v));
     else if (op == TK_NOT)
       v = {v.v == 0, v.type == CD_UNDEF ? CD_UNDEF : CD_SIGNED};
     else if (op == TK_NEGATE)
-      v.v = (int32_t)(0u - (uint32_t)v.v);
+      v.v = cd_wrap(0u - cd_bits(v.v));
     return true;
   }
   if (cd_nvals < 2)

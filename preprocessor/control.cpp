@@ -260,10 +260,10 @@ static bool ct_dispatch(PpTokenRow *row, NameEntry *np) {
 void controlline(PpTokenRow *row) {
   PpToken *tp = row->cur;
   if (tp->kind == TK_NAME) {
-    NameEntry *np = findname(tp, false);
+    NameEntry *np = findkeyword(tp);
     // Inside a group that is not taken only the directive names matter, so
     // unknown ones (such as #warning in system headers) stay silent there.
-    if (!np || !(np->flags & NF_KEYWORD)) {
+    if (!np) {
       if (!skiplevel)
         ppdiag(PP_WARNING, "Unknown preprocessor control %t", tp);
       return;

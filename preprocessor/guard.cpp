@@ -47,8 +47,8 @@ static bool gd_is(const PpToken *t, int kind, const char *text) {
 static bool gd_keyword(const PpToken *t, int code) {
   if (t->kind != TK_NAME)
     return false;
-  NameEntry *np = findname(t, false);
-  return np && (np->flags & NF_KEYWORD) && np->code == code;
+  NameEntry *np = findkeyword(t);
+  return np && np->code == code;
 }
 
 // The guard name token when the row is exactly "#ifndef NAME",
@@ -123,6 +123,7 @@ static NameEntry *gd_entry(const std::string &name) {
   PpToken t;
   t.kind = TK_NAME;
   t.flags = 0;
+  t.nameid = 0;
   t.hideid = 0;
   t.spacelen = 0;
   t.len = (int)name.size();

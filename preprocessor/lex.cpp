@@ -29,6 +29,9 @@ static int16_t lextable[256][32];
 // lines, form a trigraph or mark the end of the buffered data.  Any other
 // byte in state 0 only makes tokens that are thrown away.
 static bool lx_skipstop[256];
+// lx_stay[s][b]: byte b keeps the tokenizer in state s (the entry of the
+// table is s itself), for the loops that take runs of such bytes.
+static bool lx_stay[32][256];
 
 // An action entry: the complement of the action number and token kind.
 #define ACT(a, k) (~((a) | ((k) << 7)))
@@ -194,6 +197,11 @@ static const LexTransition lx_trans[] = {
   {21, {'='}, ACT(32, TK_XOREQ)},
 };
 
+static void lx_set(int b, int state, int code) {
+  lextable[b][state] = (int16_t)code;
+  lx_stay[state][b] = code == state;
+}
+
 // Expands the transition list into the 256 x 32 table.
 void buildlextable() {
   for (const LexTransition &t : lx_trans) {
@@ -201,29 +209,37 @@ void buildlextable() {
     for (int i = 0; i < 4 && t.cls[i]; i++) {
       int c = t.cls[i];
       if (c > LX_ALL) {  // one byte: its entry alone
-        lextable[c][t.state] = (int16_t)code;
+        lx_set(c, t.state, code);
+        continue;
+      }
+      if (c == LX_ALL) {  // the default of the state: every byte
+        for (int b = 0; b < 256; b++)
+          lextable[b][t.state] = (int16_t)code;
+        memset(lx_stay[t.state], code == t.state, 256);
         continue;
       }
       for (int b = 0; b < 256; b++) {
-        bool in = c == LX_ALL ? true
-                  : c == LX_LETTERS
+        bool in = c == LX_LETTERS
                       ? (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
                             b == '_'
                   : c == LX_DIGITS ? b >= '0' && b <= '9' : b == c;
         if (in)
-          lextable[b][t.state] = (int16_t)code;
+          lx_set(b, t.state, code);
       }
     }
   }
+  // The bytes given actions below never keep a state.
   for (int s = 0; s < 32; s++) {
     for (int b : {'?', '\\'}) {
       int16_t e = lextable[b][s];
       lextable[b][s] = (int16_t)(e >= 0 ? ~(e | LX_LOOK) : ~(~e | LX_LOOK));
+      lx_stay[s][b] = false;
     }
     lextable[LX_MORE][s] = (int16_t)~(41 | LX_MARK);
     if (lextable[LX_EOF][s] >= 0)
       lextable[LX_EOF][s] = (int16_t)~(34 | (TK_END << 7));
     lextable[LX_EOF][s] = (int16_t)~(~lextable[LX_EOF][s] | LX_MARK);
+    lx_stay[s][LX_MORE] = lx_stay[s][LX_EOF] = false;
   }
   for (int b : {(int)'\n', (int)'"', (int)'\'', (int)'/', (int)'\\', (int)'?',
                 (int)LX_MORE, (int)LX_EOF})
@@ -474,6 +490,7 @@ static void lx_compact(InputSource *s, unsigned char *to) {
 static void lx_newtoken(PpToken *tp, unsigned char *p) {
   tp->kind = TK_OTHER;
   tp->flags = 0;
+  tp->nameid = 0;
   tp->hideid = 0;
   tp->spacelen = 0;
   tp->len = 0;
@@ -494,9 +511,8 @@ static int lx_skippedkeep(PpTokenRow *row) {
   const PpToken *t = row->first + 1;
   if (t->kind != TK_NAME)
     return -1;
-  NameEntry *np = findname(t, false);
-  bool ends = np && (np->flags & NF_KEYWORD) &&
-              (np->code == KW_ELIF || np->code == KW_ELSE);
+  NameEntry *np = findkeyword(t);
+  bool ends = np && (np->code == KW_ELIF || np->code == KW_ELSE);
   return ends ? -1 : 2;
 }
 
@@ -540,7 +556,8 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
       p++;
       if (e == LX_BLOCKCOMMENT || e == LX_LINECOMMENT)
         p = lx_commentrun(p, s->limit);
-      while (lextable[*p][e] == e)
+      const bool *stay = lx_stay[e];
+      while (stay[*p])
         p++;
       state = e;
       continue;
@@ -573,7 +590,7 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
     case 43:
       tp->kind = TK_NAME;
       tp->len = (int)(p - tp->text);
-      if (quicktest(tp))
+      if (!quick && quicktest(tp))  // one name that may be a macro is enough
         quick = 1;
       break;
     case 34:

@@ -1,4 +1,5 @@
 // The name table, macro definition and expansion with hide sets.
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,10 +35,16 @@ static unsigned mc_hash(const unsigned char *p, int len) {
   return (unsigned)((h >> 40) ^ (uint64_t)len) & (MC_BUCKETS - 1);
 }
 
+// The entries by number, for the numbers tokens carry (those that fit).
+enum { MC_MAXHINT = 0xffff };
+static NameEntry *mc_byid[MC_MAXHINT + 1];
+
 static NameEntry *mc_enter(const unsigned char *p, int len) {
   static uint32_t count;
   NameEntry *np = (NameEntry *)keepalloc(sizeof *np);
   np->id = ++count;
+  if (np->id <= MC_MAXHINT)
+    mc_byid[np->id] = np;
   unsigned h = mc_hash(p, len);
   np->name = (char *)keepalloc(len + 1);
   memcpy(np->name, p, len);
@@ -60,6 +67,45 @@ NameEntry *findname(const PpToken *t, bool install) {
   return install ? mc_enter(t->text, t->len) : nullptr;
 }
 
+// The entry of the name token t, or null when the name is not in the
+// table; a token found gets the entry's number for the next look.
+static inline NameEntry *mc_lookup(PpToken *t) {
+  if (t->nameid)
+    return mc_byid[t->nameid];
+  if (!quicktest(t))
+    return nullptr;
+  NameEntry *np = findname(t, false);
+  if (np && np->id <= MC_MAXHINT)
+    t->nameid = (uint16_t)np->id;
+  return np;
+}
+
+// Gives the names of a body the numbers of their entries, once, when the
+// macro is first expanded: the copies of the body carry them.
+static void mc_hintbody(NameEntry *np) {
+  np->flags |= NF_HINTED;
+  for (PpToken *t = np->body->first; t < np->body->end; t++)
+    if (t->kind == TK_NAME)
+      mc_lookup(t);
+}
+
+// The directive names by a hash that is perfect for them: every line of
+// a header that begins with # looks its name up.
+enum { MC_KWSLOTS = 64 };
+static NameEntry *mc_keywords[MC_KWSLOTS];
+
+static unsigned mc_kwhash(const unsigned char *p, int len) {
+  return (2u * p[0] + p[len - 1] + 7u * (unsigned)len) & (MC_KWSLOTS - 1);
+}
+
+// The entry of the directive name t, or null when t names no directive.
+NameEntry *findkeyword(const PpToken *t) {
+  NameEntry *np = mc_keywords[mc_kwhash(t->text, t->len)];
+  return np && np->len == t->len && memcmp(np->name, t->text, t->len) == 0
+             ? np
+             : nullptr;
+}
+
 // A persistent one-token row (the body of `defined` and of -D NAME).
 static PpTokenRow *mc_onetoken(int kind, const char *text) {
   int len = (int)strlen(text);
@@ -71,6 +117,7 @@ static PpTokenRow *mc_onetoken(int kind, const char *text) {
   PpToken *t = row->end++;
   t->kind = (uint8_t)kind;
   t->flags = 0;
+  t->nameid = 0;
   t->hideid = 0;
   t->spacelen = 0;
   t->len = len;
@@ -116,6 +163,12 @@ void installkeywords() {
         mc_enter((const unsigned char *)k.name, (int)strlen(k.name));
     np->code = (uint8_t)k.code;
     np->flags = (uint8_t)k.flags;
+    if (np->flags & NF_KEYWORD) {
+      NameEntry **slot = &mc_keywords[mc_kwhash(
+          (const unsigned char *)np->name, np->len)];
+      assert(!*slot);
+      *slot = np;
+    }
     if (k.code == KW_DEFINED) {
       np->body = mc_onetoken(TK_NAME, "defined");
       np->code = KW_DEFINEDIDLE;
@@ -164,7 +217,7 @@ static uint32_t hs_hash(int op, uint32_t a, uint32_t b) {
   return (uint32_t)(k >> 32) ^ (uint32_t)op * 0x85EBCA6Bu;
 }
 
-static HsSlot *hs_slot(int op, uint32_t a, uint32_t b) {
+static inline HsSlot *hs_slot(int op, uint32_t a, uint32_t b) {
   uint32_t m = hs_cachecap - 1;
   for (uint32_t i = hs_hash(op, a, b) & m;; i = (i + 1) & m) {
     HsSlot *sl = &hs_cache[i];
@@ -181,23 +234,27 @@ static bool hs_lookup(int op, uint32_t a, uint32_t b, uint32_t *r) {
   return true;
 }
 
+// Doubles the result table, keeping the results of the current row.
+static void hs_growcache() {
+  HsSlot *old = hs_cache;
+  uint32_t oldcap = hs_cachecap;
+  hs_cachecap = oldcap * 2;
+  hs_cache = (HsSlot *)ppalloc(hs_cachecap * sizeof *hs_cache);
+  memset(hs_cache, 0, hs_cachecap * sizeof *hs_cache);
+  hs_cacheused = 0;
+  for (uint32_t i = 0; i < oldcap; i++)
+    if (old[i].gen == hs_gen) {
+      *hs_slot(old[i].op, old[i].a, old[i].b) = old[i];
+      hs_cacheused++;
+    }
+  free(old);
+}
+
 // Makes room for one more result, so that a slot found now stays valid
 // until it is filled.
-static void hs_reserve() {
-  if (2 * (hs_cacheused + 1) > hs_cachecap) {
-    HsSlot *old = hs_cache;
-    uint32_t oldcap = hs_cachecap;
-    hs_cachecap = oldcap * 2;
-    hs_cache = (HsSlot *)ppalloc(hs_cachecap * sizeof *hs_cache);
-    memset(hs_cache, 0, hs_cachecap * sizeof *hs_cache);
-    hs_cacheused = 0;
-    for (uint32_t i = 0; i < oldcap; i++)
-      if (old[i].gen == hs_gen) {
-        *hs_slot(old[i].op, old[i].a, old[i].b) = old[i];
-        hs_cacheused++;
-      }
-    free(old);
-  }
+static inline void hs_reserve() {
+  if (2 * (hs_cacheused + 1) > hs_cachecap)
+    hs_growcache();
 }
 
 static void hs_fill(HsSlot *sl, int op, uint32_t a, uint32_t b, uint32_t r) {
@@ -363,7 +420,7 @@ static void mc_setbody(NameEntry *np, PpTokenRow *body, PpTokenRow *params) {
   np->body = body;
   np->params = params;
   np->argat = mc_argpositions(body, params);
-  np->flags = (uint8_t)((np->flags & ~NF_PASTES) | NF_DEFINED);
+  np->flags = (uint8_t)((np->flags & ~(NF_PASTES | NF_HINTED)) | NF_DEFINED);
   for (PpToken *t = body->first; t < body->end; t++)
     if (t->kind == TK_PASTE)
       np->flags |= NF_PASTES;
@@ -603,7 +660,7 @@ void expandmacros(PpTokenRow *row, const char *sourcename) {
       break;
     PpToken *t = row->cur;
     NameEntry *np;
-    if (t->kind != TK_NAME || !quicktest(t) || !(np = findname(t, false)) ||
+    if (t->kind != TK_NAME || !(np = mc_lookup(t)) ||
         !(np->flags & (NF_DEFINED | NF_BUILTIN)) ||
         hidecontains(t->hideid, np)) {
       row->cur++;
@@ -721,7 +778,7 @@ static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
     // system's own headers expect (glibc's __STRING of an empty prefix).
     PpTokenRow none = *row;
     none.cur = none.end = row->first + rp;
-    args[(*nargs)++] = argumentcopy(&none);
+    args[(*nargs)++] = argumentview(&none);
   } else if (rp > lp + 1) {
     size_t start = lp + 1;
     depth = 0;
@@ -742,7 +799,7 @@ static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
       PpTokenRow part = *row;
       part.cur = row->first + start;
       part.end = row->first + k;
-      args[(*nargs)++] = argumentcopy(&part);
+      args[(*nargs)++] = argumentview(&part);
       start = k + 1;
     }
   }
@@ -780,6 +837,7 @@ static PpTokenRow *mc_stringize(PpTokenRow *arg) {
   PpToken *t = row->end++;
   t->kind = TK_STRING;
   t->flags = 0;
+  t->nameid = 0;
   t->hideid = 0;
   t->spacelen = 0;
   t->len = k;
@@ -791,7 +849,7 @@ static PpTokenRow *mc_stringize(PpTokenRow *arg) {
 // of no text) until pasting, so that x ## y with an empty y gives x, as
 // glibc's <math.h> declarations need.
 static unsigned char mc_pmtext[2] = {' ', 0};
-static PpToken mc_pmtoken = {TK_SPACE, 0, 0, 0, 0, mc_pmtext + 1};
+static PpToken mc_pmtoken = {TK_SPACE, 0, 0, 0, 0, 0, mc_pmtext + 1};
 static PpTokenRow mc_placemarker = {&mc_pmtoken, &mc_pmtoken, &mc_pmtoken + 1,
                                     1, nullptr, false, false};
 
@@ -808,7 +866,7 @@ static void mc_inheritwhite(PpToken *t, const PpToken *from) {
 static bool mc_hasmacro(PpTokenRow *row) {
   for (PpToken *t = row->first; t < row->end; t++) {
     NameEntry *np;
-    if (t->kind == TK_NAME && quicktest(t) && (np = findname(t, false)) &&
+    if (t->kind == TK_NAME && (np = mc_lookup(t)) &&
         (np->flags & (NF_DEFINED | NF_BUILTIN)) &&
         !hidecontains(t->hideid, np))
       return true;
@@ -834,6 +892,7 @@ static PpTokenRow *mc_expandedarg(PpTokenRow **args, PpTokenRow **expanded,
     return expanded[i] = args[i];
   PpTokenRow *ex = (PpTokenRow *)workalloc(sizeof *ex);
   duprow(ex, args[i]);
+  argumentspace(ex->first, (int)(ex->end - ex->first));
   int diags = diagcount;
   if (++mc_argdepth > MC_MAXARGDEPTH)
     ppdiag(PP_FATAL, "Macro arguments too deeply nested");
@@ -846,9 +905,10 @@ static PpTokenRow *mc_expandedarg(PpTokenRow **args, PpTokenRow **expanded,
 
 // Appends the tokens of src to out as the replacement of the definition
 // token from; they are spaced against what comes before them, and the
-// first stands where from stood.
+// first stands where from stood.  The tokens of an argument as it was
+// written (arg) get an argument's spacing on the way.
 static void mc_appendreplacement(PpTokenRow *out, PpTokenRow *src,
-                                 const PpToken *from) {
+                                 const PpToken *from, bool arg) {
   int n = (int)(src->end - src->first);
   while (out->end + n > out->first + out->capacity)
     enlargerow(out);
@@ -856,6 +916,8 @@ static void mc_appendreplacement(PpTokenRow *out, PpTokenRow *src,
     return;
   PpToken *at = out->end;
   memcpy(at, src->first, n * sizeof(PpToken));
+  if (arg)
+    argumentspace(at, n);
   out->end += n;
   out->cur = at;
   fixspacing(out);
@@ -867,7 +929,9 @@ static void mc_appendreplacement(PpTokenRow *out, PpTokenRow *src,
 // spaced against the replacement's last token (or, after an empty one,
 // against what came before it).
 static void mc_substitute(NameEntry *np, PpTokenRow *out, PpTokenRow **args) {
-  PpTokenRow *expanded[MC_MAXARGS] = {};
+  PpTokenRow *expanded[MC_MAXARGS];
+  for (PpToken *p = np->params->first; p < np->params->end; p++)
+    expanded[p - np->params->first] = nullptr;
   const PpToken *def = np->body->first;
   int n = (int)(np->body->end - def);
   scratchrow(out, n + 8);
@@ -878,7 +942,7 @@ static void mc_substitute(NameEntry *np, PpTokenRow *out, PpTokenRow **args) {
     PpTokenRow *src;
     if (t->kind == TK_SHARP && k + 1 < n && (i = np->argat[k + 1]) >= 0) {
       src = mc_stringize(args[i]);
-      mc_appendreplacement(out, src, t);
+      mc_appendreplacement(out, src, t, false);
       k++;
       respace = true;
       continue;
@@ -900,7 +964,7 @@ static void mc_substitute(NameEntry *np, PpTokenRow *out, PpTokenRow **args) {
       src = args[i]->end == args[i]->first ? &mc_placemarker : args[i];
     else
       src = mc_expandedarg(args, expanded, i);
-    mc_appendreplacement(out, src, t);
+    mc_appendreplacement(out, src, t, src == args[i]);
     respace = true;
   }
 }
@@ -948,8 +1012,11 @@ static void mc_pastetokens(PpTokenRow *body) {
     replacetokens(body, 3, &nr);
     freerow(&nr);
   }
-  PpToken *d = body->first;
-  for (PpToken *t = body->first; t < body->end; t++)
+  PpToken *t = body->first;
+  while (t < body->end && t->kind != TK_SPACE)
+    t++;
+  PpToken *d = t;
+  for (; t < body->end; t++)
     if (t->kind != TK_SPACE)
       *d++ = *t;
   body->end = d;
@@ -1023,6 +1090,8 @@ static void mc_expandobject(PpTokenRow *row, NameEntry *np) {
 static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
   if (row->inscratch && row->end >= row->first + row->capacity)
     enlargerow(row);
+  if (!(np->flags & NF_HINTED))
+    mc_hintbody(np);
   if (!np->params && !(np->flags & NF_PASTES))
     return mc_expandobject(row, np);
   WorkMark mark = workmark();
@@ -1052,7 +1121,9 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
   // next to the replacement.
   if (row->cur + ntok >= row->end)
     mc_pull(row);
-  mc_pastetokens(&copy);
+  // Only a body with ## pastes, and only next to ## do placemarkers stand.
+  if (np->flags & NF_PASTES)
+    mc_pastetokens(&copy);
   if (copy.end > copy.first)
     mc_hidecall(row, np, ntok, &copy);
   // A row in work memory may grow into what is given back: it takes the

@@ -15,7 +15,7 @@ char starttime[32];
 
 static const char pp_version[] =
     "$Revision: 355 $ $Date: 2007-02-18 14:08:49 -0800 (Sun, 18 Feb 2007) $";
-static const char pp_options[] = "MNOVv+I:D:U:F:lg";
+static const char pp_options[] = "MNOVv+I:D:U:F:lgL";
 static int pp_nextslot = 30;  // where the next -I directory goes
 static int pp_pluscount;
 
@@ -38,10 +38,24 @@ static void pp_adddir(const char *dir) {
 // A -D whose name is followed directly by "(" defines a function-like
 // macro, as "-Df(x)=body" does for other compilers: it is read as the
 // control line "define f(x) body".
+// The row is kept from one option to the next: the driver passes over a
+// hundred of them, and the definitions copy what they keep.
+static size_t pp_namelength(const char *s) {
+  size_t n = 0;
+  for (;; n++) {
+    unsigned char c = (unsigned char)s[n];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+          (c >= '0' && c <= '9') || c == '_'))
+      return n;
+  }
+}
+
 static void pp_define(const char *value, int letter) {
-  PpTokenRow row;
-  initrow(&row, 3);
-  size_t name = strspn(value, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_");
+  static PpTokenRow row;
+  if (!row.first)
+    initrow(&row, 16);
+  emptyrow(&row);
+  size_t name = pp_namelength(value);
   if (letter == 'D' && name > 0 && value[name] == '(') {
     std::string line = std::string("define ") + value;
     size_t close = line.find(')');
@@ -53,14 +67,12 @@ static void pp_define(const char *value, int letter) {
     row.cur = row.first;
     definemacro(&row);
     popsource();
-    freerow(&row);
     return;
   }
   pushsource("<cmdarg>", nullptr, value);
   lexline(&row, true);
   cmdlinedefine(&row, letter);
   popsource();
-  freerow(&row);
 }
 
 static void pp_option(int c, const char *value) {
@@ -74,6 +86,7 @@ static void pp_option(int c, const char *value) {
   case 'V': tracecount++; break;
   case 'v': break;
   case '+': pp_pluscount++; break;
+  case 'L': cd_width = 64; break;  // the target's long has 64 bits
   case 'I': pp_adddir(value); break;
   case 'D':
   case 'U': pp_define(value, c); break;
@@ -217,10 +230,11 @@ static void pp_helpoptions(int argc, char **argv) {
       printf("preprocessor (TOV) %s\n", TOV_VERSION);
       exit(0);
     } else if (strcmp(argv[i], "--help") == 0) {
-      printf("usage: %s [-M] [-N] [-V] [-v] [-IDIR] [-DNAME[=VALUE]] "
+      printf("usage: %s [-M] [-N] [-V] [-v] [-L] [-IDIR] [-DNAME[=VALUE]] "
              "[-UNAME] [input [output]]\n"
              "Preprocesses a C file, from the standard input to the standard "
-             "output\nby default, with line marks.\n",
+             "output\nby default, with line marks.  -L evaluates #if in "
+             "64 bits (for a 64-bit long).\n",
              argv[0]);
       exit(0);
     }

@@ -347,6 +347,7 @@ void linemark() {
   PpToken t;
   t.kind = TK_OTHER;
   t.flags = 0;
+  t.nameid = 0;
   t.hideid = 0;
   t.spacelen = 0;
   t.len = (int)len;

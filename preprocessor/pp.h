@@ -35,6 +35,10 @@ enum { TF_FIXSPACE = 1, TF_WHITE = 2 };
 struct PpToken {
   uint8_t kind;
   uint8_t flags;
+  // A name's entry number in the name table when it is known to be there
+  // (0: not known), so that rescanning copies of a macro body does not
+  // look its names up again.  Entries are never removed.
+  uint16_t nameid;
   uint32_t hideid;  // hide-set number; 32 bits so the table never wraps
   int spacelen;     // whitespace bytes just before text
   int len;
@@ -71,8 +75,10 @@ struct InputSource {
 
 // Name-table entry flags.
 // NF_PASTES: the body has a ## operator.
+// NF_HINTED: the body's names carry the entry numbers known when it was
+// first expanded.
 enum { NF_DEFINED = 1, NF_KEYWORD = 2, NF_NOREDEF = 4, NF_BUILTIN = 8,
-       NF_PASTES = 16 };
+       NF_PASTES = 16, NF_HINTED = 32 };
 
 // Directive and built-in codes.
 enum {
@@ -152,7 +158,8 @@ void shiftrow(PpTokenRow *row, int n);
 void replacetokens(PpTokenRow *row, int ntok, PpTokenRow *src);
 void duprow(PpTokenRow *dst, PpTokenRow *src);
 PpTokenRow *ownedcopy(PpTokenRow *src);
-PpTokenRow *argumentcopy(PpTokenRow *src);
+PpTokenRow *argumentview(PpTokenRow *src);
+void argumentspace(PpToken *t, int n);
 int rowsdiffer(PpTokenRow *a, PpTokenRow *b);
 void fixspacing(PpTokenRow *row);
 void blankrow(PpTokenRow *row);
@@ -172,6 +179,7 @@ void installkeywords();
 void hideinit();
 void hidereset();
 NameEntry *findname(const PpToken *t, bool install);
+NameEntry *findkeyword(const PpToken *t);
 void definemacro(PpTokenRow *row);
 void undefine(PpTokenRow *row);
 void cmdlinedefine(PpTokenRow *row, int letter);
@@ -185,6 +193,7 @@ NameEntry *const *hidemembers(uint32_t set);
 enum { CD_MAXLEVEL = 31 };  // open conditionals allowed
 extern int condlevel;
 extern int skiplevel;
+extern int cd_width;  // bits of #if arithmetic: 32, or 64 with -L
 bool condopen(PpTokenRow *row, int code);
 bool condelif(PpTokenRow *row);
 bool condelse(PpTokenRow *row);

@@ -161,19 +161,27 @@ PpTokenRow *ownedcopy(PpTokenRow *src) {
   return row;
 }
 
-// Copies the tokens from cur on into work memory for a macro argument,
-// spaced as ownedcopy spaces them.  The texts are shared and not changed;
-// only a text whose whitespace does not end in a space is copied, behind
-// one space in scratch memory.
-PpTokenRow *argumentcopy(PpTokenRow *src) {
-  int n = (int)(src->end - src->cur);
+// A macro argument: the tokens from cur on, shared with the row they lie
+// in (the row is not changed while the call is replaced).  Whoever copies
+// them out gives the copies their spacing with argumentspace.
+PpTokenRow *argumentview(PpTokenRow *src) {
   PpTokenRow *row = (PpTokenRow *)workalloc(sizeof *row);
-  scratchrow(row, n);
-  if (n)
-    memcpy(row->first, src->cur, n * sizeof(PpToken));
-  row->end = row->first + n;
-  for (PpToken *d = row->first; d < row->end; d++) {
-    bool first = d == row->first;
+  row->first = row->cur = src->cur;
+  row->end = src->end;
+  row->capacity = (int)(src->end - src->cur);
+  row->owned = nullptr;
+  row->inscratch = true;
+  row->kept = false;
+  return row;
+}
+
+// Spaces copied argument tokens as ownedcopy spaces a definition: the
+// first loses its whitespace, any other has one space.  The texts stay
+// shared; only a text whose whitespace does not end in a space is copied,
+// behind one space in scratch memory.
+void argumentspace(PpToken *t, int n) {
+  for (PpToken *d = t; d < t + n; d++) {
+    bool first = d == t;
     if (d->len && rw_needscopy(d, first)) {
       unsigned char *q = scratchalloc(d->len + 1);
       *q = ' ';
@@ -182,7 +190,6 @@ PpTokenRow *argumentcopy(PpTokenRow *src) {
     }
     d->spacelen = first ? 0 : d->spacelen != 0;
   }
-  return row;
 }
 
 int rowsdiffer(PpTokenRow *a, PpTokenRow *b) {
@@ -202,6 +209,7 @@ static unsigned char rw_nl[2] = {' ', '\n'};
 void setnewline(PpToken *t) {
   t->kind = TK_NEWLINE;
   t->flags = 0;
+  t->nameid = 0;
   t->hideid = 0;
   t->spacelen = 0;
   t->len = 1;

@@ -104,11 +104,14 @@ Tree *condexpr() {
   Tree *l = decaytree(commaexpr(':'));
   SourceLocation pt2 = tokenloc;
   Tree *r = decaytree(condexpr());
-  if (generic(p->op) != CNST) {
-    runpoint(&pt1, &l);
-    runpoint(&pt2, &r);
+  // The arms' counting points go into the built choice, so that the arms'
+  // types (a null pointer constant among them) are what the program wrote.
+  Tree *c = typechoice(p, l, r);
+  if (generic(p->op) != CNST && generic(c->op) == COND) {
+    runpoint(&pt1, &c->kids[1]->kids[0]);
+    runpoint(&pt2, &c->kids[1]->kids[1]);
   }
-  return typechoice(p, l, r);
+  return c;
 }
 
 // Precedence climbing: the levels from the next operator's down to k.  A

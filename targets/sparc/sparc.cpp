@@ -464,6 +464,9 @@ static void sptargetreg(Node *p) {
   case CALL + B:
     assert(p->syms[1] && p->syms[1]->type && isfunc(p->syms[1]->type));
     p->syms[1] = intconstsym(returntype(p->syms[1]->type)->size);
+    // Like every call's, its result is %o0: a register the allocator
+    // chose could be one of o1-o5, which the call itself destroys.
+    assignreg(p, spireg[SPO0]);
     break;
   case RET + F:
     targetkid(p, 0, opsize(p->op) == 4 ? spfreg[0] : spdreg[0]);

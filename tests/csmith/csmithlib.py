@@ -41,12 +41,19 @@ SETS = {
              "--max-block-depth", "6"],
     "fields": ["--bitfields", "--no-pointers", "--max-struct-fields", "12",
                "--max-union-fields", "8", "--max-nested-struct-level", "3"],
+    # Longer and deeper arrays, more functions to index them.
+    "arrays": ["--no-bitfields", "--no-pointers", "--max-array-dim", "3",
+               "--max-array-len-per-dim", "16", "--max-funcs", "8"],
+    # Many functions, so more structures and unions pass and return by
+    # value and more arguments go past the argument registers.
+    "calls": ["--bitfields", "--no-pointers", "--max-funcs", "12",
+              "--max-struct-fields", "6", "--max-union-fields", "6"],
     # Float variables and arithmetic (csmith's hexadecimal floating
     # constants are rewritten in decimal: C89 has none).
     "floats": ["--float", "--no-bitfields"],
-    # Arrays of more and longer dimensions, and deeper pointers to them.
-    "arrays": ["--no-bitfields", "--max-array-dim", "4",
-               "--max-array-len-per-dim", "12", "--max-pointer-depth", "3"],
+    # Arrays of four dimensions, and deeper pointers to them.
+    "arrayptrs": ["--no-bitfields", "--max-array-dim", "4",
+                  "--max-array-len-per-dim", "12", "--max-pointer-depth", "3"],
 }
 TIMEOUT = 10
 # qemu runs the cross targets' programs several times slower than gcc's.

@@ -304,17 +304,27 @@ def listing_target(c):
 
 def verbose(c):
     """-v shows each command as it runs; -### shows them and runs none."""
-    r = c.tov_ok(["-v", "-Iinc", "p.c", "twice.c", "-o", "pv"])
-    c.output("pv", "100 200 from-inc\n")
-    for what in ("preprocessor", "compiler -target=x86/linux", "as --32",
-                 "gcc -m32"):
-        if what not in r.stderr:
-            c.fail("-v does not show %r:\n%s" % (what, r.stderr))
-    r = c.tov_ok(["-###", "-Iinc", "p.c", "-o", "pdry"])
-    c.exists("pdry", False)
-    for what in ("preprocessor", "compiler", "as --32", "gcc -m32"):
-        if what not in r.stderr:
-            c.fail("-### does not show %r:\n%s" % (what, r.stderr))
+    # x86/linux assembles in the driver unless told otherwise: -v shows a
+    # stand-in for that stage; -fno-integrated-as and -Wa, run GNU as.
+    cases = [([], "| (integrated assembler) -o "),
+             (["-fno-integrated-as"], "| as --32 --noexecstack -o "),
+             (["-Wa,--warn"], "| as --32 --noexecstack --warn -o ")]
+    for extra, assembler in cases:
+        r = c.tov_ok(["-v"] + extra + ["-Iinc", "p.c", "twice.c", "-o", "pv"])
+        c.output("pv", "100 200 from-inc\n")
+        for what in ("preprocessor", "compiler -target=x86/linux", assembler,
+                     "gcc -m32"):
+            if what not in r.stderr:
+                c.fail("-v %s does not show %r:\n%s" % (extra, what, r.stderr))
+        if extra and "integrated" in r.stderr:
+            c.fail("-v %s shows the integrated assembler:\n%s" % (extra, r.stderr))
+    for extra, assembler in [([], "(integrated assembler) -o "),
+                             (["-fno-integrated-as"], "as --32")]:
+        r = c.tov_ok(["-###"] + extra + ["-Iinc", "p.c", "-o", "pdry"])
+        c.exists("pdry", False)
+        for what in ("preprocessor", "compiler", assembler, "gcc -m32"):
+            if what not in r.stderr:
+                c.fail("-### %s does not show %r:\n%s" % (extra, what, r.stderr))
 
 
 def help_and_version(c):

@@ -50,6 +50,45 @@ int main(void) {
   return 0;
 }
 """
+# The arms of a choice are counted apart; a null pointer constant arm keeps
+# its meaning under -b (it was taken for an int once counted).
+CHOICE = r"""#include <stdio.h>
+char *pick(int c, char *p) {
+  return c
+    ? 0
+    : p;
+}
+int main(void) {
+  char s[] = "x";
+  int i, n = 0;
+  for (i = 0; i < 5; i++)
+    if (pick(i & 1, s))
+      n++;
+  printf("%d\n", n);
+  return 0;
+}
+"""
+CHOICE_PROFILE = """\
+        -:    0:Source:choice.c
+        -:    1:#include <stdio.h>
+        5:    2:char *pick(int c, char *p) {
+        5:    3:  return c
+        2:    4:    ? 0
+        3:    5:    : p;
+        -:    6:}
+        1:    7:int main(void) {
+        1:    8:  char s[] = "x";
+        1:    9:  int i, n = 0;
+        5:   10:  for (i = 0; i < 5; i++)
+        5:   11:    if (pick(i & 1, s))
+        3:   12:      n++;
+        1:   13:  printf("%d\\n", n);
+        1:   14:  return 0;
+        -:   15:}
+function main (choice.c:7) called 1 time
+function pick (choice.c:2) called 5 times
+        5 from main (choice.c:11)
+"""
 
 # Two runs: main twice, sq twenty times (six of them with x < 3).
 PROFILE = """\
@@ -115,7 +154,7 @@ class Check:
         self.dir = tempfile.mkdtemp(prefix="tovrt-")
         self.errors = []
         for name, text in (("main.c", MAIN), ("sq.c", SQ),
-                           ("null.c", NULLDEREF)):
+                           ("null.c", NULLDEREF), ("choice.c", CHOICE)):
             with open(os.path.join(self.dir, name), "w") as f:
                 f.write(text)
 
@@ -164,6 +203,15 @@ class Check:
         self.ok("tov-prof on a malformed profile", [self.prof], "",
                 "tov-prof: malformed profile file `prof.out'", 1)
         os.unlink(os.path.join(self.dir, "prof.out"))
+
+    def choice(self):
+        if self.ok("tov -b of a choice", self.tovcmd("-b", "choice.c", "-o",
+                                                     "q" + self.exe)):
+            self.ok("the choice program", self.emulator + ["./q" + self.exe],
+                    "3\n")
+            self.ok("tov-prof of a choice", [self.prof, "choice.c"],
+                    CHOICE_PROFILE)
+            os.unlink(os.path.join(self.dir, "prof.out"))
 
     def calls(self):
         if self.ok("tov -C", self.tovcmd("-C", "main.c", "sq.c", "-o",
@@ -222,6 +270,7 @@ def runall(build, errors, top):
             startwine(top)
         c = Check(build, key)
         c.profiled()
+        c.choice()
         c.calls()
         c.nullcheck()
         errors += c.finish()
