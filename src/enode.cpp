@@ -293,17 +293,31 @@ static Tree *widensource(Tree *p, Type *src, Type *dst, Type *type) {
   return p;
 }
 
+// The significand bits of a floating type of ty's size.
+static int significandbits(Type *ty) {
+  return ty->size <= 4 ? 24 : ty->size <= 8 ? 53 : 64;
+}
+
 // Unsigned to floating, as 2.0 * (signed)(p >> 1) + (signed)(p & 1), so
-// that the high bit is not taken for a sign.
+// that the high bit is not taken for a sign.  When p >> 1 has more bits
+// than long double holds, converting it rounds once and adding the low
+// bit rounds again (2^63 + 2^10 + 1 would become 2^63).  Then a value
+// without the high bit converts as it is, and one with it as
+// 2.0 * (signed)(p >> 1 | p & 1): the low bit, kept below the rounding
+// place, rounds the half as the whole would round.
 static Tree *unsignedtofloat(Tree *p, Type *src) {
   Type *s = signedof(src);
-  Tree *half = cvtree(CVU, foldtree(RSH, src, p, inttree(1, inttype)), s);
-  Tree *low =
-      cvtree(CVU, foldtree(BAND, src, p, valuetree(src, unsvalue(1))), s);
-  return typeplus(ADD,
-                  typearith(MUL, valuetree(longdoubletype, fltvalue(2.0)),
-                            half),
-                  low);
+  Tree *shifted = foldtree(RSH, src, p, inttree(1, inttype));
+  Tree *bit = foldtree(BAND, src, p, valuetree(src, unsvalue(1)));
+  Tree *two = valuetree(longdoubletype, fltvalue(2.0));
+  if (8 * src->size - 1 <= significandbits(longdoubletype))
+    return typeplus(ADD, typearith(MUL, two, cvtree(CVU, shifted, s)),
+                    cvtree(CVU, bit, s));
+  Tree *low = cvtree(CVU, p, s);
+  return typechoice(
+      foldtree(opfortype(GE, s), inttype, low, valuetree(s, intvalue(0))),
+      convert(low, longdoubletype),
+      typearith(MUL, two, cvtree(CVU, foldtree(BOR, src, shifted, bit), s)));
 }
 
 // Floating to unsigned: values at or above the signed maximum are shifted

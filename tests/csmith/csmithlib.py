@@ -48,6 +48,12 @@ SETS = {
     # value and more arguments go past the argument registers.
     "calls": ["--bitfields", "--no-pointers", "--max-funcs", "12",
               "--max-struct-fields", "6", "--max-union-fields", "6"],
+    # Float variables and arithmetic (csmith's hexadecimal floating
+    # constants are rewritten in decimal: C89 has none).
+    "floats": ["--float", "--no-bitfields"],
+    # Arrays of four dimensions, and deeper pointers to them.
+    "arrayptrs": ["--no-bitfields", "--max-array-dim", "4",
+                  "--max-array-len-per-dim", "12", "--max-pointer-depth", "3"],
 }
 TIMEOUT = 10
 # qemu runs the cross targets' programs several times slower than gcc's.
@@ -57,7 +63,8 @@ CRASH = ("Assertion", "AddressSanitizer", "LeakSanitizer", "runtime error:",
 # What the assembler and the linker say when they refuse our output.
 BUILD = ("Assembler messages", "undefined reference", "ld returned",
          "ld: ", "as failed", "link failed")
-SANITIZE = ["-fsanitize=undefined,address", "-fno-sanitize-recover=all",
+SANITIZE = ["-fsanitize=undefined,address,float-cast-overflow,"
+            "float-divide-by-zero", "-fno-sanitize-recover=all",
             "-fno-omit-frame-pointer"]
 
 
@@ -74,16 +81,28 @@ def write_runtime(tmp):
     runtime.write(os.path.join(tmp, "csmith.h"))
 
 
+HEXFLOAT = re.compile(r"\b0[xX][0-9A-Fa-f]*\.?[0-9A-Fa-f]*[pP][-+]?[0-9]+")
+
+
+def decimal_floats(line):
+    """line with each hexadecimal floating constant written in decimal,
+    with enough digits to convert back to the same double."""
+    return HEXFLOAT.sub(lambda m: repr(float.fromhex(m.group(0))), line)
+
+
 def generate(seed, optset, tmp):
     """Writes seed's program of the option set without its // comment
-    lines; returns its path, or None when csmith fails."""
+    lines, its floating constants in decimal and without <float.h> (the
+    runtime defines what the programs use of it); returns its path, or
+    None when csmith fails."""
     source = os.path.join(tmp, "s%d.c" % seed)
     r = run(["csmith", "--seed", str(seed)] + OPTIONS + SETS[optset] +
             ["-o", source], cwd=tmp)  # csmith writes platform.info there
     if r.returncode != 0:
         return None
     with open(source) as f:
-        lines = [l for l in f if not l.startswith("//")]
+        lines = [decimal_floats(l) for l in f if not l.startswith("//") and
+                 l.strip() != "#include <float.h>"]
     with open(source, "w") as f:
         f.writelines(lines)
     return source

@@ -73,6 +73,18 @@ static void transparent_crc(uint32_t val, char *vname, int flag)
                (unsigned long)(crc32_context ^ 0xFFFFFFFFUL));
 }
 
+/* The option set with floats hashes their bytes as they lie in memory. */
+static void transparent_crc_bytes(void *ptr, int nbytes, char *vname, int flag)
+{
+    int i;
+
+    for (i = 0; i < nbytes; i++)
+        crc32_byte(((uint8_t *)ptr)[i]);
+    if (flag)
+        printf("...checksum after hashing %s : %lX\n", vname,
+               (unsigned long)(crc32_context ^ 0xFFFFFFFFUL));
+}
+
 static void platform_main_end(uint32_t crc, int flag)
 {
     (void)flag;
@@ -155,8 +167,37 @@ def unsigned_funcs(t, hi):
     return out
 
 
+# The float wrappers return their first operand where the operation
+# would overflow to an infinity or divide by (nearly) zero, so that no
+# program computes an infinity or a NaN.  Each operand is scaled down
+# first so that the test itself cannot overflow.  FLT_MAX is our own:
+# x86/win32's <float.h> defines it only for gcc.
+FLOATS = r"""#ifndef FLT_MAX
+#define FLT_MAX 3.40282347e+38F
+#endif
+
+static float csmith_fabs(float f)
+{
+    return f < 0 ? -f : f;
+}
+""" + "".join(
+    func("float", "safe_%s_func_float_f_f" % op, "float sf1, float sf2", body)
+    for op, body in (
+        ("add", "(csmith_fabs(0.5f * sf1 + 0.5f * sf2) > 0.5f * FLT_MAX) ?"
+                " sf1 : sf1 + sf2"),
+        ("sub", "(csmith_fabs(0.5f * sf1 - 0.5f * sf2) > 0.5f * FLT_MAX) ?"
+                " sf1 : sf1 - sf2"),
+        ("mul", "(csmith_fabs((7.88860905e-31f * sf1) * (3.7252903e-09f *"
+                " sf2)) > 7.88860905e-31f * (3.7252903e-09f * FLT_MAX)) ?"
+                " sf1 : sf1 * sf2"),
+        ("div", "(csmith_fabs(sf2) < 1.0f && (sf2 == 0.0f || csmith_fabs("
+                "(1.77635684e-15f * sf1) / (1.2676506e+30f * sf2)) >"
+                " 7.88860905e-31f * (1.77635684e-15f * FLT_MAX))) ?"
+                " sf1 : sf1 / sf2")))
+
+
 def header():
-    parts = [PREAMBLE]
+    parts = [PREAMBLE, FLOATS]
     for t, lo, hi in SIGNED:
         parts += signed_funcs(t, lo, hi)
     for t, hi in UNSIGNED:
