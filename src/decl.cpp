@@ -716,10 +716,10 @@ static DeclNode *functionnode(DeclNode *inner, Symbol ***params) {
   DeclNode *fn = declnode(FUNCTION, inner);
   fn->stdcall = pendingstdcall;
   pendingstdcall = 0;
-  int spec = specstdcall;
+  int outerstdcall = specstdcall;
   openparams();
   Symbol **args = paramlist(fn);
-  specstdcall = spec;
+  specstdcall = outerstdcall;
   if (params && *params == nullptr)
     *params = args;
   else
