@@ -317,19 +317,7 @@ static Tree *marktrimmed(Tree *t) {
   if (r == nullptr || (l && l->op == CALL + B && r->op == INDIR + B) ||
       (l && l->op == RIGHT && l->kids[0] == r))
     return t;
-  bool meetsvoid = isvoidtree(t);
-  for (Tree *k : {l, r}) {
-    if (k == nullptr)
-      continue;
-    if (k->trimmed)
-      meetsvoid |= (k->trimmed & TRIM_AGAIN_VOID) != 0;
-    else if (trimskeeps(k))
-      meetsvoid |= isvoidtree(k);
-    else
-      return t;
-  }
-  t->trimmed = TRIM_AGAIN_SAME | (meetsvoid ? TRIM_AGAIN_VOID : 0);
-  return t;
+  return markagain(t, l, r);
 }
 
 // Marks the trimmed t as marktrimmed marks a RIGHT when trimming it again

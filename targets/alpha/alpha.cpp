@@ -515,15 +515,13 @@ static void alfloatop(Node *p) {
   int b = p->x.kids[1] ? regindex(p->x.kids[1]) : -1;
   int d = c == a || c == b ? 1 : c;
   int wide = opsize(p->op) == 8;
-  switch (generic(p->op)) {
-  case ADD: printout("%s/su $f%d,$f%d,$f%d\n", names[0][wide], a, b, d); break;
-  case SUB: printout("%s/su $f%d,$f%d,$f%d\n", names[1][wide], a, b, d); break;
-  case MUL: printout("%s/su $f%d,$f%d,$f%d\n", names[2][wide], a, b, d); break;
-  case DIV: printout("%s/su $f%d,$f%d,$f%d\n", names[3][wide], a, b, d); break;
-  case CVF:
+  int op = generic(p->op);
+  if (op == CVF)
     printout(wide ? "cvtst/s $f%d,$f%d\n" : "cvtts/su $f%d,$f%d\n", a, d);
-    break;
-  default: assert(0);
+  else {
+    int k = op == ADD ? 0 : op == SUB ? 1 : op == MUL ? 2 : 3;
+    assert(op == ADD || op == SUB || op == MUL || op == DIV);
+    printout("%s/su $f%d,$f%d,$f%d\n", names[k][wide], a, b, d);
   }
   printout("trapb\n");
   if (d != c)
