@@ -41,8 +41,9 @@ bool condelif(PpTokenRow *row) {
   }
   if (condstates[condlevel] == 2)
     ppdiag(PP_ERROR, "#elif after #else");
-  bool v = evalif(row, KW_ELIF);
-  if (v && condstates[condlevel] == 0) {
+  // Once a group was taken the conditions after it are not evaluated,
+  // as they are not in a group that is skipped.
+  if (condstates[condlevel] == 0 && evalif(row, KW_ELIF)) {
     condstates[condlevel] = 1;
     skiplevel = 0;
   } else {
@@ -176,13 +177,22 @@ static CdValue cd_number(PpToken *t) {
   } else if (p < e && p[0] == '0') {
     base = 8;
   }
+  // A constant that long cannot hold is unsigned long, the decimal ones
+  // included: C89 gives them the first of int, long and unsigned long
+  // that holds them.
+  uint64_t longmax = cd_bits(-1) >> 1;
+  bool big = false;
   int d;
   for (; p < e && (d = cd_digit(*p)) >= 0; p++) {
     if ((uint64_t)d >= base)
       ppdiag(PP_WARNING, "Bad digit in number %t", t);
-    v = cd_bits((int64_t)(v * base + (uint64_t)d));
+    uint64_t next;
+    if (__builtin_mul_overflow(v, base, &next) ||
+        __builtin_add_overflow(next, (uint64_t)d, &next) || next > longmax)
+      big = true;
+    v = cd_bits((int64_t)next);
   }
-  if (base != 10 && cd_wrap(v) < 0)
+  if (big)
     type = CD_UNSIGNED;
   for (; p < e; p++) {
     if (*p == 'l' || *p == 'L')
@@ -366,7 +376,12 @@ static bool cd_apply(int op) {
     if (cd_nvals < 1)
       return cd_botch();
     CdValue c = cd_vals[--cd_nvals];
-    cd_vals[cd_nvals++] = c.v ? l : r;
+    // The result has the type both operands convert to.
+    CdValue v = c.v ? l : r;
+    if (v.type != CD_UNDEF &&
+        (l.type == CD_UNSIGNED || r.type == CD_UNSIGNED))
+      v.type = CD_UNSIGNED;
+    cd_vals[cd_nvals++] = v;
     return true;
   }
   cd_vals[cd_nvals++] = cd_binary(op, l, r);

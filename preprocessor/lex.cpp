@@ -618,7 +618,10 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
       ppdiag(PP_FATAL, "EOF in string or char constant");
       return quick;
     case 37:
-      ppdiag(PP_ERROR, "Unterminated string or char const");
+      // A lone quote in a group not taken is prose (an apostrophe), no
+      // literal: the group consists of no tokens anyone reads.
+      if (!skipped)
+        ppdiag(PP_ERROR, "Unterminated string or char const");
       [[fallthrough]];  // the literal becomes the newline
     case 35:
       tp->kind = TK_NEWLINE;

@@ -10,7 +10,7 @@ nowrap32
 #if -1 == 0xffffffffffffffff && -1 != 0xffffffff
 allones
 #endif
-#if 0x8000000000000000 > 0 && 9223372036854775808 < 0
+#if 0x8000000000000000 > 0 && 9223372036854775808 > 0
 hexunsigned
 #endif
 #if 1 << 40 == 1099511627776 && 1 << 64 == 1 && -1 >> 63 == -1
