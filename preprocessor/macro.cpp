@@ -426,6 +426,17 @@ static void mc_setbody(NameEntry *np, PpTokenRow *body, PpTokenRow *params) {
       np->flags |= NF_PASTES;
 }
 
+// Whether two parameter lists name different parameters; the blanks
+// between them do not count, unlike those of a body.
+static bool mc_paramsdiffer(const PpTokenRow *a, const PpTokenRow *b) {
+  if (a->end - a->first != b->end - b->first)
+    return true;
+  for (const PpToken *p = a->first, *q = b->first; p < a->end; p++, q++)
+    if (p->len != q->len || memcmp(p->text, q->text, p->len) != 0)
+      return true;
+  return false;
+}
+
 void definemacro(PpTokenRow *row) {
   PpToken *tp = row->cur + 1;
   if (tp >= row->end || tp->kind != TK_NAME) {
@@ -484,7 +495,7 @@ void definemacro(PpTokenRow *row) {
   if (np->flags & NF_DEFINED) {
     bool differ = (params == nullptr) != (np->params == nullptr) ||
                   !np->body || rowsdiffer(body, np->body) ||
-                  (params && rowsdiffer(params, np->params));
+                  (params && mc_paramsdiffer(params, np->params));
     if (differ)
       ppdiag(PP_ERROR, "Macro redefinition of %t", nametok);
   }
@@ -1001,8 +1012,20 @@ static void mc_pastetokens(PpTokenRow *body) {
     scratchrow(&nr, 3);
     lexline(&nr, true);
     popsource();
-    if (nr.end - nr.first != 2 || nr.first->kind == TK_OTHER)
+    if (nr.end - nr.first != 2 || nr.first->kind == TK_OTHER) {
+      // No single token: the two stay as they were, apart, and the
+      // right one may still be pasted to what follows.
       ppdiag(PP_WARNING, "Bad token %r produced by ##", &nr);
+      freerow(&nr);
+      PpToken two[2] = {*l, *r};
+      PpTokenRow both = {two, two, two + 2, 2, nullptr, false, false};
+      size_t at = l - body->first;
+      body->cur = l;
+      replacetokens(body, 3, &both);
+      body->cur = body->first + at + 1;
+      fixspacing(body);
+      continue;
+    }
     nr.end = nr.first + 1;
     if (nr.first->kind == TK_PASTE)
       nr.first->kind = TK_ARGPASTE;
