@@ -316,6 +316,18 @@ void popsource() {
 // source's buffer and move with it when the buffer grows.
 static PpTokenRow *lx_row;
 static bool lx_reading;  // a token is being read in the slot at its end
+// Another row whose tokens point into the buffer while lines are read
+// into a row of their own (lexheld).
+static PpTokenRow *lx_held;
+
+static void lx_movetexts(PpToken *from, PpToken *to, uintptr_t lo,
+                         uintptr_t hi, unsigned char *base) {
+  for (PpToken *tp = from; tp < to; tp++) {
+    uintptr_t t = (uintptr_t)tp->text;
+    if (t >= lo && t <= hi)
+      tp->text = base + (t - lo);
+  }
+}
 
 // Gives the buffer room for one more read.  A logical line may be of any
 // length, so the buffer grows instead of failing; the texts of the row's
@@ -330,14 +342,11 @@ static void lx_grow(InputSource *s) {
   unsigned char *old = s->base;
   unsigned char *base = (unsigned char *)ppgrow(old, cap + LX_SLACK);
   uintptr_t lo = (uintptr_t)old, hi = lo + used + 4;
-  if (lx_row) {
-    PpToken *last = lx_row->end + (lx_reading ? 1 : 0);
-    for (PpToken *tp = lx_row->first; tp < last; tp++) {
-      uintptr_t t = (uintptr_t)tp->text;
-      if (t >= lo && t <= hi)
-        tp->text = base + (t - lo);
-    }
-  }
+  if (lx_row)
+    lx_movetexts(lx_row->first, lx_row->end + (lx_reading ? 1 : 0), lo, hi,
+                 base);
+  if (lx_held)
+    lx_movetexts(lx_held->first, lx_held->end, lo, hi, base);
   s->pos = base + (s->pos - old);
   s->limit = base + used;
   s->base = base;
@@ -716,3 +725,10 @@ int lexline(PpTokenRow *row, bool startrow) {
 }
 
 int lexskipped(PpTokenRow *row) { return lx_line(row, true, true); }
+
+int lexheld(PpTokenRow *line, PpTokenRow *held, bool skipped) {
+  lx_held = held;
+  int quick = lx_line(line, false, skipped);
+  lx_held = nullptr;
+  return quick;
+}

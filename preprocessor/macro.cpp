@@ -697,13 +697,54 @@ static void mc_droptoken(PpTokenRow *row, size_t i) {
   row->cur = row->first + i;
 }
 
+// Carries out a conditional directive on the next line, inside the
+// argument list of a call in the row, and drops the lines of a group it
+// leaves out, as if the call were written without them (C89 leaves
+// directives there undefined; gcc does the same).  Any other directive
+// is appended to the row as part of the arguments: false then.
+static bool mc_argdirective(PpTokenRow *row) {
+  static PpTokenRow line;
+  if (!line.first)
+    initrow(&line, 16);
+  emptyrow(&line);
+  lexheld(&line, row, false);
+  NameEntry *np = nullptr;
+  if (line.end - line.first > 2 && line.first[1].kind == TK_NAME)
+    np = findkeyword(line.first + 1);
+  if (!np || np->code > KW_ENDIF) {
+    size_t n = line.end - line.first;
+    while (row->end + n > row->first + row->capacity)
+      enlargerow(row);
+    memcpy(row->end, line.first, n * sizeof(PpToken));
+    row->end += n;
+    return false;
+  }
+  for (;;) {
+    if (includedepth)
+      guardrow(&line);
+    if (line.first->kind == TK_SHARP) {
+      line.cur = line.first + 1;
+      controlline(&line);
+    }
+    if (!skiplevel || line.first->kind == TK_END)
+      return true;  // an end of input is read again, by the call
+    emptyrow(&line);
+    lexheld(&line, row, true);
+  }
+}
+
 // Reads the next waiting tokens, or else the next line, into an exhausted
 // row; a token that takes the place of a removed newline gets its spacing
 // fixed.
 static void mc_moreline(PpTokenRow *row, bool fix) {
   size_t at = row->end - row->first;
-  if (!mc_pull(row))
-    lexline(row, false);
+  if (!mc_pull(row)) {
+    bool more = false;
+    while (!more && lexdirectivenext(row))
+      more = !mc_argdirective(row);
+    if (!more)
+      lexline(row, false);
+  }
   if (fix) {
     row->cur = row->first + at;
     fixspacing(row);

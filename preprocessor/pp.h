@@ -145,6 +145,10 @@ void popsource();
 int refill(InputSource *s);
 int lexline(PpTokenRow *row, bool startrow);
 int lexskipped(PpTokenRow *row);
+// Reads the next line into the row `line` (emptied by the caller) while
+// the tokens of `held` still point into the buffer: the line of a
+// directive met in the middle of a macro call.
+int lexheld(PpTokenRow *line, PpTokenRow *held, bool skipped);
 bool lexdirectivenext(PpTokenRow *row);
 void quickset(const unsigned char *name, int len);
 bool quicktest(const PpToken *t);

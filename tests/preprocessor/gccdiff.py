@@ -230,9 +230,10 @@ f(1
 #undef f
 #define f 2
 f) f
-""", why="C89 leaves directives in arguments undefined; gcc processes"
-          " them, and so do we: the argument is collected before the"
-          " #undef"),
+""", want="[1 # undef f # define f 2 f] f",
+         why="C89 leaves directives in arguments undefined; gcc carries"
+             " out a #define there, we carry out only conditionals: the"
+             " texts of the definitions in use stay valid"),
     # -- spacing
     case("spacing", "tokens that must stay apart", r"""
 #define P +
