@@ -131,6 +131,12 @@ static NameEntry *gd_entry(const std::string &name) {
   return findname(&t, false);
 }
 
+// The file being read is not to be taken for a guarded one.
+void guardfail() {
+  if (!gd_open.empty())
+    gd_open.back().state = GD_FAILED;
+}
+
 // Called at the end of an included file, before it is popped.
 void guardleave() {
   if (gd_open.empty())

@@ -322,7 +322,10 @@ static NameEntry **hs_list(uint32_t set, uint32_t *n) {
   return buf;
 }
 
-uint32_t hideadd(uint32_t set, NameEntry *entry) {
+// Inlined where every expansion adds its name: the set is mostly found
+// in the result table at once.
+__attribute__((always_inline)) static inline uint32_t hs_add(uint32_t set,
+                                                            NameEntry *entry) {
   if (hidecontains(set, entry))
     return set;
   hs_reserve();
@@ -342,6 +345,8 @@ uint32_t hideadd(uint32_t set, NameEntry *entry) {
   return r;
 }
 
+uint32_t hideadd(uint32_t set, NameEntry *entry) { return hs_add(set, entry); }
+
 // Only the members of a set matter, not which node holds them: the
 // members of the smaller set are added to the larger one.
 uint32_t hideunion(uint32_t first, uint32_t second) {
@@ -356,7 +361,7 @@ uint32_t hideunion(uint32_t first, uint32_t second) {
   r = secondsmaller ? first : second;
   // Walked by node number: hideadd may move the node table.
   for (uint32_t k = secondsmaller ? second : first; k; k = hs_nodes[k].parent)
-    r = hideadd(r, hs_nodes[k].entry);
+    r = hs_add(r, hs_nodes[k].entry);
   hs_remember(HS_UNION, first, second, r);
   return r;
 }
@@ -371,7 +376,7 @@ static uint32_t hs_intersect(uint32_t a, uint32_t b) {
   r = 0;
   for (uint32_t k = a; k; k = hs_nodes[k].parent)
     if (hidecontains(b, hs_nodes[k].entry))
-      r = hideadd(r, hs_nodes[k].entry);
+      r = hs_add(r, hs_nodes[k].entry);
   hs_remember(HS_INTER, a, b, r);
   return r;
 }
@@ -702,7 +707,7 @@ static void mc_droptoken(PpTokenRow *row, size_t i) {
 // leaves out, as if the call were written without them (C89 leaves
 // directives there undefined; gcc does the same).  Any other directive
 // is appended to the row as part of the arguments: false then.
-static bool mc_argdirective(PpTokenRow *row) {
+__attribute__((noinline)) static bool mc_argdirective(PpTokenRow *row) {
   static PpTokenRow line;
   if (!line.first)
     initrow(&line, 16);
@@ -719,17 +724,34 @@ static bool mc_argdirective(PpTokenRow *row) {
     row->end += n;
     return false;
   }
+  // A file whose conditionals reach into a call is not taken for one
+  // that a guard makes empty.
+  if (includedepth)
+    guardfail();
   for (;;) {
-    if (includedepth)
-      guardrow(&line);
-    if (line.first->kind == TK_SHARP) {
+    if (np) {
       line.cur = line.first + 1;
-      controlline(&line);
+      if (skiplevel)
+        condskipped(&line, np->code);
+      else if (np->code <= KW_IFNDEF)
+        condopen(&line, np->code);
+      else if (np->code == KW_ELIF)
+        condelif(&line);
+      else if (np->code == KW_ELSE)
+        condelse(&line);
+      else
+        condendif(&line);
     }
     if (!skiplevel || line.first->kind == TK_END)
       return true;  // an end of input is read again, by the call
     emptyrow(&line);
     lexheld(&line, row, true);
+    np = nullptr;
+    if (line.first->kind == TK_SHARP && line.end - line.first > 2 &&
+        line.first[1].kind == TK_NAME)
+      np = findkeyword(line.first + 1);
+    if (np && np->code > KW_ENDIF)
+      np = nullptr;  // only the nesting matters in a group left out
   }
 }
 
@@ -1110,7 +1132,7 @@ static void mc_hidecall(PpTokenRow *row, NameEntry *np, int ntok,
   uint32_t h = row->cur->hideid;
   if (np->params)
     h = hs_intersect(h, row->cur[ntok - 1].hideid);
-  h = hideadd(h, np);
+  h = hs_add(h, np);
   // Neighbouring tokens mostly came in together and share a set: the
   // last union is kept at hand.
   uint32_t from = 0, to = h;
@@ -1134,7 +1156,7 @@ static void mc_expandobject(PpTokenRow *row, NameEntry *np) {
     mc_pull(row);  // the token after the name is spaced against the body
   PpTokenRow *body = np->body;
   int n = (int)(body->end - body->first);
-  uint32_t h = n ? hideadd(row->cur->hideid, np) : 0;
+  uint32_t h = n ? hs_add(row->cur->hideid, np) : 0;
   PpToken name = *row->cur;
   size_t at = row->cur - row->first;
   replacetokens(row, 1, body);

@@ -218,6 +218,7 @@ void setdepprefix(const char *inputname);
 void guardenter(const char *path);
 void guardrow(PpTokenRow *row);
 void guardleave();
+void guardfail();
 bool guardskips(const char *path);
 
 #endif

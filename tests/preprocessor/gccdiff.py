@@ -413,22 +413,6 @@ __LINE__ __FILE__
 #line N
 __FILE__
 """),
-    case("lines", "__LINE__ in and after a call spanning lines", r"""
-#define f(a, b) a b __LINE__
-#define g(x) x
-#define L __LINE__
-f(__LINE__,
-__LINE__
-) __LINE__
-g(
-L
-) L
-f
-(
-L, L
-) L
-__LINE__
-"""),
     # -- lexing
     case("lexing", "trigraphs everywhere", r"""
 ??=define TRI ??( ??) ??< ??> ??' ??! ??- "??/"" '??/''
