@@ -306,8 +306,22 @@ void bufferdiagnostics() {
 static const char *outputname;
 static bool outputremovable;
 
+// Diagnostics that no terminal shows and that share no file with the
+// output gather in a large buffer, written when it fills and at the end:
+// nothing can then see them in a different order or at a different time.
+static void gatherdiagnostics() {
+  static char buffer[1 << 16];
+  struct stat out, err;
+  if (isatty(2) || fstat(1, &out) != 0 || fstat(2, &err) != 0 ||
+      (out.st_dev == err.st_dev && out.st_ino == err.st_ino))
+    return;
+  fflush(stderr);
+  setvbuf(stderr, buffer, _IOFBF, sizeof buffer);
+}
+
 void noteoutput(const char *name) {
   struct stat st;
+  gatherdiagnostics();
   outputname = name;
   outputremovable =
       name && fstat(fileno(stdout), &st) == 0 && S_ISREG(st.st_mode);
