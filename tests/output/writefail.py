@@ -146,6 +146,21 @@ def diagnostics(cc, d):
     check("diagnostics to a file of their own leave in large writes",
           0 < n <= len(text) // 30000 + 2, "%d writes for %d bytes"
           % (n, len(text)))
+    # The output itself: large writes where it shares no file with the
+    # diagnostics, the stream's usual blocks where it does.
+    def outwrites(how):
+        cmd = "%s -f -e trace=write -o %s %s -target=x86/linux w.c %s" % (
+            strace, trace, cc, how)
+        subprocess.run(["sh", "-c", cmd], cwd=d, env=env, timeout=120)
+        with open(trace) as f:
+            return sum(1 for l in f if "write(1," in l)
+    n = outwrites("> out.s 2> err.txt")
+    size = os.path.getsize(os.path.join(d, "out.s"))
+    check("output to a file of its own leaves in large writes",
+          0 < n <= size // 60000 + 2, "%d writes for %d bytes" % (n, size))
+    n = outwrites("> out.s 2>&1")
+    check("output sharing the diagnostics' file leaves in the usual blocks",
+          n >= size // 8192, "%d writes for %d bytes" % (n, size))
     n, got = writes("> err.txt 2>&1")
     check("diagnostics sharing the output's file are all there",
           got == text)
