@@ -35,8 +35,6 @@ static void diag_row(PpTokenRow *row) {
 
 // Prints "preprocessor: ", the chain of open sources innermost first and
 // the message; a fatal diagnostic ends the run.
-static void out_pending();
-
 void ppdiag(int level, const char *fmt, ...) {
   va_list ap;
   diagcount++;
@@ -74,7 +72,6 @@ void ppdiag(int level, const char *fmt, ...) {
   fputc('\n', stderr);
   if (level == PP_FATAL) {
     fflush(stderr);
-    out_pending();
     exit(1);
   }
   if (level >= PP_ERROR)
@@ -233,12 +230,7 @@ void *keepalloc(size_t n) {
 
 // ---- output
 
-// Output leaves in blocks of outblock bytes: small where a terminal shows
-// it or it shares a file with the diagnostics, so that both appear in the
-// order they always did; large elsewhere, in few writes.
-enum { OUT_SMALL = 4096, OUT_LARGE = 65536 };
-static unsigned char outputbuffer[OUT_LARGE + 2048];
-static size_t outblock = OUT_SMALL;
+static unsigned char outputbuffer[8192];
 static size_t outlen;
 static const char *outputname;  // the named output file, or none
 static bool outputremove;       // it is a regular file, removed on failure
@@ -252,40 +244,19 @@ void outputinit(const char *name) {
   struct stat st;
   outputname = name;
   outputremove = name && fstat(fileno(stdout), &st) == 0 && S_ISREG(st.st_mode);
-  struct stat err;
-  if (!isatty(1) && fstat(1, &st) == 0 && fstat(2, &err) == 0 &&
-      !(st.st_dev == err.st_dev && st.st_ino == err.st_ino)) {
-    static char streambuffer[OUT_LARGE];
-    outblock = OUT_LARGE;
-    setvbuf(stdout, streambuffer, _IOFBF, sizeof streambuffer);
-  }
   std::set_new_handler(out_nomemory);
   signal(SIGXFSZ, SIG_IGN);
 }
-
-// What was written before a fatal error is all there, whatever the block
-// size, unless writing itself failed.
-static bool outbroken;
 
 // A failed write loses output: report it, remove the named output file (a
 // regular file only, never a device) so that no truncated result is left
 // behind, and stop.
 static void out_failed() {
   int err = errno;
-  outbroken = true;
   if (outputremove)
     unlink(outputname);
   ppdiag(PP_FATAL, "error writing %s: %s",
          outputname ? outputname : "<stdout>", strerror(err));
-}
-
-static void out_pending() {
-  if (outbroken)
-    return;
-  outbroken = true;
-  if (outlen && fwrite(outputbuffer, 1, outlen, stdout) != outlen)
-    return;
-  outlen = 0;
 }
 
 static void out_write(const unsigned char *p, size_t n) {
@@ -302,10 +273,10 @@ static void out_chunk(const unsigned char *p, size_t n) {
   }
   memcpy(outputbuffer + outlen, p, n);
   outlen += n;
-  if (outlen >= outblock) {
-    out_write(outputbuffer, outblock);
-    outlen -= outblock;
-    memmove(outputbuffer, outputbuffer + outblock, outlen);
+  if (outlen >= 4096) {
+    out_write(outputbuffer, 4096);
+    outlen -= 4096;
+    memmove(outputbuffer, outputbuffer + 4096, outlen);
   }
 }
 

@@ -11,7 +11,6 @@ reserve too much address space for them and run without it.
 """
 import os
 import resource
-import shutil
 import signal
 import subprocess
 import sys
@@ -183,33 +182,6 @@ def test_sizeless_file(pp, d):
           p.stdout.rstrip().endswith(b"int after;"), p.stdout[-300:])
 
 
-def test_output_blocks(pp, d):
-    """Output to a file of its own leaves in large blocks; output that
-    shares its file with the diagnostics in small ones, as before."""
-    strace = shutil.which("strace")
-    if strace is None:
-        check("strace is installed", os.environ.get("CI") != "true")
-        return
-    path = os.path.join(d, "blocks.c")
-    with open(path, "w", newline="") as f:
-        f.write(large_input(400000))
-    trace = os.path.join(d, "trace")
-
-    def writes(how):
-        cmd = "%s -e trace=write -o %s %s blocks.c %s" % (strace, trace, pp,
-                                                         how)
-        subprocess.run(["sh", "-c", cmd], cwd=d, timeout=120)
-        with open(trace) as f:
-            return sum(1 for l in f if l.startswith("write(1,"))
-    alone = writes("> out.i 2> err.txt")
-    size = os.path.getsize(os.path.join(d, "out.i"))
-    check("output to a file of its own leaves in large blocks",
-          0 < alone <= size // 60000 + 2, "%d writes, %d bytes" % (alone, size))
-    shared = writes("> out.i 2>&1")
-    check("output sharing the diagnostics' file leaves in small blocks",
-          shared >= size // 4096, "%d writes, %d bytes" % (shared, size))
-
-
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -222,7 +194,6 @@ def main():
         test_write_failures(pp, d)
         test_large_input(pp, d)
         test_sizeless_file(pp, d)
-        test_output_blocks(pp, d)
     print("%d faults" % len(FAULTS))
     sys.exit(1 if FAULTS else 0)
 
