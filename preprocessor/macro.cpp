@@ -568,6 +568,41 @@ static void mc_defined(PpTokenRow *row) {
   row->cur++;
 }
 
+// ---- the lines of the input row: the arguments of a call may span
+// lines, which are appended to the row as they are read.  The tokens that
+// follow the call are then those of the last line read: they begin at
+// mc_tail, on the line mc_tailline lines after the row's first one.
+// Replacements before them move them; the tokens of a replacement stand
+// on the row's first line (C89 leaves __LINE__ inside a call spanning
+// lines to the implementation).
+static PpTokenRow *mc_linerow;  // the input row being expanded
+static size_t mc_tail = SIZE_MAX;
+static int mc_tailline;
+
+// Appends the next line of the input to the row.
+static void mc_lexmore(PpTokenRow *row) {
+  size_t at = row->end - row->first;
+  int line = cursource->linesread;
+  lexline(row, false);
+  if (row == mc_linerow) {
+    mc_tail = at;
+    mc_tailline = line;
+  }
+}
+
+// The ntok tokens at index at were replaced by n tokens.
+static inline void mc_tailmoved(PpTokenRow *row, size_t at, int ntok, int n) {
+  if (row != mc_linerow || mc_tail == SIZE_MAX || mc_tail <= at)
+    return;
+  mc_tail = mc_tail < at + ntok ? at + n : mc_tail + n - ntok;
+}
+
+// The line of the token at cur, for __LINE__.
+static int mc_line(PpTokenRow *row, InputSource *s) {
+  size_t i = row->cur - row->first;
+  return s->line + (row == mc_linerow && i >= mc_tail ? mc_tailline : 0);
+}
+
 // Replaces the built-in name at cur by its value.
 static void mc_builtinvalue(PpTokenRow *row, int code) {
   InputSource *s = cursource;
@@ -586,7 +621,7 @@ static void mc_builtinvalue(PpTokenRow *row, int code) {
   unsigned char *text = p;
   switch (code) {
   case BI_LINE:
-    p += snprintf((char *)p, 16, "%d", s->line);
+    p += snprintf((char *)p, 16, "%d", mc_line(row, s));
     t->kind = TK_NUMBER;
     break;
   case BI_FILE:
@@ -666,8 +701,12 @@ static bool mc_openwindow(PpTokenRow *row) {
 }
 
 void expandmacros(PpTokenRow *row, const char *sourcename) {
-  if (sourcename)
+  if (sourcename) {
     pushsource(sourcename, nullptr, "");
+  } else {
+    mc_linerow = row;
+    mc_tail = SIZE_MAX;
+  }
   bool windowed = !sourcename && mc_openwindow(row);
   for (;;) {
     if (windowed && row->end - row->cur < MC_WINDOW / 2)
@@ -700,6 +739,7 @@ static void mc_droptoken(PpTokenRow *row, size_t i) {
   row->cur = row->first + i + 1;
   shiftrow(row, -1);
   row->cur = row->first + i;
+  mc_tailmoved(row, i, 1, 0);
 }
 
 // Carries out a conditional directive on the next line, inside the
@@ -712,6 +752,7 @@ __attribute__((noinline)) static bool mc_argdirective(PpTokenRow *row) {
   if (!line.first)
     initrow(&line, 16);
   emptyrow(&line);
+  int lineno = cursource->linesread;
   lexheld(&line, row, false);
   NameEntry *np = nullptr;
   if (line.end - line.first > 2 && line.first[1].kind == TK_NAME)
@@ -721,6 +762,10 @@ __attribute__((noinline)) static bool mc_argdirective(PpTokenRow *row) {
     while (row->end + n > row->first + row->capacity)
       enlargerow(row);
     memcpy(row->end, line.first, n * sizeof(PpToken));
+    if (row == mc_linerow) {
+      mc_tail = row->end - row->first;
+      mc_tailline = lineno;
+    }
     row->end += n;
     return false;
   }
@@ -765,7 +810,7 @@ static void mc_moreline(PpTokenRow *row, bool fix) {
     while (!more && lexdirectivenext(row))
       more = !mc_argdirective(row);
     if (!more)
-      lexline(row, false);
+      mc_lexmore(row);
   }
   if (fix) {
     row->cur = row->first + at;
@@ -790,7 +835,7 @@ static int mc_collectargs(PpTokenRow *row, NameEntry *np, PpTokenRow **args,
           row->cur = row->first + name + 1;
           return MC_NOTCALL;
         }
-        lexline(row, false);
+        mc_lexmore(row);
       }
       continue;
     }
@@ -1161,6 +1206,7 @@ static void mc_expandobject(PpTokenRow *row, NameEntry *np) {
   size_t at = row->cur - row->first;
   replacetokens(row, 1, body);
   row->cur = row->first + at;
+  mc_tailmoved(row, at, 1, n);
   for (PpToken *t = row->cur; t < row->cur + n; t++)
     t->hideid = h;
   if (n)
@@ -1225,6 +1271,7 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
   size_t at = row->cur - row->first;
   replacetokens(row, ntok, result);
   row->cur = row->first + at;
+  mc_tailmoved(row, at, ntok, (int)(result->end - result->first));
   if (result->end > result->first)
     mc_inheritwhite(row->cur, &name);
   if (!row->inscratch)

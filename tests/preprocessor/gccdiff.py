@@ -2,6 +2,7 @@
 """Differential check of the preprocessor against `gcc -E -std=c89 -P`.
 
 usage: gccdiff.py TOV [--targets all|sample|T1,T2...] [--only NAME...] [-v]
+       gccdiff.py --intended      (lists the cases that differ from gcc)
 
 Each case of the table below is a small C file (with the headers it
 includes) preprocessed by `tov -E -target=T` and by gcc.  The tokens of
@@ -12,7 +13,8 @@ differ, and string literals made by # are compared byte for byte.
 
 Where gcc's result is an extension or differs from what C89 requires, the
 case gives the C89 result itself (`want`, or `want32` and `want64` when
-it depends on the target's long), with the reason.  A case that must be
+it depends on the target's long), with the reason (`why`); `gccargs`
+replaces -std=c89 where gcc must be asked in another mode.  A case that must be
 diagnosed names the text of the diagnostic this preprocessor gives
 (`diag`); every other case must preprocess without any diagnostic.
 
@@ -112,6 +114,12 @@ G_0(42)
 #define AND &
 r(q(1) AND q(q)(2))
 """),
+    case("rescan", "recursion through arguments", r"""
+#define q(x) x
+#define AA(x) BB(x) x
+#define BB(x) AA(x)
+q(q)(1) q(q(q))(2) AA(1) BB(AA(2))
+"""),
     # -- # and ##
     case("stringize", "std stringizing and pasting", r"""
 #define str(s) # s
@@ -148,6 +156,9 @@ xs(E) xs( E a E ) xs(E a E b) s() xs() s(@ $ `)
 #define ONE 1
 #define PAIR(a, b) a , b
 xs(ONE) s(ONE) xs((PAIR(ONE, 2))) xs(s(ONE)) xs(__LINE__) s(__LINE__)
+#define q(x) x
+#define E
+xs(E) xs(q(a)q(b)) xs(q(a) q(b)) xs(-E-) xs(+q()+) s(a "\n" b) s('\"')
 """),
     case("paste", "pasting and its order", r"""
 #define cat(a,b) a ## b
@@ -155,6 +166,7 @@ xs(ONE) s(ONE) xs((PAIR(ONE, 2))) xs(s(ONE)) xs(__LINE__) s(__LINE__)
 #define cat3(a,b,c) a ## b ## c
 cat(x, y) cat(1, 2) cat(1,e) cat(1e,+) cat(-,>) cat(<<,=) cat(%,=)
 cat(L, "s") cat(L,'c') cat(,) cat(a,) cat(,b) cat3(a,,c) cat3(,,)
+cat(., 5) cat(0x, 1p) cat(1, .) cat(+, =) cat(>>, =) cat(&, &) cat(|, |)
 xcat(xcat(1,2),3) cat(x,cat(y,z)) xcat(x,cat(y,z))
 """),
     case("paste", "a name made by pasting is expanded, or not", r"""
@@ -298,6 +310,14 @@ a
 b
 #endif
 """),
+    case("if", "a character constant beyond 127", r"""
+#if '\377' > 0 && '\xff' == 255
+not_signed
+#endif
+""", want="not_signed", diag="Character constant taken as not signed",
+         why="C89 leaves it to the implementation whether a character"
+             " constant in #if may be negative: here it is not (with a"
+             " warning); gcc gives it the value of a signed char, -1"),
     case("if", "?: and grouping", r"""
 #if (1 ? 2 : 3) == 2 && (0 ? 2 : 3) == 3 && (1 ? 0 ? 5 : 6 : 7) == 6
 a
@@ -374,6 +394,22 @@ don't stop in a group that is skipped
 ok
 """, why="C89 leaves a lone quote undefined; gcc accepts it in a skipped"
           " group, and so do we"),
+    case("directives", "a # that a macro makes is no directive", r"""
+#define EMPTY
+#define HASH #
+EMPTY # define X 1
+HASH define Y 2
+X Y
+"""),
+    case("lexing", "line comments", r"""
+#define A 1 // a comment
+#if A // here too
+A // and here
+#endif
+a//**/b
+""", gccargs=["-std=c99"],
+         why="a // comment is always recognized, as in C99 (gcc -std=c89"
+             " reads two slashes), so gcc is asked with -std=c99"),
     # -- #include
     case("include", "a macro-expanded name, both forms", r"""
 #define HDR <a.h>
@@ -399,6 +435,14 @@ __FILE__ __LINE__
          want='"t.c" 1 "./a.h" 1 "./b.h" 2 3 "t.c" 3',
          why="__FILE__ is the path by which the file was opened: the"
              " directory searched (here the input's, \".\") and the name"),
+    case("include", "a quoted name is looked for beside the input file", r"""
+#include "sub/b.h"
+""", files={"sub/b.h": "in_b\n#include \"c.h\"\n", "sub/c.h": "in_sub_c\n",
+            "c.h": "in_top_c\n"}, want="in_b in_top_c",
+         why="C89 leaves the places searched for a quoted name to the"
+             " implementation: here the input file's directory and then"
+             " the -I ones; gcc looks beside the including file first"
+             " (sub/c.h)"),
     # -- lines
     case("lines", "#line with a macro", r"""
 #define N 200
@@ -413,6 +457,48 @@ __LINE__ __FILE__
 #line N
 __FILE__
 """),
+    case("lines", "__LINE__ after a call spanning lines", r"""
+#define f(a, b) [a|b]
+#define g(x) x
+#define L __LINE__
+#define h h __LINE__
+f(1,
+2) __LINE__ L
+g(
+1
+) L f
+(3, 4) L h
+g(h
+) __LINE__
+f
+__LINE__ f(5,
+6)
+__LINE__
+#if 1
+#endif
+__LINE__ g(1) __LINE__
+"""),
+    case("lines", "__LINE__ inside a call spanning lines", r"""
+#define f(a, b) a b __LINE__
+#define g(x) x
+#define L __LINE__
+f(__LINE__,
+__LINE__
+) __LINE__
+g(
+L
+) L
+f
+(
+L, L
+) L
+__LINE__
+""", want="4 4 4 6 7 9 10 10 10 13 14",
+         why="C89 leaves the line of a __LINE__ inside a call that spans"
+             " lines to the implementation: we give that of the call's"
+             " first line (gcc that of the macro name or the argument's"
+             " own: 4 5 4 6 8 9 12 12 10 13 14); the text after the call"
+             " has its own line in both"),
     # -- lexing
     case("lexing", "trigraphs everywhere", r"""
 ??=define TRI ??( ??) ??< ??> ??' ??! ??- "??/"" '??/''
@@ -495,7 +581,9 @@ OBJ_LIKE FUNC_LIKE
 a
 #error this is   an "error" 'x'  text
 b
-""", diag='#error directive: this is an "error" \'x\' text'),
+""", diag='#error directive: this is an "error" \'x\' text',
+         why="C89 asks for a diagnostic with the tokens: a warning here,"
+             " so the run goes on and succeeds; gcc makes it an error"),
 ]
 
 
@@ -546,8 +634,9 @@ def check(tov, gcc, c, target, wide):
         want = c.get("want64" if wide(target, d) else "want32",
                      c.get("want"))
         if want is None:
-            gst, gout, gerr = run([gcc, "-E", "-std=c89", "-P", "-undef",
-                                   "-w"] + args + ["t.c"], d)
+            std = c.get("gccargs", ["-std=c89"])
+            gst, gout, gerr = run([gcc, "-E", "-P", "-undef", "-w"] + std +
+                                  args + ["t.c"], d)
             if gst != 0 and "diag" not in c:
                 faults.append("gcc failed: " + gerr.strip())
             want = gout
@@ -570,6 +659,11 @@ def main():
     argv = sys.argv[1:]
     if not argv:
         sys.exit(__doc__)
+    if argv[0] == "--intended":
+        for c in CASES:
+            if "why" in c:
+                print("%s / %s:\n  %s" % (c["cat"], c["name"], c["why"]))
+        return
     tov = os.path.abspath(argv.pop(0))
     which, only, verbose = "sample", [], False
     while argv:
