@@ -8,11 +8,11 @@
 // displacement forms, the accumulator forms, its multi-byte NOPs.
 #include "x86asm.h"
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "elfobj.h"
@@ -31,6 +31,7 @@ struct Expr {
 
 struct Sym {
   Text name;
+  uint32_t hash;
   int section = -1;       // where it is defined, -1 undefined
   uint32_t pos = 0, var = 0;  // fixed offset, variable parts before it
   bool global = false, temp = false, common = false, sized = false;
@@ -80,14 +81,12 @@ struct Operand {
 };
 
 // The names' hash: short strings, so a plain FNV-1a.
-struct NameHash {
-  size_t operator()(Text t) const {
-    uint32_t h = 2166136261u;
-    for (char c : t)
-      h = (h ^ (unsigned char)c) * 16777619u;
-    return h;
-  }
-};
+uint32_t namehash(Text t) {
+  uint32_t h = 2166136261u;
+  for (char c : t)
+    h = (h ^ (unsigned char)c) * 16777619u;
+  return h;
+}
 
 struct State {
   const std::string *text;
@@ -95,7 +94,9 @@ struct State {
   int cur = TEXT;
   int nextorder = 3;  // .text, .data and .bss always exist
   std::vector<Sym> syms;
-  std::unordered_map<Text, int, NameHash> names;
+  // The symbols by name: open addressing on the names' hashes, a power of
+  // two slots of which at most half are used; -1 is a free slot.
+  std::vector<int> names;
   std::deque<std::string> made;  // names of numeric labels
   int localcount[10];
   std::vector<Var> vars;
@@ -103,20 +104,42 @@ struct State {
   std::vector<Lcomm> lcomms;
   uint32_t nstabs = 0;
   bool bad = false;
-} st;
+};
+
+// Made once and never destroyed: the process ends soon after the object
+// is written, and freeing each table entry at exit is work for nothing.
+State &st = *new State;
 
 // ----- Symbols -----
 
+// Doubles the name table and places every symbol again.
+void growtable() {
+  st.names.assign(st.names.empty() ? 1024 : 2 * st.names.size(), -1);
+  size_t mask = st.names.size() - 1;
+  for (size_t k = 0; k < st.syms.size(); k++) {
+    size_t at = st.syms[k].hash & mask;
+    while (st.names[at] >= 0)
+      at = (at + 1) & mask;
+    st.names[at] = (int)k;
+  }
+}
+
 int symbol(Text name) {
-  auto it = st.names.find(name);
-  if (it != st.names.end())
-    return it->second;
+  uint32_t h = namehash(name);
+  size_t mask = st.names.size() - 1;
+  size_t at = h & mask;
+  for (int k; (k = st.names[at]) >= 0; at = (at + 1) & mask)
+    if (st.syms[k].hash == h && st.syms[k].name == name)
+      return k;
   Sym s;
   s.name = name;
+  s.hash = h;
   s.temp = name.size() >= 2 && name[0] == '.' && name[1] == 'L';
+  int n = (int)st.syms.size();
   st.syms.push_back(s);
-  int n = (int)st.syms.size() - 1;
-  st.names.emplace(name, n);
+  st.names[at] = n;
+  if (2 * st.syms.size() > st.names.size())
+    growtable();
   return n;
 }
 
@@ -495,26 +518,73 @@ struct Insn {
   const char *bytes;  // FIXED
 };
 
-std::unordered_map<Text, Insn, NameHash> insns;
-std::deque<std::string> insnnames;
+// The instructions by mnemonic.  A mnemonic has at most 8 letters, so it
+// is looked up as one 64-bit word (its letters, zeros after them) in an
+// open-addressed table of them.
+const int INSNBITS = 10;
+struct InsnSlot {
+  uint64_t key;  // 0: free
+  Insn insn;
+};
+InsnSlot insns[1 << INSNBITS];
 
-void add(const std::string &name, Insn i) {
-  insnnames.push_back(name);
-  insns.emplace(insnnames.back(), i);
+// The word of a mnemonic, 0 when it is too long to be one.
+uint64_t insnkey(Text name) {
+  if (name.size() > 8)
+    return 0;
+  uint64_t k = 0;
+  memcpy(&k, name.data(), name.size());
+  return k;
+}
+
+InsnSlot &insnslot(uint64_t key) {
+  size_t at = (size_t)((key * 0x9e3779b97f4a7c15ull) >> (64 - INSNBITS));
+  while (insns[at].key && insns[at].key != key)
+    at = (at + 1) & ((1 << INSNBITS) - 1);
+  return insns[at];
+}
+
+const Insn *findinsn(Text name) {
+  uint64_t key = insnkey(name);
+  if (!key)
+    return nullptr;
+  InsnSlot &s = insnslot(key);
+  return s.key ? &s.insn : nullptr;
+}
+
+void add(Text name, Insn i) {
+  uint64_t key = insnkey(name);
+  assert(key);
+  InsnSlot &s = insnslot(key);
+  s.key = key;
+  s.insn = i;
+}
+
+// base with suffix after it, in buf (ended by a zero byte).
+Text spelled(char (&buf)[16], const char *base, const char *suffix) {
+  size_t n = strlen(base), m = strlen(suffix);
+  assert(n + m <= 8);
+  memcpy(buf, base, n);
+  memcpy(buf + n, suffix, m + 1);
+  return Text(buf, n + m);
 }
 
 // Every size spelling of an instruction: none, b, w, l.
 void sized(const char *base, Kind k, int a, bool bytes = true) {
+  char buf[16];
   add(base, {k, 0, a, 0, nullptr});
   if (bytes)
-    add(std::string(base) + "b", {k, 1, a, 0, nullptr});
-  add(std::string(base) + "w", {k, 2, a, 0, nullptr});
-  add(std::string(base) + "l", {k, 4, a, 0, nullptr});
+    add(spelled(buf, base, "b"), {k, 1, a, 0, nullptr});
+  add(spelled(buf, base, "w"), {k, 2, a, 0, nullptr});
+  add(spelled(buf, base, "l"), {k, 4, a, 0, nullptr});
 }
 
 void setup() {
-  if (!insns.empty())
+  static bool done;
+  if (done)
     return;
+  done = true;
+  char buf[16], buf2[16];
   const char *alu[] = {"add", "or", "adc", "sbb", "and", "sub", "xor", "cmp"};
   for (int i = 0; i < 8; i++)
     sized(alu[i], ALU, i);
@@ -549,14 +619,14 @@ void setup() {
   const char *cc[] = {"o", "no", "b", "ae", "e", "ne", "be", "a",
                       "s", "ns", "p", "np", "l", "ge", "le", "g"};
   for (int i = 0; i < 16; i++)
-    add(std::string("j") + cc[i], {JCC, 0, i, 0, nullptr});
+    add(spelled(buf, "j", cc[i]), {JCC, 0, i, 0, nullptr});
   const char *alias[][2] = {{"c", "b"},  {"nae", "b"}, {"nb", "ae"},
                             {"nc", "ae"}, {"z", "e"},  {"nz", "ne"},
                             {"na", "be"}, {"nbe", "a"}, {"pe", "p"},
                             {"po", "np"}, {"nge", "l"}, {"nl", "ge"},
                             {"ng", "le"}, {"nle", "g"}};
   for (auto &al : alias)
-    add(std::string("j") + al[0], insns.at(Text(std::string("j") + al[1])));
+    add(spelled(buf, "j", al[0]), *findinsn(spelled(buf2, "j", al[1])));
   struct Fixed {
     const char *name, *bytes;
   };
@@ -588,10 +658,12 @@ void setup() {
   const char *arith[] = {"add", "mul", "com", "comp", "sub", "subr", "div",
                          "divr"};
   for (int i = 0; i < 8; i++) {
-    add(std::string("f") + arith[i] + "s", {FMEM, 0, 0xd8, i, nullptr});
-    add(std::string("f") + arith[i] + "l", {FMEM, 0, 0xdc, i, nullptr});
-    add(std::string("fi") + arith[i] + "l", {FMEM, 0, 0xda, i, nullptr});
-    add(std::string("fi") + arith[i] + "s", {FMEM, 0, 0xde, i, nullptr});
+    spelled(buf2, "f", arith[i]);
+    add(spelled(buf, buf2, "s"), {FMEM, 0, 0xd8, i, nullptr});
+    add(spelled(buf, buf2, "l"), {FMEM, 0, 0xdc, i, nullptr});
+    spelled(buf2, "fi", arith[i]);
+    add(spelled(buf, buf2, "l"), {FMEM, 0, 0xda, i, nullptr});
+    add(spelled(buf, buf2, "s"), {FMEM, 0, 0xde, i, nullptr});
   }
   // The popping register forms, as the GNU assembler spells them.
   add("faddp", {FPOP, 0, 0xc0, 0, nullptr});
@@ -994,8 +1066,8 @@ bool instruction(const Insn &in, Operand *ops, int n) {
 }
 
 bool assembleinsn(Text mnemonic, const char *p, const char *end) {
-  auto it = insns.find(mnemonic);
-  if (it == insns.end())
+  const Insn *in = findinsn(mnemonic);
+  if (!in)
     return false;
   Operand ops[3];
   int n = 0;
@@ -1011,7 +1083,7 @@ bool assembleinsn(Text mnemonic, const char *p, const char *end) {
   }
   if (st.cur == BSS)
     return false;
-  return instruction(it->second, ops, n);
+  return instruction(*in, ops, n);
 }
 
 // ----- Directives -----
@@ -1570,7 +1642,7 @@ void reset() {
   st.cur = TEXT;
   st.nextorder = 3;
   st.syms.clear();
-  st.names.clear();
+  st.names.assign(1024, -1);
   st.made.clear();
   memset(st.localcount, 0, sizeof st.localcount);
   st.vars.clear();
@@ -1588,7 +1660,7 @@ bool x86assemble(const std::string &text, const std::string &source,
                  std::string &object) {
   setup();
   reset();
-  st.names.reserve(text.size() / 64 + 16);
+  st.syms.reserve(text.size() / 64 + 16);
   st.sec[TEXT].bytes.reserve(text.size() / 3);
   const char *p = text.data(), *end = p + text.size();
   while (p < end) {
