@@ -11,13 +11,14 @@
 namespace {
 
 void put16(std::string &s, uint32_t v) {
-  s += (char)(v & 0xff);
-  s += (char)(v >> 8 & 0xff);
+  char b[2] = {(char)(v & 0xff), (char)(v >> 8 & 0xff)};
+  s.append(b, 2);
 }
 
 void put32(std::string &s, uint32_t v) {
-  put16(s, v & 0xffff);
-  put16(s, v >> 16);
+  char b[4] = {(char)(v & 0xff), (char)(v >> 8 & 0xff), (char)(v >> 16 & 0xff),
+               (char)(v >> 24)};
+  s.append(b, 4);
 }
 
 // A string table built the way the GNU tools build theirs: strings are
@@ -140,8 +141,14 @@ void writeelf(const std::vector<ObjSection> &sections,
     symname[i] = strings.add(symbols[i].name);
   strings.layout();
 
+  // The object's size, near enough that it is not copied as it grows.
+  size_t size = 52 + 40 * count + 16 * symbols.size() + strings.bytes.size() +
+                names.bytes.size() + 16 * n;
+  for (const ObjSection &s : sections)
+    size += s.bytes.size() + 8 * s.relocs.size() + s.align;
   std::vector<Header> h(count);
   memset(h.data(), 0, count * sizeof(Header));
+  out.reserve(size);
   out.assign(52, '\0');
   for (size_t i = 0; i < n; i++) {
     const ObjSection &s = sections[i];
@@ -151,6 +158,7 @@ void writeelf(const std::vector<ObjSection> &sections,
     place(out, x, s.bytes, s.type == ELF_SHT_NOBITS);
   }
   std::string table;
+  table.reserve(16 * symbols.size());
   for (size_t i = 0; i < symbols.size(); i++) {
     const ObjSymbol &y = symbols[i];
     put32(table, y.name.empty() ? 0 : strings.offsets[symname[i]]);
@@ -173,6 +181,7 @@ void writeelf(const std::vector<ObjSection> &sections,
     if (!relnumber[i])
       continue;
     std::string rel;
+    rel.reserve(8 * sections[i].relocs.size());
     for (const ObjReloc &r : sections[i].relocs) {
       put32(rel, r.offset);
       put32(rel, r.symbol << 8 | r.type);

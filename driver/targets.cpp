@@ -399,8 +399,10 @@ void predefines(const TargetConfig *t, Args &cmd) {
   const char *const *groups[] = {standard_macros, t->macros, common_limits,
                                  t->limits};
   for (const char *const *g : groups)
-    for (const char *const *m = g; *m; m++)
-      cmd.push_back(std::string("-D") + *m);
+    for (const char *const *m = g; *m; m++) {
+      cmd.emplace_back("-D");
+      cmd.back() += *m;
+    }
 }
 
 bool widelong(const TargetConfig *t) { return t->limits == lp64_limits; }

@@ -322,6 +322,7 @@ bool stage(const Args &cmd, const std::string &out,
 // read error.
 bool readall(int fd, std::string &text) {
   text.clear();
+  text.reserve(1 << 20);  // untouched pages cost nothing
   char buf[1 << 16];
   for (;;) {
     ssize_t n = read(fd, buf, sizeof buf);

@@ -171,42 +171,60 @@ void define(int s) {
 
 // ----- Lexing -----
 
-// Character classes by table: 1 starts a name, 2 continues one.
+// A line is read up to its end, and the byte at its end is its newline or
+// the zero after the text (x86assemble refuses a text that holds a zero
+// byte).  Neither is a space, part of a name or a number, or punctuation,
+// so the lexer looks at the byte under p without comparing p with end
+// wherever that byte would stop it anyway.
+
+// Character classes by table: 1 starts a name, 2 continues one, 4 is a
+// decimal digit; hex is a hexadecimal digit's value, else -1.
 struct CharClasses {
   unsigned char c[256];
+  signed char hex[256];
   CharClasses() {
-    for (int i = 0; i < 256; i++)
-      c[i] = isalpha(i) || i == '_' || i == '.' || i == '$' ? 3
-             : isdigit(i)                                 ? 2
-                                                          : 0;
+    for (int i = 0; i < 256; i++) {
+      bool digit = i >= '0' && i <= '9';
+      int lower = i | 0x20;
+      bool alpha = lower >= 'a' && lower <= 'z';
+      c[i] = alpha || i == '_' || i == '.' || i == '$' ? 3 : digit ? 6 : 0;
+      hex[i] = digit ? (signed char)(i - '0')
+               : lower >= 'a' && lower <= 'f' ? (signed char)(lower - 'a' + 10)
+                                              : -1;
+    }
   }
 } const classes;
 
 bool identstart(char c) { return classes.c[(unsigned char)c] & 1; }
 bool identchar(char c) { return classes.c[(unsigned char)c] & 2; }
+bool digit(char c) { return classes.c[(unsigned char)c] & 4; }
+int hexdigit(char c) { return classes.hex[(unsigned char)c]; }
+bool alnum(char c) {
+  int lower = (unsigned char)c | 0x20;
+  return digit(c) || (lower >= 'a' && lower <= 'z');
+}
 
-void skipspace(const char *&p, const char *end) {
-  while (p < end && (*p == ' ' || *p == '\t'))
+void skipspace(const char *&p) {
+  while (*p == ' ' || *p == '\t')
     p++;
 }
 
-bool number(const char *&p, const char *end, int64_t &v) {
+bool number(const char *&p, int64_t &v) {
   const char *q = p;
-  if (q >= end || !isdigit((unsigned char)*q))
+  if (!digit(*q))
     return false;
   uint64_t x = 0;
-  if (q + 1 < end && q[0] == '0' && (q[1] == 'x' || q[1] == 'X')) {
+  if (q[0] == '0' && (q[1] == 'x' || q[1] == 'X')) {
     q += 2;
-    if (q >= end || !isxdigit((unsigned char)*q))
+    if (hexdigit(*q) < 0)
       return false;
-    for (; q < end && isxdigit((unsigned char)*q); q++)
-      x = x * 16 + (isdigit((unsigned char)*q) ? *q - '0'
-                                               : (tolower(*q) - 'a' + 10));
-  } else if (q[0] == '0' && q + 1 < end && isdigit((unsigned char)q[1])) {
+    for (int d; (d = hexdigit(*q)) >= 0; q++)
+      x = x * 16 + (uint64_t)d;
+  } else if (q[0] == '0' && digit(q[1])) {
     return false;  // octal: not written by the compiler
   } else {
-    for (; q < end && isdigit((unsigned char)*q); q++)
-      x = x * 10 + (*q - '0');
+    for (; digit(*q); q++)
+      x = x * 10 + (uint64_t)(*q - '0');
   }
   v = (int64_t)x;
   p = q;
@@ -214,11 +232,10 @@ bool number(const char *&p, const char *end, int64_t &v) {
 }
 
 // term: number, symbol, or numeric label reference (1f, 1b).
-bool term(const char *&p, const char *end, Expr &e, int sign) {
-  skipspace(p, end);
-  if (p < end && isdigit((unsigned char)*p)) {
-    if (p + 1 < end && (p[1] == 'f' || p[1] == 'b') &&
-        (p + 2 >= end || !identchar(p[2]))) {
+bool term(const char *&p, Expr &e, int sign) {
+  skipspace(p);
+  if (digit(*p)) {
+    if ((p[1] == 'f' || p[1] == 'b') && !identchar(p[2])) {
       int s = numeric(*p - '0', p[1] == 'f');
       p += 2;
       int &slot = sign > 0 ? e.add : e.sub;
@@ -228,15 +245,15 @@ bool term(const char *&p, const char *end, Expr &e, int sign) {
       return true;
     }
     int64_t v;
-    if (!number(p, end, v) || (p < end && identchar(*p)))
+    if (!number(p, v) || identchar(*p))
       return false;
     e.c += sign * v;
     return true;
   }
-  if (p >= end || !identstart(*p) || *p == '$')
+  if (!identstart(*p) || *p == '$')
     return false;
   const char *q = p;
-  while (q < end && identchar(*q))
+  while (identchar(*q))
     q++;
   int s = symbol(Text(p, q - p));
   p = q;
@@ -247,30 +264,30 @@ bool term(const char *&p, const char *end, Expr &e, int sign) {
   return true;
 }
 
-bool expr(const char *&p, const char *end, Expr &e) {
+bool expr(const char *&p, Expr &e) {
   e = Expr();
-  skipspace(p, end);
+  skipspace(p);
   int sign = 1;
-  if (p < end && *p == '-') {
+  if (*p == '-') {
     sign = -1;
     p++;
   }
-  if (!term(p, end, e, sign))
+  if (!term(p, e, sign))
     return false;
   for (;;) {
-    skipspace(p, end);
-    if (p >= end || (*p != '+' && *p != '-'))
+    skipspace(p);
+    if (*p != '+' && *p != '-')
       return true;
     sign = *p == '+' ? 1 : -1;
     p++;
-    if (!term(p, end, e, sign))
+    if (!term(p, e, sign))
       return false;
   }
 }
 
-bool comma(const char *&p, const char *end) {
-  skipspace(p, end);
-  if (p < end && *p == ',') {
+bool comma(const char *&p) {
+  skipspace(p);
+  if (*p == ',') {
     p++;
     return true;
   }
@@ -278,14 +295,14 @@ bool comma(const char *&p, const char *end) {
 }
 
 bool atend(const char *&p, const char *end) {
-  skipspace(p, end);
+  skipspace(p);
   return p == end;
 }
 
 // A quoted string with the escapes the compiler can write.
 bool quoted(const char *&p, const char *end, std::string &out) {
-  skipspace(p, end);
-  if (p >= end || *p != '"')
+  skipspace(p);
+  if (*p != '"')
     return false;
   out.clear();
   for (p++; p < end && *p != '"'; p++) {
@@ -321,11 +338,11 @@ bool quoted(const char *&p, const char *end, std::string &out) {
 
 // The general registers by name: the 16-bit name ("ax", "sp") with an
 // "e" before it for 32 bits; "al" to "bh" for bytes.
-bool regname(const char *&p, const char *end, int &reg, int &size) {
-  if (p >= end || *p != '%')
+bool regname(const char *&p, int &reg, int &size) {
+  if (*p != '%')
     return false;
   const char *q = p + 1;
-  while (q < end && identchar(*q))
+  while (identchar(*q))
     q++;
   const char *n = p + 1;
   size_t len = q - n;
@@ -363,65 +380,64 @@ bool regname(const char *&p, const char *end, int &reg, int &size) {
 
 bool operand(const char *&p, const char *end, Operand &o) {
   o = Operand();
-  skipspace(p, end);
-  if (p < end && *p == '*') {
+  skipspace(p);
+  if (*p == '*') {
     o.indirect = true;
     p++;
   }
-  if (p < end && *p == '$') {
+  if (*p == '$') {
     p++;
     o.kind = Operand::IMM;
-    if (!expr(p, end, o.disp))
+    if (!expr(p, o.disp))
       return false;
     o.symbolic = o.disp.add >= 0 || o.disp.sub >= 0;
     return true;
   }
-  if (p + 3 <= end && p[0] == '%' && p[1] == 's' && p[2] == 't' &&
-      (p + 3 == end || !isalnum((unsigned char)p[3]))) {
+  if (p[0] == '%' && p[1] == 's' && p[2] == 't' &&
+      !alnum(p[3])) {
     p += 3;
     o.kind = Operand::ST;
-    if (p < end && *p == '(') {
-      if (p + 2 >= end || !isdigit((unsigned char)p[1]) || p[2] != ')' ||
-          p[1] > '7')
+    if (*p == '(') {
+      if (!digit(p[1]) || p[2] != ')' || p[1] > '7')
         return false;
       o.reg = p[1] - '0';
       p += 3;
     }
     return true;
   }
-  if (p < end && *p == '%') {
+  if (*p == '%') {
     o.kind = Operand::REG;
-    return regname(p, end, o.reg, o.size);
+    return regname(p, o.reg, o.size);
   }
   o.kind = Operand::MEM;
   if (p < end && *p != '(') {
-    if (!expr(p, end, o.disp))
+    if (!expr(p, o.disp))
       return false;
     o.symbolic = o.disp.add >= 0 || o.disp.sub >= 0;
   }
-  skipspace(p, end);
-  if (p < end && *p == '(') {
+  skipspace(p);
+  if (*p == '(') {
     p++;
     int size;
-    skipspace(p, end);
-    if (p < end && *p == '%') {
-      if (!regname(p, end, o.base, size) || size != 4)
+    skipspace(p);
+    if (*p == '%') {
+      if (!regname(p, o.base, size) || size != 4)
         return false;
     }
-    if (comma(p, end)) {
-      skipspace(p, end);
-      if (!regname(p, end, o.index, size) || size != 4 || o.index == 4)
+    if (comma(p)) {
+      skipspace(p);
+      if (!regname(p, o.index, size) || size != 4 || o.index == 4)
         return false;
-      if (comma(p, end)) {
+      if (comma(p)) {
         int64_t s;
-        skipspace(p, end);
-        if (!number(p, end, s) || (s != 1 && s != 2 && s != 4 && s != 8))
+        skipspace(p);
+        if (!number(p, s) || (s != 1 && s != 2 && s != 4 && s != 8))
           return false;
         o.scale = (int)s;
       }
     }
-    skipspace(p, end);
-    if (p >= end || *p != ')')
+    skipspace(p);
+    if (*p != ')')
       return false;
     p++;
   }
@@ -533,7 +549,8 @@ uint64_t insnkey(Text name) {
   if (name.size() > 8)
     return 0;
   uint64_t k = 0;
-  memcpy(&k, name.data(), name.size());
+  for (size_t i = 0; i < name.size(); i++)
+    k |= (uint64_t)(unsigned char)name[i] << (8 * i);
   return k;
 }
 
@@ -1075,7 +1092,7 @@ bool assembleinsn(Text mnemonic, const char *p, const char *end) {
     for (;;) {
       if (n == 3 || !operand(p, end, ops[n++]))
         return false;
-      if (!comma(p, end))
+      if (!comma(p))
         break;
     }
     if (!atend(p, end))
@@ -1117,12 +1134,12 @@ bool stab(const char *p, const char *end, bool hasstring,
           const std::string &source) {
   static std::string s;  // kept: no allocation per line
   s.clear();
-  if (hasstring && (!quoted(p, end, s) || !comma(p, end)))
+  if (hasstring && (!quoted(p, end, s) || !comma(p)))
     return false;
   Expr type, other, desc, val;
-  if (!expr(p, end, type) || !comma(p, end) || !expr(p, end, other) ||
-      !comma(p, end) || !expr(p, end, desc) || !comma(p, end) ||
-      !expr(p, end, val) || !atend(p, end))
+  if (!expr(p, type) || !comma(p) || !expr(p, other) ||
+      !comma(p) || !expr(p, desc) || !comma(p) ||
+      !expr(p, val) || !atend(p, end))
     return false;
   if (type.add >= 0 || type.sub >= 0 || other.add >= 0 || other.sub >= 0 ||
       desc.add >= 0 || desc.sub >= 0)
@@ -1165,12 +1182,12 @@ bool align(int64_t n) {
   return true;
 }
 
-bool symbolarg(const char *&p, const char *end, int &s) {
-  skipspace(p, end);
+bool symbolarg(const char *&p, int &s) {
+  skipspace(p);
   const char *q = p;
-  if (q >= end || !identstart(*q))
+  if (!identstart(*q))
     return false;
-  while (q < end && identchar(*q))
+  while (identchar(*q))
     q++;
   s = symbol(Text(p, q - p));
   p = q;
@@ -1182,12 +1199,12 @@ bool data(const char *p, const char *end, int size) {
     return false;
   for (;;) {
     Expr e;
-    if (!expr(p, end, e))
+    if (!expr(p, e))
       return false;
     if ((e.add >= 0 || e.sub >= 0) && size != 4)
       return false;
     value(e, size, false);
-    if (!comma(p, end))
+    if (!comma(p))
       return atend(p, end);
   }
 }
@@ -1209,7 +1226,7 @@ void placelcomms() {
 bool common(const char *p, const char *end, bool local) {
   int s;
   Expr size;
-  if (!symbolarg(p, end, s) || !comma(p, end) || !expr(p, end, size) ||
+  if (!symbolarg(p, s) || !comma(p) || !expr(p, size) ||
       !atend(p, end) || size.add >= 0 || size.sub >= 0 || size.c < 0)
     return false;
   Sym &y = st.syms[s];
@@ -1262,20 +1279,20 @@ bool directive(Text name, const char *p, const char *end,
     return true;
   }
   if (name == ".align" || name == ".p2align") {
-    if (!expr(p, end, e) || !atend(p, end) || e.add >= 0 || e.sub >= 0)
+    if (!expr(p, e) || !atend(p, end) || e.add >= 0 || e.sub >= 0)
       return false;
     return align(name == ".align" ? e.c : e.c < 13 ? (int64_t)1 << e.c : 0);
   }
   if (name == ".globl" || name == ".global") {
-    if (!symbolarg(p, end, s) || !atend(p, end) || st.syms[s].temp)
+    if (!symbolarg(p, s) || !atend(p, end) || st.syms[s].temp)
       return false;
     st.syms[s].global = true;
     return true;
   }
   if (name == ".type") {
-    if (!symbolarg(p, end, s) || !comma(p, end))
+    if (!symbolarg(p, s) || !comma(p))
       return false;
-    skipspace(p, end);
+    skipspace(p);
     Text t(p, end - p);
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
       t.remove_suffix(1);
@@ -1288,7 +1305,7 @@ bool directive(Text name, const char *p, const char *end,
     return true;
   }
   if (name == ".size") {
-    if (!symbolarg(p, end, s) || !comma(p, end) || !expr(p, end, e) ||
+    if (!symbolarg(p, s) || !comma(p) || !expr(p, e) ||
         !atend(p, end))
       return false;
     st.syms[s].sized = true;
@@ -1300,7 +1317,7 @@ bool directive(Text name, const char *p, const char *end,
   if (name == ".lcomm")
     return common(p, end, true);
   if (name == ".space" || name == ".skip") {
-    if (!expr(p, end, e) || !atend(p, end) || e.add >= 0 || e.sub >= 0 ||
+    if (!expr(p, e) || !atend(p, end) || e.add >= 0 || e.sub >= 0 ||
         e.c < 0 || e.c > (1 << 28))
       return false;
     if (st.cur == BSS)
@@ -1331,13 +1348,13 @@ bool directive(Text name, const char *p, const char *end,
 
 bool line(const char *p, const char *end, const std::string &source) {
   for (;;) {
-    skipspace(p, end);
+    skipspace(p);
     if (p == end || *p == '#')
       return true;
     const char *q = p;
-    if (isdigit((unsigned char)*q)) {
+    if (digit(*q)) {
       // A numeric label: "N:".
-      if (q + 1 < end && q[1] == ':' ) {
+      if (q[1] == ':') {
         int d = *q - '0';
         st.localcount[d]++;
         define(numeric(d, false));
@@ -1348,10 +1365,10 @@ bool line(const char *p, const char *end, const std::string &source) {
     }
     if (!identstart(*q))
       return false;
-    while (q < end && identchar(*q))
+    while (identchar(*q))
       q++;
     Text word(p, q - p);
-    if (q < end && *q == ':') {
+    if (*q == ':') {
       define(symbol(word));
       p = q + 1;
       continue;
@@ -1663,6 +1680,8 @@ bool x86assemble(const std::string &text, const std::string &source,
   st.syms.reserve(text.size() / 64 + 16);
   st.sec[TEXT].bytes.reserve(text.size() / 3);
   const char *p = text.data(), *end = p + text.size();
+  if (memchr(p, 0, text.size()))
+    return false;  // a zero byte would end a line early (see Lexing)
   while (p < end) {
     const char *nl = (const char *)memchr(p, '\n', end - p);
     const char *e = nl ? nl : end;
