@@ -71,13 +71,15 @@ struct Lcomm {
   uint32_t align, size;
 };
 
+// Set by operand() alone, field by field, so that the operands of a line
+// are made once.
 struct Operand {
   enum { REG, IMM, MEM, ST } kind;
-  int reg = 0, size = 0;  // REG: number and size; ST: stack slot
-  bool indirect = false;
+  int reg, size;  // REG: number and size; ST: stack slot
+  bool indirect;
   Expr disp;
-  bool symbolic = false;  // disp involves a symbol
-  int base = -1, index = -1, scale = 1;
+  bool symbolic;  // disp involves a symbol
+  int base, index, scale;
 };
 
 // The names' hash: short strings, so a plain FNV-1a.
@@ -104,6 +106,7 @@ struct State {
   std::vector<Lcomm> lcomms;
   uint32_t nstabs = 0;
   bool bad = false;
+  const char *textend = nullptr;  // the end of the text (its zero byte)
 };
 
 // Made once and never destroyed: the process ends soon after the object
@@ -178,11 +181,20 @@ void define(int s) {
 // wherever that byte would stop it anyway.
 
 // Character classes by table: 1 starts a name, 2 continues one, 4 is a
-// decimal digit; hex is a hexadecimal digit's value, else -1.
+// decimal digit; hex is a hexadecimal digit's value, else -1.  reg is the
+// general register named by two lower-case letters: 0 to 7 for the 16-bit
+// names ("ax" to "di"), 8 to 15 for the byte ones ("al" to "bh"), else -1.
 struct CharClasses {
   unsigned char c[256];
   signed char hex[256];
+  signed char reg[26 * 26];
   CharClasses() {
+    memset(reg, -1, sizeof reg);
+    static const char *const names[16] = {"ax", "cx", "dx", "bx", "sp", "bp",
+                                          "si", "di", "al", "cl", "dl", "bl",
+                                          "ah", "ch", "dh", "bh"};
+    for (int r = 0; r < 16; r++)
+      reg[(names[r][0] - 'a') * 26 + names[r][1] - 'a'] = (signed char)r;
     for (int i = 0; i < 256; i++) {
       bool digit = i >= '0' && i <= '9';
       int lower = i | 0x20;
@@ -204,8 +216,10 @@ bool alnum(char c) {
   return digit(c) || (lower >= 'a' && lower <= 'z');
 }
 
+// Every byte of a name, a number or punctuation is above ' ', so one
+// comparison settles most calls.
 void skipspace(const char *&p) {
-  while (*p == ' ' || *p == '\t')
+  while ((unsigned char)*p <= ' ' && (*p == ' ' || *p == '\t'))
     p++;
 }
 
@@ -341,45 +355,57 @@ bool quoted(const char *&p, const char *end, std::string &out) {
 bool regname(const char *&p, int &reg, int &size) {
   if (*p != '%')
     return false;
-  const char *q = p + 1;
-  while (identchar(*q))
-    q++;
   const char *n = p + 1;
-  size_t len = q - n;
-  size = 2;
+  int len = 0;
+  while (len < 4 && identchar(n[len]))
+    len++;
   if (len == 3 && n[0] == 'e') {
     size = 4;
     n++;
-  } else if (len != 2) {
+  } else if (len == 2) {
+    size = 2;
+  } else {
     return false;
   }
-  int r;
-  switch (n[0] << 8 | n[1]) {
-  case 'a' << 8 | 'x': r = 0; break;
-  case 'c' << 8 | 'x': r = 1; break;
-  case 'd' << 8 | 'x': r = 2; break;
-  case 'b' << 8 | 'x': r = 3; break;
-  case 's' << 8 | 'p': r = 4; break;
-  case 'b' << 8 | 'p': r = 5; break;
-  case 's' << 8 | 'i': r = 6; break;
-  case 'd' << 8 | 'i': r = 7; break;
-  default:
-    if (size == 4 || (n[1] != 'l' && n[1] != 'h'))
-      return false;
-    r = n[0] == 'a' ? 0 : n[0] == 'c' ? 1 : n[0] == 'd' ? 2 : n[0] == 'b' ? 3
-                                                                        : -1;
-    if (r < 0)
-      return false;
-    r += n[1] == 'h' ? 4 : 0;
+  unsigned a = (unsigned char)n[0] - 'a', b = (unsigned char)n[1] - 'a';
+  int r = a < 26 && b < 26 ? classes.reg[a * 26 + b] : -1;
+  if (r < 0 || (r >= 8 && size == 4))
+    return false;
+  if (r >= 8) {
     size = 1;
+    r -= 8;
   }
   reg = r;
-  p = q;
+  p = n + 2;
+  return true;
+}
+
+// The usual case of regname, p at "%e" and two letters that name a 32-bit
+// register, settled without its loop; false, with nothing read, otherwise.
+bool reg32(const char *&p, int &reg) {
+  if (p[1] != 'e')
+    return false;
+  unsigned a = (unsigned char)p[2] - 'a';
+  if (a >= 26)
+    return false;
+  unsigned b = (unsigned char)p[3] - 'a';
+  if (b >= 26 || identchar(p[4]))
+    return false;
+  int r = classes.reg[a * 26 + b];
+  if (r < 0 || r >= 8)
+    return false;
+  reg = r;
+  p += 4;
   return true;
 }
 
 bool operand(const char *&p, const char *end, Operand &o) {
-  o = Operand();
+  o.kind = Operand::REG;
+  o.reg = o.size = 0;
+  o.indirect = o.symbolic = false;
+  o.disp = Expr();
+  o.base = o.index = -1;
+  o.scale = 1;
   skipspace(p);
   if (*p == '*') {
     o.indirect = true;
@@ -407,6 +433,10 @@ bool operand(const char *&p, const char *end, Operand &o) {
   }
   if (*p == '%') {
     o.kind = Operand::REG;
+    if (reg32(p, o.reg)) {
+      o.size = 4;
+      return true;
+    }
     return regname(p, o.reg, o.size);
   }
   o.kind = Operand::MEM;
@@ -420,7 +450,7 @@ bool operand(const char *&p, const char *end, Operand &o) {
     p++;
     int size;
     skipspace(p);
-    if (*p == '%') {
+    if (*p == '%' && !reg32(p, o.base)) {
       if (!regname(p, o.base, size) || size != 4)
         return false;
     }
@@ -561,13 +591,25 @@ InsnSlot &insnslot(uint64_t key) {
   return insns[at];
 }
 
-const Insn *findinsn(Text name) {
-  uint64_t key = insnkey(name);
+// The word of a mnemonic of the text: its eight bytes read at once when
+// they lie within the text and its ending zero, the bytes after it masked.
+uint64_t textkey(Text name) {
+  if (name.size() > 8 || name.data() + 8 > st.textend + 1)
+    return insnkey(name);
+  uint64_t k;
+  memcpy(&k, name.data(), 8);
+  return name.size() == 8 ? k : k & ((1ull << (8 * name.size())) - 1);
+}
+
+const Insn *lookup(uint64_t key) {
   if (!key)
     return nullptr;
   InsnSlot &s = insnslot(key);
   return s.key ? &s.insn : nullptr;
 }
+
+// The instruction of a mnemonic read from the text.
+const Insn *findinsn(Text name) { return lookup(textkey(name)); }
 
 void add(Text name, Insn i) {
   uint64_t key = insnkey(name);
@@ -643,7 +685,7 @@ void setup() {
                             {"po", "np"}, {"nge", "l"}, {"nl", "ge"},
                             {"ng", "le"}, {"nle", "g"}};
   for (auto &al : alias)
-    add(spelled(buf, "j", al[0]), *findinsn(spelled(buf2, "j", al[1])));
+    add(spelled(buf, "j", al[0]), *lookup(insnkey(spelled(buf2, "j", al[1]))));
   struct Fixed {
     const char *name, *bytes;
   };
@@ -859,9 +901,10 @@ bool pushpop(const Insn &in, Operand *ops, int n) {
 }
 
 bool shift(const Insn &in, Operand *ops, int n) {
+  if (n < 1 || n > 2)
+    return false;
   int size = opsize(in, ops + (n - 1), 1);
-  if (n < 1 || n > 2 || !size || !rm(ops[n - 1]) ||
-      !regsize(ops[n - 1], size))
+  if (!size || !rm(ops[n - 1]) || !regsize(ops[n - 1], size))
     return false;
   Operand &d = ops[n - 1];
   int w = size == 1 ? 0 : 1;
@@ -1682,6 +1725,7 @@ bool x86assemble(const std::string &text, const std::string &source,
   const char *p = text.data(), *end = p + text.size();
   if (memchr(p, 0, text.size()))
     return false;  // a zero byte would end a line early (see Lexing)
+  st.textend = end;
   while (p < end) {
     const char *nl = (const char *)memchr(p, '\n', end - p);
     const char *e = nl ? nl : end;
