@@ -245,9 +245,9 @@ bool number(const char *&p, int64_t &v) {
   return true;
 }
 
-// term: number, symbol, or numeric label reference (1f, 1b).
+// term: number, symbol, or numeric label reference (1f, 1b), at p (the
+// caller skips the spaces before it).
 bool term(const char *&p, Expr &e, int sign) {
-  skipspace(p);
   if (digit(*p)) {
     if ((p[1] == 'f' || p[1] == 'b') && !identchar(p[2])) {
       int s = numeric(*p - '0', p[1] == 'f');
@@ -285,6 +285,7 @@ bool expr(const char *&p, Expr &e) {
   if (*p == '-') {
     sign = -1;
     p++;
+    skipspace(p);
   }
   if (!term(p, e, sign))
     return false;
@@ -294,6 +295,7 @@ bool expr(const char *&p, Expr &e) {
       return true;
     sign = *p == '+' ? 1 : -1;
     p++;
+    skipspace(p);
     if (!term(p, e, sign))
       return false;
   }
@@ -381,24 +383,21 @@ bool regname(const char *&p, int &reg, int &size) {
 }
 
 // The usual case of regname, p at "%e" and two letters that name a 32-bit
-// register, settled without its loop; false, with nothing read, otherwise.
-bool reg32(const char *&p, int &reg) {
+// register, settled without its loop: the number of the register, else -1.
+int reg32(const char *p) {
   if (p[1] != 'e')
-    return false;
+    return -1;
   unsigned a = (unsigned char)p[2] - 'a';
   if (a >= 26)
-    return false;
+    return -1;
   unsigned b = (unsigned char)p[3] - 'a';
   if (b >= 26 || identchar(p[4]))
-    return false;
+    return -1;
   int r = classes.reg[a * 26 + b];
-  if (r < 0 || r >= 8)
-    return false;
-  reg = r;
-  p += 4;
-  return true;
+  return r < 8 ? r : -1;
 }
 
+// An operand at p (the caller skips the spaces before it).
 bool operand(const char *&p, const char *end, Operand &o) {
   o.kind = Operand::REG;
   o.reg = o.size = 0;
@@ -406,7 +405,6 @@ bool operand(const char *&p, const char *end, Operand &o) {
   o.disp = Expr();
   o.base = o.index = -1;
   o.scale = 1;
-  skipspace(p);
   if (*p == '*') {
     o.indirect = true;
     p++;
@@ -433,8 +431,9 @@ bool operand(const char *&p, const char *end, Operand &o) {
   }
   if (*p == '%') {
     o.kind = Operand::REG;
-    if (reg32(p, o.reg)) {
+    if ((o.reg = reg32(p)) >= 0) {
       o.size = 4;
+      p += 4;
       return true;
     }
     return regname(p, o.reg, o.size);
@@ -445,12 +444,14 @@ bool operand(const char *&p, const char *end, Operand &o) {
       return false;
     o.symbolic = o.disp.add >= 0 || o.disp.sub >= 0;
   }
-  skipspace(p);
+  // expr stops after the spaces that follow it.
   if (*p == '(') {
     p++;
     int size;
     skipspace(p);
-    if (*p == '%' && !reg32(p, o.base)) {
+    if (*p == '%' && (o.base = reg32(p)) >= 0) {
+      p += 4;
+    } else if (*p == '%') {
       if (!regname(p, o.base, size) || size != 4)
         return false;
     }
@@ -464,9 +465,10 @@ bool operand(const char *&p, const char *end, Operand &o) {
         if (!number(p, s) || (s != 1 && s != 2 && s != 4 && s != 8))
           return false;
         o.scale = (int)s;
+        skipspace(p);
       }
     }
-    skipspace(p);
+    // comma, failing or not, stops after the spaces before it.
     if (*p != ')')
       return false;
     p++;
@@ -1131,12 +1133,14 @@ bool assembleinsn(Text mnemonic, const char *p, const char *end) {
     return false;
   Operand ops[3];
   int n = 0;
-  if (!atend(p, end)) {
+  skipspace(p);
+  if (p != end) {
     for (;;) {
       if (n == 3 || !operand(p, end, ops[n++]))
         return false;
       if (!comma(p))
         break;
+      skipspace(p);
     }
     if (!atend(p, end))
       return false;
