@@ -400,8 +400,10 @@ void predefines(const TargetConfig *t, Args &cmd) {
                                  t->limits};
   for (const char *const *g : groups)
     for (const char *const *m = g; *m; m++) {
-      cmd.emplace_back("-D");
-      cmd.back() += *m;
+      size_t n = strlen(*m);
+      std::string &d = cmd.emplace_back(n + 2, 'D');
+      d[0] = '-';
+      memcpy(&d[2], *m, n);
     }
 }
 

@@ -16,7 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "bridge.h"
 #include "targets.h"
@@ -334,6 +336,36 @@ bool readall(int fd, std::string &text) {
   }
 }
 
+// What the compiler wrote through a pipe, read straight into memory that
+// grows by doubling (nothing is filled in or copied on the way), with a
+// zero byte after it.
+struct Captured {
+  std::unique_ptr<char[]> data;
+  size_t size = 0, room = 0;
+  std::string_view text() const { return std::string_view(data.get(), size); }
+};
+
+bool readpipe(int fd, Captured &c) {
+  for (;;) {
+    if (c.room - c.size < (1 << 16) + 1) {
+      size_t room = c.room ? 2 * c.room : 1 << 20;
+      std::unique_ptr<char[]> more(new char[room]);
+      if (c.size)
+        memcpy(more.get(), c.data.get(), c.size);
+      c.data = std::move(more);
+      c.room = room;
+    }
+    ssize_t n = read(fd, c.data.get() + c.size, c.room - c.size - 1);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      c.data[c.size] = '\0';
+      return n == 0;
+    }
+    c.size += (size_t)n;
+  }
+}
+
 bool readfile(const std::string &path, std::string &text) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
@@ -344,7 +376,7 @@ bool readfile(const std::string &path, std::string &text) {
 }
 
 // Writes data to path, made or truncated.  False when it could not.
-bool writefile(const std::string &path, const std::string &data) {
+bool writefile(const std::string &path, std::string_view data) {
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0)
     return false;
@@ -521,7 +553,7 @@ void replaystderr(int fd) {
 //
 // With capture, what the last stage writes comes through a pipe into
 // *capture instead.
-bool pipeline(std::vector<Piped> &stages, std::string *capture = nullptr) {
+bool pipeline(std::vector<Piped> &stages, Captured *capture = nullptr) {
   size_t n = stages.size();
   size_t npipes = capture ? n : n - 1;
   std::vector<int> links(2 * npipes, -1);
@@ -539,7 +571,7 @@ bool pipeline(std::vector<Piped> &stages, std::string *capture = nullptr) {
       close(links[k]);
   if (result >= 0) {
     if (ok)
-      ok = readall(result, *capture);
+      ok = readpipe(result, *capture);
     close(result);
   }
   for (Piped &p : stages) {
@@ -604,7 +636,7 @@ std::string integrated_command(const std::string &file, const std::string &out) 
 // gets the same text instead, as file or as its standard input (a
 // temporary file holding the text), so that it assembles it or reports the
 // error it always did.
-bool assembletext(const std::string &text, const std::string &source,
+bool assembletext(std::string_view text, const std::string &source,
                   const std::string &file, const std::string &out) {
   std::string object;
   if (opt.target->assemble(text, source, object)) {
@@ -658,13 +690,13 @@ bool piped(const Input &in, int slot) {
       line += " | " + integrated_command("", out);
     fprintf(stderr, "%s\n", line.c_str());
   }
-  std::string text;
+  Captured text;
   if (!pipeline(stages, inprocess ? &text : nullptr)) {
     removeoutput(out);
     return false;
   }
   // The assembler read the standard input, and names it so.
-  if (inprocess && !assembletext(text, "{standard input}", "", out))
+  if (inprocess && !assembletext(text.text(), "{standard input}", "", out))
     return false;
   if (slot >= 0 && assemble)
     opt.linkitems[slot] = out;

@@ -82,11 +82,17 @@ struct Operand {
   int base, index, scale;
 };
 
-// The names' hash: short strings, so a plain FNV-1a.
+// The names' hash: short strings, so a plain FNV-1a, a byte at a time
+// (the lexer hashes a name as it reads it).
+const uint32_t HASHSTART = 2166136261u;
+uint32_t hashbyte(uint32_t h, char c) {
+  return (h ^ (unsigned char)c) * 16777619u;
+}
+
 uint32_t namehash(Text t) {
-  uint32_t h = 2166136261u;
+  uint32_t h = HASHSTART;
   for (char c : t)
-    h = (h ^ (unsigned char)c) * 16777619u;
+    h = hashbyte(h, c);
   return h;
 }
 
@@ -127,8 +133,8 @@ void growtable() {
   }
 }
 
-int symbol(Text name) {
-  uint32_t h = namehash(name);
+// The symbol of name, whose hash is h: found, or made.
+int symbol(Text name, uint32_t h) {
   size_t mask = st.names.size() - 1;
   size_t at = h & mask;
   for (int k; (k = st.names[at]) >= 0; at = (at + 1) & mask)
@@ -145,6 +151,8 @@ int symbol(Text name) {
     growtable();
   return n;
 }
+
+int symbol(Text name) { return symbol(name, namehash(name)); }
 
 // The symbol of numeric label d: the one defined last (back) or the next.
 int numeric(int d, bool forward) {
@@ -267,9 +275,10 @@ bool term(const char *&p, Expr &e, int sign) {
   if (!identstart(*p) || *p == '$')
     return false;
   const char *q = p;
+  uint32_t h = HASHSTART;
   while (identchar(*q))
-    q++;
-  int s = symbol(Text(p, q - p));
+    h = hashbyte(h, *q++);
+  int s = symbol(Text(p, q - p), h);
   p = q;
   int &slot = sign > 0 ? e.add : e.sub;
   if (slot >= 0)
@@ -1720,7 +1729,7 @@ void reset() {
 
 }  // namespace
 
-bool x86assemble(const std::string &text, const std::string &source,
+bool x86assemble(std::string_view text, const std::string &source,
                  std::string &object) {
   setup();
   reset();
