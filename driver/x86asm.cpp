@@ -1151,7 +1151,7 @@ bool assembleinsn(Text mnemonic, const char *p, const char *end) {
         break;
       skipspace(p);
     }
-    if (!atend(p, end))
+    if (p != end)  // comma stopped after the spaces
       return false;
   }
   if (st.cur == BSS)
