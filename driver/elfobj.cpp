@@ -11,13 +11,26 @@
 namespace {
 
 void put16(std::string &s, uint32_t v) {
-  s += (char)(v & 0xff);
-  s += (char)(v >> 8 & 0xff);
+  char b[2] = {(char)(v & 0xff), (char)(v >> 8 & 0xff)};
+  s.append(b, 2);
 }
 
 void put32(std::string &s, uint32_t v) {
-  put16(s, v & 0xffff);
-  put16(s, v >> 16);
+  char b[4] = {(char)(v & 0xff), (char)(v >> 8 & 0xff), (char)(v >> 16 & 0xff),
+               (char)(v >> 24)};
+  s.append(b, 4);
+}
+
+// Stores a 16- or 32-bit little-endian value at w and moves past it.
+void store16(char *&w, uint32_t v) {
+  w[0] = (char)(v & 0xff);
+  w[1] = (char)(v >> 8 & 0xff);
+  w += 2;
+}
+
+void store32(char *&w, uint32_t v) {
+  store16(w, v & 0xffff);
+  store16(w, v >> 16);
 }
 
 // A string table built the way the GNU tools build theirs: strings are
@@ -140,8 +153,14 @@ void writeelf(const std::vector<ObjSection> &sections,
     symname[i] = strings.add(symbols[i].name);
   strings.layout();
 
+  // The object's size, near enough that it is not copied as it grows.
+  size_t size = 52 + 40 * count + 16 * symbols.size() + strings.bytes.size() +
+                names.bytes.size() + 16 * n;
+  for (const ObjSection &s : sections)
+    size += s.bytes.size() + 8 * s.relocs.size() + s.align;
   std::vector<Header> h(count);
   memset(h.data(), 0, count * sizeof(Header));
+  out.reserve(size);
   out.assign(52, '\0');
   for (size_t i = 0; i < n; i++) {
     const ObjSection &s = sections[i];
@@ -150,16 +169,17 @@ void writeelf(const std::vector<ObjSection> &sections,
          s.link >= 0 ? number[s.link] : 0, 0, s.align, s.entsize};
     place(out, x, s.bytes, s.type == ELF_SHT_NOBITS);
   }
-  std::string table;
+  std::string table(16 * symbols.size(), '\0');
+  char *w = &table[0];
   for (size_t i = 0; i < symbols.size(); i++) {
     const ObjSymbol &y = symbols[i];
-    put32(table, y.name.empty() ? 0 : strings.offsets[symname[i]]);
-    put32(table, y.value);
-    put32(table, y.size);
-    table += (char)(y.bind << 4 | y.type);
-    table += '\0';
+    store32(w, y.name.empty() ? 0 : strings.offsets[symname[i]]);
+    store32(w, y.value);
+    store32(w, y.size);
+    *w++ = (char)(y.bind << 4 | y.type);
+    *w++ = '\0';
     bool insection = y.shndx != ELF_SHN_UNDEF && y.shndx <= n;
-    put16(table, insection ? number[y.shndx - 1] : y.shndx);
+    store16(w, insection ? number[y.shndx - 1] : y.shndx);
   }
   if (hassymbols) {
     h[symtab] = {names.offsets[symtabname], ELF_SHT_SYMTAB, 0, 0,
@@ -172,10 +192,11 @@ void writeelf(const std::vector<ObjSection> &sections,
   for (size_t i = 0; i < n; i++) {
     if (!relnumber[i])
       continue;
-    std::string rel;
+    std::string rel(8 * sections[i].relocs.size(), '\0');
+    char *at = &rel[0];
     for (const ObjReloc &r : sections[i].relocs) {
-      put32(rel, r.offset);
-      put32(rel, r.symbol << 8 | r.type);
+      store32(at, r.offset);
+      store32(at, r.symbol << 8 | r.type);
     }
     Header &x = h[relnumber[i]];
     x = {names.offsets[relname[i]], ELF_SHT_REL, ELF_SHF_INFO_LINK, 0,
@@ -187,17 +208,19 @@ void writeelf(const std::vector<ObjSection> &sections,
   place(out, h[shstrtab], names.bytes, false);
   pad(out, 4);
   uint32_t shoff = (uint32_t)out.size();
+  out.resize(shoff + 40 * h.size());
+  w = &out[shoff];
   for (const Header &x : h) {
-    put32(out, x.name);
-    put32(out, x.type);
-    put32(out, x.flags);
-    put32(out, 0);  // address
-    put32(out, x.offset);
-    put32(out, x.size);
-    put32(out, x.link);
-    put32(out, x.info);
-    put32(out, x.align);
-    put32(out, x.entsize);
+    store32(w, x.name);
+    store32(w, x.type);
+    store32(w, x.flags);
+    store32(w, 0);  // address
+    store32(w, x.offset);
+    store32(w, x.size);
+    store32(w, x.link);
+    store32(w, x.info);
+    store32(w, x.align);
+    store32(w, x.entsize);
   }
   std::string head("\x7f" "ELF\x01\x01\x01", 7);
   head.append(9, '\0');

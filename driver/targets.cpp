@@ -3,13 +3,11 @@
 // and the link line against its C library.
 #include "targets.h"
 
-#include <dirent.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 
 #include "bridge.h"
+#include "gccdirs.h"
 #include "x86asm.h"
 
 // The limit macros that gcc's <limits.h> and <float.h> and the C libraries'
@@ -224,21 +222,16 @@ static const char *const as_alpha[] = {"alpha-linux-gnu-as", "-mev56",
 static const char *const as_sparc[] = {"sparc64-linux-gnu-as", "-32", "-Av8",
                                        "--noexecstack", nullptr};
 
-// The newest version directory under dir, or "".
-static std::string newest(const std::string &dir) {
-  std::string best;
-  if (DIR *d = opendir(dir.c_str())) {
-    while (dirent *e = readdir(d))
-      if (e->d_name[0] != '.' && std::string(e->d_name) > best)
-        best = e->d_name;
-    closedir(d);
-  }
-  return best.empty() ? "" : dir + "/" + best;
+static const GccDirs *gccdirs(const char *triple) {
+  for (const GccDirs &d : gcc_dirs)
+    if (triple && strcmp(d.triple, triple) == 0)
+      return &d;
+  return nullptr;
 }
 
 std::string gcccross(const char *triple, const char *sub) {
-  std::string d = newest(std::string("/usr/lib/gcc-cross/") + triple);
-  return d.empty() ? d : d + sub;
+  const GccDirs *d = gccdirs(triple);
+  return !d || !*d->cross ? std::string() : std::string(d->cross) + sub;
 }
 
 static void append(Args &cmd, const Args &more) {
@@ -406,8 +399,12 @@ void predefines(const TargetConfig *t, Args &cmd) {
   const char *const *groups[] = {standard_macros, t->macros, common_limits,
                                  t->limits};
   for (const char *const *g : groups)
-    for (const char *const *m = g; *m; m++)
-      cmd.push_back(std::string("-D") + *m);
+    for (const char *const *m = g; *m; m++) {
+      size_t n = strlen(*m);
+      std::string &d = cmd.emplace_back(n + 2, 'D');
+      d[0] = '-';
+      memcpy(&d[2], *m, n);
+    }
 }
 
 bool widelong(const TargetConfig *t) { return t->limits == lp64_limits; }
@@ -432,12 +429,6 @@ std::vector<std::string> targetnames() {
 // the cross gcc's when installed, else the host gcc's, whose headers are
 // driven by the limit macros alone.
 std::string gccinclude(const TargetConfig *t) {
-  std::string d;
-  if (t->triple && strcmp(t->triple, "i686-w64-mingw32") == 0)
-    d = newest("/usr/lib/gcc/i686-w64-mingw32");
-  else if (t->triple)
-    d = gcccross(t->triple, "");
-  if (d.empty() || access((d + "/include").c_str(), R_OK) != 0)
-    d = newest("/usr/lib/gcc/x86_64-linux-gnu");
-  return d + "/include";
+  const GccDirs *d = gccdirs(t->triple);
+  return d ? d->include : host_gcc_include;
 }

@@ -3,6 +3,7 @@
 #define TOV_DRIVER_TARGETS_H
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 typedef std::vector<std::string> Args;
@@ -30,7 +31,7 @@ struct TargetConfig {
   const char *wchar_option;
   // Assembles the compiler's output in the driver (see x86asm.h), or
   // nullptr: the target's assembler always runs.
-  bool (*assemble)(const std::string &text, const std::string &source,
+  bool (*assemble)(std::string_view text, const std::string &source,
                    std::string &object);
 };
 

@@ -4,7 +4,6 @@
 // bridge) and its linker.
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,14 +16,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "bridge.h"
 #include "targets.h"
-
-extern char **environ;
 
 namespace {
 
@@ -103,18 +100,29 @@ std::string maketemp(const std::string &base, const char *suffix) {
          suffix;
 }
 
-// The directory this program lives in; the other programs are found from it.
-std::string selfdir() {
-  char buf[4096];
-  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0)
-    return ".";
-  buf[n] = 0;
-  std::string s(buf);
-  return s.substr(0, s.rfind('/'));
+// The directory this program lives in; the other programs are found from
+// it.  Looked up once per run.
+const std::string &selfdir() {
+  static std::string dir;
+  if (dir.empty()) {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    dir = n <= 0 ? "." : std::string(buf, buf + n);
+    if (n > 0)
+      dir.erase(dir.rfind('/'));
+  }
+  return dir;
 }
 
 bool exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
+
+// Whether this tov is the one the build made, where it was made: the
+// project's programs and files are then where the build put them, with
+// nothing to look for.
+bool inbuildtree() {
+  static const bool built = selfdir() == TOV_BUILT_DIR;
+  return built;
+}
 
 // Where the headers, the rewritten <sys/cdefs.h> files and the run-time
 // objects are: under lib/tov beside the bin folder of an installed tov,
@@ -127,7 +135,7 @@ const Layout &layout() {
   static Layout l;
   if (l.include.empty()) {
     std::string lib = selfdir() + "/../lib/tov";
-    if (exists(lib + "/include"))
+    if (!inbuildtree() && exists(lib + "/include"))
       l = {lib + "/include", lib + "/shadow", lib + "/runtime"};
     else
       l = {TOV_INCLUDE_DIR, TOV_SHADOW_DIR, TOV_RUNTIME_DIR};
@@ -136,10 +144,15 @@ const Layout &layout() {
 }
 
 // A program of this project: beside tov when installed, else where the
-// build put it.
+// build put it.  The answer is kept for the run.
 std::string program(const char *name, const char *built) {
+  static std::vector<std::pair<const char *, std::string>> found;
+  for (const auto &f : found)
+    if (f.first == name)
+      return f.second;
   std::string beside = selfdir() + "/" + name;
-  return exists(beside) ? beside : built;
+  found.push_back({name, !inbuildtree() && exists(beside) ? beside : built});
+  return found.back().second;
 }
 
 std::string quote(const std::string &s) {
@@ -166,6 +179,75 @@ void show(const Args &cmd, const std::string &redirect,
   fprintf(stderr, "%s\n", line.c_str());
 }
 
+// The signals whose handler removes the temporary files.
+const int handled[] = {SIGINT, SIGTERM, SIGHUP};
+
+// What a child needs between vfork and exec: its arguments, the
+// descriptors that become its standard input, output and error (-1: the
+// driver's own), the signal mask it runs with, and where it leaves exec's
+// errno when exec fails.
+struct Child {
+  std::vector<char *> argv;
+  int fd[3] = {-1, -1, -1};
+  sigset_t mask;
+  volatile int error = 0;
+};
+
+// The child of spawn.  It runs in the driver's memory until exec, with
+// every signal blocked: it puts the signals the driver catches back to
+// their default (a handler run here would act on the driver's state),
+// unblocks, places its descriptors and execs.  Every descriptor the driver
+// opens is closed on exec, so the child keeps only its own three.
+[[noreturn]] void childexec(Child &c) {
+  for (int sig : handled)
+    signal(sig, SIG_DFL);
+  sigprocmask(SIG_SETMASK, &c.mask, nullptr);
+  int fd[3];
+  bool ok = true;
+  // One that is itself 0, 1 or 2 moves out of the way of the others first.
+  for (int k = 0; k < 3; k++) {
+    fd[k] = c.fd[k];
+    if (fd[k] >= 0 && fd[k] < 3 && fd[k] != k)
+      ok = ok && (fd[k] = fcntl(fd[k], F_DUPFD_CLOEXEC, 3)) >= 0;
+  }
+  for (int k = 0; ok && k < 3; k++)
+    if (fd[k] == k)
+      ok = fcntl(k, F_SETFD, 0) == 0;
+    else if (fd[k] >= 0)
+      ok = dup2(fd[k], k) == k;
+  if (ok)
+    execvp(c.argv[0], c.argv.data());
+  c.error = errno ? errno : ENOEXEC;
+  _exit(127);
+}
+
+// Starts cmd as c describes it, with vfork: the driver waits only until
+// the child has exec'd, and nothing of it is copied.  Returns the child's
+// pid, or -1 with errno set when it could not be started.
+pid_t spawn(const Args &cmd, Child &c) {
+  c.argv.clear();
+  for (const std::string &a : cmd)
+    c.argv.push_back(const_cast<char *>(a.c_str()));
+  c.argv.push_back(nullptr);
+  c.error = 0;
+  sigset_t all;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &c.mask);
+  pid_t pid = vfork();
+  if (pid == 0)
+    childexec(c);
+  int e = pid < 0 ? errno : c.error;
+  sigprocmask(SIG_SETMASK, &c.mask, nullptr);
+  if (pid > 0 && e) {
+    int status;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
+      ;
+    pid = -1;
+  }
+  errno = e;
+  return pid;
+}
+
 // Runs cmd; its standard output goes to stdout_file and its standard input
 // comes from stdin_file when they are given.  Returns true when it exits
 // with status 0.
@@ -177,36 +259,37 @@ bool run(const Args &cmd, const std::string &stdout_file = "",
     return true;
   fflush(stdout);
   fflush(stderr);
-  pid_t pid = fork();
-  if (pid < 0)
-    fatal(std::string("cannot run ") + cmd[0] + ": " + strerror(errno));
-  if (pid == 0) {
-    if (!stdout_file.empty()) {
-      int fd = open(stdout_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-      if (fd < 0 || dup2(fd, 1) < 0) {
-        fprintf(stderr, "%s: error: cannot write %s\n", progname,
-                stdout_file.c_str());
-        _exit(127);
-      }
-      close(fd);
+  Child c;
+  if (!stdout_file.empty()) {
+    c.fd[1] = open(stdout_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                   0666);
+    if (c.fd[1] < 0) {
+      fprintf(stderr, "%s: error: cannot write %s\n", progname,
+              stdout_file.c_str());
+      return false;
     }
-    if (!stdin_file.empty()) {
-      int fd = open(stdin_file.c_str(), O_RDONLY);
-      if (fd < 0 || dup2(fd, 0) < 0) {
-        fprintf(stderr, "%s: error: cannot read %s\n", progname,
-                stdin_file.c_str());
-        _exit(127);
-      }
-      close(fd);
+  }
+  if (!stdin_file.empty()) {
+    c.fd[0] = open(stdin_file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (c.fd[0] < 0) {
+      fprintf(stderr, "%s: error: cannot read %s\n", progname,
+              stdin_file.c_str());
+      if (c.fd[1] >= 0)
+        close(c.fd[1]);
+      return false;
     }
-    std::vector<char *> argv;
-    for (const std::string &a : cmd)
-      argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    fprintf(stderr, "%s: error: cannot run %s: %s\n", progname, argv[0],
-            strerror(errno));
-    _exit(127);
+  }
+  pid_t pid = spawn(cmd, c);
+  int e = errno;
+  for (int fd : c.fd)
+    if (fd >= 0)
+      close(fd);
+  if (pid < 0 && !c.error)
+    fatal(std::string("cannot run ") + cmd[0] + ": " + strerror(e));
+  if (pid < 0) {
+    fprintf(stderr, "%s: error: cannot run %s: %s\n", progname,
+            cmd[0].c_str(), strerror(e));
+    return false;
   }
   int status;
   while (waitpid(pid, &status, 0) < 0)
@@ -237,14 +320,75 @@ bool stage(const Args &cmd, const std::string &out,
   return false;
 }
 
+// Reads fd to its end into text, a pipe's worth at a time.  False on a
+// read error.
+bool readall(int fd, std::string &text) {
+  text.clear();
+  text.reserve(1 << 20);  // untouched pages cost nothing
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return n == 0;
+    text.append(buf, (size_t)n);
+  }
+}
+
+// What the compiler wrote through a pipe, read straight into memory that
+// grows by doubling (nothing is filled in or copied on the way), with a
+// zero byte after it.
+struct Captured {
+  std::unique_ptr<char[]> data;
+  size_t size = 0, room = 0;
+  std::string_view text() const { return std::string_view(data.get(), size); }
+};
+
+bool readpipe(int fd, Captured &c) {
+  for (;;) {
+    if (c.room - c.size < (1 << 16) + 1) {
+      size_t room = c.room ? 2 * c.room : 1 << 20;
+      std::unique_ptr<char[]> more(new char[room]);
+      if (c.size)
+        memcpy(more.get(), c.data.get(), c.size);
+      c.data = std::move(more);
+      c.room = room;
+    }
+    ssize_t n = read(fd, c.data.get() + c.size, c.room - c.size - 1);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      c.data[c.size] = '\0';
+      return n == 0;
+    }
+    c.size += (size_t)n;
+  }
+}
+
 bool readfile(const std::string &path, std::string &text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
     return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  text = ss.str();
-  return true;
+  bool ok = readall(fd, text);
+  close(fd);
+  return ok;
+}
+
+// Writes data to path, made or truncated.  False when it could not.
+bool writefile(const std::string &path, std::string_view data) {
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0)
+    return false;
+  bool ok = true;
+  for (size_t at = 0; ok && at < data.size();) {
+    ssize_t n = write(fd, data.data() + at, data.size() - at);
+    if (n < 0 && errno == EINTR)
+      continue;
+    ok = n > 0;
+    at += ok ? (size_t)n : 0;
+  }
+  return close(fd) == 0 && ok;
 }
 
 // Rewrites in into out with the target's dialect bridge.
@@ -259,10 +403,7 @@ bool bridge(const std::string &in, const std::string &out) {
     fprintf(stderr, "%s: error: cannot read %s\n", progname, in.c_str());
     return false;
   }
-  std::ofstream f(out, std::ios::binary);
-  f << opt.target->bridge(text);
-  f.close();
-  if (!f) {
+  if (!writefile(out, opt.target->bridge(text))) {
     fprintf(stderr, "%s: error: cannot write %s\n", progname, out.c_str());
     removeoutput(out);
     return false;
@@ -347,11 +488,15 @@ bool dependencies(const Input &in) {
     return true;
   std::string all, rule = deptarget(in) + ": " + in.name;
   readfile(text, all);
-  std::istringstream lines(all);
-  for (std::string line; std::getline(lines, line);) {
+  for (size_t at = 0; at < all.size();) {
+    size_t nl = all.find('\n', at);
+    if (nl == std::string::npos)
+      nl = all.size();
+    std::string line = all.substr(at, nl - at);
     size_t mark = line.find("$O: ");
     if (mark != std::string::npos)
       rule += " \\\n  " + line.substr(mark + 4);
+    at = nl + 1;
   }
   rule += "\n";
   std::string out = depfile(in);
@@ -359,12 +504,10 @@ bool dependencies(const Input &in) {
     fputs(rule.c_str(), stdout);
     return true;
   }
-  std::ofstream f(out, std::ios::binary);
-  f << rule;
-  f.close();
-  if (!f)
+  bool ok = writefile(out, rule);
+  if (!ok)
     fprintf(stderr, "%s: error: cannot write %s\n", progname, out.c_str());
-  return (bool)f;
+  return ok;
 }
 
 // One program of a pipeline: what it runs and the memory file that holds
@@ -377,44 +520,17 @@ struct Piped {
 };
 
 // Starts p with its standard input and output on the given descriptors
-// (-1: inherited) and its standard error into a fresh memory file.  Every
-// descriptor the driver opens is closed on exec, so a child holds only its
-// own ends of the pipes.
+// (-1: inherited) and its standard error into a fresh memory file.
 bool startpiped(Piped &p, int in, int out) {
   p.errfd = memfd_create("tov-stderr", MFD_CLOEXEC);
   if (p.errfd < 0)
     return false;
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  if (in >= 0)
-    posix_spawn_file_actions_adddup2(&fa, in, 0);
-  if (out >= 0)
-    posix_spawn_file_actions_adddup2(&fa, out, 1);
-  posix_spawn_file_actions_adddup2(&fa, p.errfd, 2);
-  std::vector<char *> argv;
-  for (const std::string &a : p.cmd)
-    argv.push_back(const_cast<char *>(a.c_str()));
-  argv.push_back(nullptr);
-  int e = posix_spawnp(&p.pid, argv[0], &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  if (e != 0)
-    p.pid = -1;
-  return e == 0;
-}
-
-// Reads fd to its end into text.
-void readall(int fd, std::string &text) {
-  text.clear();
-  text.reserve(1 << 20);
-  char buf[65536];
-  for (;;) {
-    ssize_t n = read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      break;
-    text.append(buf, n);
-  }
+  Child c;
+  c.fd[0] = in;
+  c.fd[1] = out;
+  c.fd[2] = p.errfd;
+  p.pid = spawn(p.cmd, c);
+  return p.pid >= 0;
 }
 
 // Copies what a program of the pipeline wrote to the standard error.
@@ -437,7 +553,7 @@ void replaystderr(int fd) {
 //
 // With capture, what the last stage writes comes through a pipe into
 // *capture instead.
-bool pipeline(std::vector<Piped> &stages, std::string *capture = nullptr) {
+bool pipeline(std::vector<Piped> &stages, Captured *capture = nullptr) {
   size_t n = stages.size();
   size_t npipes = capture ? n : n - 1;
   std::vector<int> links(2 * npipes, -1);
@@ -455,7 +571,7 @@ bool pipeline(std::vector<Piped> &stages, std::string *capture = nullptr) {
       close(links[k]);
   if (result >= 0) {
     if (ok)
-      readall(result, *capture);
+      ok = readpipe(result, *capture);
     close(result);
   }
   for (Piped &p : stages) {
@@ -520,14 +636,17 @@ std::string integrated_command(const std::string &file, const std::string &out) 
 // gets the same text instead, as file or as its standard input (a
 // temporary file holding the text), so that it assembles it or reports the
 // error it always did.
-bool assembletext(const std::string &text, const std::string &source,
+bool assembletext(std::string_view text, const std::string &source,
                   const std::string &file, const std::string &out) {
   std::string object;
   if (opt.target->assemble(text, source, object)) {
-    std::ofstream f(out, std::ios::binary);
-    f.write(object.data(), object.size());
-    f.close();
-    if (f)
+    // A regular file already there is replaced, not truncated, as the GNU
+    // assembler replaces it (truncating a file makes the file system write
+    // it back when it is closed).
+    struct stat st;
+    if (lstat(out.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size)
+      unlink(out.c_str());
+    if (writefile(out, object))
       return true;
     fprintf(stderr, "%s: error: cannot write %s\n", progname, out.c_str());
     removeoutput(out);
@@ -536,10 +655,7 @@ bool assembletext(const std::string &text, const std::string &source,
   if (!file.empty())
     return stage(assembler_command(file, out), out);
   std::string input = maketemp("stdin", ".s");
-  std::ofstream f(input, std::ios::binary);
-  f.write(text.data(), text.size());
-  f.close();
-  if (!f)
+  if (!writefile(input, text))
     fatal("cannot write " + input);
   bool verbose = opt.verbose;
   opt.verbose = false;  // -v showed the integrated assembler
@@ -574,13 +690,13 @@ bool piped(const Input &in, int slot) {
       line += " | " + integrated_command("", out);
     fprintf(stderr, "%s\n", line.c_str());
   }
-  std::string text;
+  Captured text;
   if (!pipeline(stages, inprocess ? &text : nullptr)) {
     removeoutput(out);
     return false;
   }
   // The assembler read the standard input, and names it so.
-  if (inprocess && !assembletext(text, "{standard input}", "", out))
+  if (inprocess && !assembletext(text.text(), "{standard input}", "", out))
     return false;
   if (slot >= 0 && assemble)
     opt.linkitems[slot] = out;
@@ -894,7 +1010,7 @@ void addruntime(const char *unit) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP})
+  for (int sig : handled)
     signal(sig, onsignal);
   parse(argc, argv);
   check();

@@ -8,11 +8,11 @@
 // displacement forms, the accumulator forms, its multi-byte NOPs.
 #include "x86asm.h"
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "elfobj.h"
@@ -31,6 +31,7 @@ struct Expr {
 
 struct Sym {
   Text name;
+  uint32_t hash;
   int section = -1;       // where it is defined, -1 undefined
   uint32_t pos = 0, var = 0;  // fixed offset, variable parts before it
   bool global = false, temp = false, common = false, sized = false;
@@ -70,24 +71,30 @@ struct Lcomm {
   uint32_t align, size;
 };
 
+// Set by operand() alone, field by field, so that the operands of a line
+// are made once.
 struct Operand {
   enum { REG, IMM, MEM, ST } kind;
-  int reg = 0, size = 0;  // REG: number and size; ST: stack slot
-  bool indirect = false;
+  int reg, size;  // REG: number and size; ST: stack slot
+  bool indirect;
   Expr disp;
-  bool symbolic = false;  // disp involves a symbol
-  int base = -1, index = -1, scale = 1;
+  bool symbolic;  // disp involves a symbol
+  int base, index, scale;
 };
 
-// The names' hash: short strings, so a plain FNV-1a.
-struct NameHash {
-  size_t operator()(Text t) const {
-    uint32_t h = 2166136261u;
-    for (char c : t)
-      h = (h ^ (unsigned char)c) * 16777619u;
-    return h;
-  }
-};
+// The names' hash: short strings, so a plain FNV-1a, a byte at a time
+// (the lexer hashes a name as it reads it).
+const uint32_t HASHSTART = 2166136261u;
+uint32_t hashbyte(uint32_t h, char c) {
+  return (h ^ (unsigned char)c) * 16777619u;
+}
+
+uint32_t namehash(Text t) {
+  uint32_t h = HASHSTART;
+  for (char c : t)
+    h = hashbyte(h, c);
+  return h;
+}
 
 struct State {
   const std::string *text;
@@ -95,7 +102,9 @@ struct State {
   int cur = TEXT;
   int nextorder = 3;  // .text, .data and .bss always exist
   std::vector<Sym> syms;
-  std::unordered_map<Text, int, NameHash> names;
+  // The symbols by name: open addressing on the names' hashes, a power of
+  // two slots of which at most half are used; -1 is a free slot.
+  std::vector<int> names;
   std::deque<std::string> made;  // names of numeric labels
   int localcount[10];
   std::vector<Var> vars;
@@ -103,22 +112,47 @@ struct State {
   std::vector<Lcomm> lcomms;
   uint32_t nstabs = 0;
   bool bad = false;
-} st;
+  const char *textend = nullptr;  // the end of the text (its zero byte)
+};
+
+// Made once and never destroyed: the process ends soon after the object
+// is written, and freeing each table entry at exit is work for nothing.
+State &st = *new State;
 
 // ----- Symbols -----
 
-int symbol(Text name) {
-  auto it = st.names.find(name);
-  if (it != st.names.end())
-    return it->second;
+// Doubles the name table and places every symbol again.
+void growtable() {
+  st.names.assign(st.names.empty() ? 1024 : 2 * st.names.size(), -1);
+  size_t mask = st.names.size() - 1;
+  for (size_t k = 0; k < st.syms.size(); k++) {
+    size_t at = st.syms[k].hash & mask;
+    while (st.names[at] >= 0)
+      at = (at + 1) & mask;
+    st.names[at] = (int)k;
+  }
+}
+
+// The symbol of name, whose hash is h: found, or made.
+int symbol(Text name, uint32_t h) {
+  size_t mask = st.names.size() - 1;
+  size_t at = h & mask;
+  for (int k; (k = st.names[at]) >= 0; at = (at + 1) & mask)
+    if (st.syms[k].hash == h && st.syms[k].name == name)
+      return k;
   Sym s;
   s.name = name;
+  s.hash = h;
   s.temp = name.size() >= 2 && name[0] == '.' && name[1] == 'L';
+  int n = (int)st.syms.size();
   st.syms.push_back(s);
-  int n = (int)st.syms.size() - 1;
-  st.names.emplace(name, n);
+  st.names[at] = n;
+  if (2 * st.syms.size() > st.names.size())
+    growtable();
   return n;
 }
+
+int symbol(Text name) { return symbol(name, namehash(name)); }
 
 // The symbol of numeric label d: the one defined last (back) or the next.
 int numeric(int d, bool forward) {
@@ -148,54 +182,82 @@ void define(int s) {
 
 // ----- Lexing -----
 
-// Character classes by table: 1 starts a name, 2 continues one.
+// A line is read up to its end, and the byte at its end is its newline or
+// the zero after the text (x86assemble refuses a text that holds a zero
+// byte).  Neither is a space, part of a name or a number, or punctuation,
+// so the lexer looks at the byte under p without comparing p with end
+// wherever that byte would stop it anyway.
+
+// Character classes by table: 1 starts a name, 2 continues one, 4 is a
+// decimal digit; hex is a hexadecimal digit's value, else -1.  reg is the
+// general register named by two lower-case letters: 0 to 7 for the 16-bit
+// names ("ax" to "di"), 8 to 15 for the byte ones ("al" to "bh"), else -1.
 struct CharClasses {
   unsigned char c[256];
+  signed char hex[256];
+  signed char reg[26 * 26];
   CharClasses() {
-    for (int i = 0; i < 256; i++)
-      c[i] = isalpha(i) || i == '_' || i == '.' || i == '$' ? 3
-             : isdigit(i)                                 ? 2
-                                                          : 0;
+    memset(reg, -1, sizeof reg);
+    static const char *const names[16] = {"ax", "cx", "dx", "bx", "sp", "bp",
+                                          "si", "di", "al", "cl", "dl", "bl",
+                                          "ah", "ch", "dh", "bh"};
+    for (int r = 0; r < 16; r++)
+      reg[(names[r][0] - 'a') * 26 + names[r][1] - 'a'] = (signed char)r;
+    for (int i = 0; i < 256; i++) {
+      bool digit = i >= '0' && i <= '9';
+      int lower = i | 0x20;
+      bool alpha = lower >= 'a' && lower <= 'z';
+      c[i] = alpha || i == '_' || i == '.' || i == '$' ? 3 : digit ? 6 : 0;
+      hex[i] = digit ? (signed char)(i - '0')
+               : lower >= 'a' && lower <= 'f' ? (signed char)(lower - 'a' + 10)
+                                              : -1;
+    }
   }
 } const classes;
 
 bool identstart(char c) { return classes.c[(unsigned char)c] & 1; }
 bool identchar(char c) { return classes.c[(unsigned char)c] & 2; }
+bool digit(char c) { return classes.c[(unsigned char)c] & 4; }
+int hexdigit(char c) { return classes.hex[(unsigned char)c]; }
+bool alnum(char c) {
+  int lower = (unsigned char)c | 0x20;
+  return digit(c) || (lower >= 'a' && lower <= 'z');
+}
 
-void skipspace(const char *&p, const char *end) {
-  while (p < end && (*p == ' ' || *p == '\t'))
+// Every byte of a name, a number or punctuation is above ' ', so one
+// comparison settles most calls.
+void skipspace(const char *&p) {
+  while ((unsigned char)*p <= ' ' && (*p == ' ' || *p == '\t'))
     p++;
 }
 
-bool number(const char *&p, const char *end, int64_t &v) {
+bool number(const char *&p, int64_t &v) {
   const char *q = p;
-  if (q >= end || !isdigit((unsigned char)*q))
+  if (!digit(*q))
     return false;
   uint64_t x = 0;
-  if (q + 1 < end && q[0] == '0' && (q[1] == 'x' || q[1] == 'X')) {
+  if (q[0] == '0' && (q[1] == 'x' || q[1] == 'X')) {
     q += 2;
-    if (q >= end || !isxdigit((unsigned char)*q))
+    if (hexdigit(*q) < 0)
       return false;
-    for (; q < end && isxdigit((unsigned char)*q); q++)
-      x = x * 16 + (isdigit((unsigned char)*q) ? *q - '0'
-                                               : (tolower(*q) - 'a' + 10));
-  } else if (q[0] == '0' && q + 1 < end && isdigit((unsigned char)q[1])) {
+    for (int d; (d = hexdigit(*q)) >= 0; q++)
+      x = x * 16 + (uint64_t)d;
+  } else if (q[0] == '0' && digit(q[1])) {
     return false;  // octal: not written by the compiler
   } else {
-    for (; q < end && isdigit((unsigned char)*q); q++)
-      x = x * 10 + (*q - '0');
+    for (; digit(*q); q++)
+      x = x * 10 + (uint64_t)(*q - '0');
   }
   v = (int64_t)x;
   p = q;
   return true;
 }
 
-// term: number, symbol, or numeric label reference (1f, 1b).
-bool term(const char *&p, const char *end, Expr &e, int sign) {
-  skipspace(p, end);
-  if (p < end && isdigit((unsigned char)*p)) {
-    if (p + 1 < end && (p[1] == 'f' || p[1] == 'b') &&
-        (p + 2 >= end || !identchar(p[2]))) {
+// term: number, symbol, or numeric label reference (1f, 1b), at p (the
+// caller skips the spaces before it).
+bool term(const char *&p, Expr &e, int sign) {
+  if (digit(*p)) {
+    if ((p[1] == 'f' || p[1] == 'b') && !identchar(p[2])) {
       int s = numeric(*p - '0', p[1] == 'f');
       p += 2;
       int &slot = sign > 0 ? e.add : e.sub;
@@ -205,17 +267,18 @@ bool term(const char *&p, const char *end, Expr &e, int sign) {
       return true;
     }
     int64_t v;
-    if (!number(p, end, v) || (p < end && identchar(*p)))
+    if (!number(p, v) || identchar(*p))
       return false;
     e.c += sign * v;
     return true;
   }
-  if (p >= end || !identstart(*p) || *p == '$')
+  if (!identstart(*p) || *p == '$')
     return false;
   const char *q = p;
-  while (q < end && identchar(*q))
-    q++;
-  int s = symbol(Text(p, q - p));
+  uint32_t h = HASHSTART;
+  while (identchar(*q))
+    h = hashbyte(h, *q++);
+  int s = symbol(Text(p, q - p), h);
   p = q;
   int &slot = sign > 0 ? e.add : e.sub;
   if (slot >= 0)
@@ -224,30 +287,32 @@ bool term(const char *&p, const char *end, Expr &e, int sign) {
   return true;
 }
 
-bool expr(const char *&p, const char *end, Expr &e) {
+bool expr(const char *&p, Expr &e) {
   e = Expr();
-  skipspace(p, end);
+  skipspace(p);
   int sign = 1;
-  if (p < end && *p == '-') {
+  if (*p == '-') {
     sign = -1;
     p++;
+    skipspace(p);
   }
-  if (!term(p, end, e, sign))
+  if (!term(p, e, sign))
     return false;
   for (;;) {
-    skipspace(p, end);
-    if (p >= end || (*p != '+' && *p != '-'))
+    skipspace(p);
+    if (*p != '+' && *p != '-')
       return true;
     sign = *p == '+' ? 1 : -1;
     p++;
-    if (!term(p, end, e, sign))
+    skipspace(p);
+    if (!term(p, e, sign))
       return false;
   }
 }
 
-bool comma(const char *&p, const char *end) {
-  skipspace(p, end);
-  if (p < end && *p == ',') {
+bool comma(const char *&p) {
+  skipspace(p);
+  if (*p == ',') {
     p++;
     return true;
   }
@@ -255,14 +320,14 @@ bool comma(const char *&p, const char *end) {
 }
 
 bool atend(const char *&p, const char *end) {
-  skipspace(p, end);
+  skipspace(p);
   return p == end;
 }
 
 // A quoted string with the escapes the compiler can write.
 bool quoted(const char *&p, const char *end, std::string &out) {
-  skipspace(p, end);
-  if (p >= end || *p != '"')
+  skipspace(p);
+  if (*p != '"')
     return false;
   out.clear();
   for (p++; p < end && *p != '"'; p++) {
@@ -298,107 +363,122 @@ bool quoted(const char *&p, const char *end, std::string &out) {
 
 // The general registers by name: the 16-bit name ("ax", "sp") with an
 // "e" before it for 32 bits; "al" to "bh" for bytes.
-bool regname(const char *&p, const char *end, int &reg, int &size) {
-  if (p >= end || *p != '%')
+bool regname(const char *&p, int &reg, int &size) {
+  if (*p != '%')
     return false;
-  const char *q = p + 1;
-  while (q < end && identchar(*q))
-    q++;
   const char *n = p + 1;
-  size_t len = q - n;
-  size = 2;
+  int len = 0;
+  while (len < 4 && identchar(n[len]))
+    len++;
   if (len == 3 && n[0] == 'e') {
     size = 4;
     n++;
-  } else if (len != 2) {
+  } else if (len == 2) {
+    size = 2;
+  } else {
     return false;
   }
-  int r;
-  switch (n[0] << 8 | n[1]) {
-  case 'a' << 8 | 'x': r = 0; break;
-  case 'c' << 8 | 'x': r = 1; break;
-  case 'd' << 8 | 'x': r = 2; break;
-  case 'b' << 8 | 'x': r = 3; break;
-  case 's' << 8 | 'p': r = 4; break;
-  case 'b' << 8 | 'p': r = 5; break;
-  case 's' << 8 | 'i': r = 6; break;
-  case 'd' << 8 | 'i': r = 7; break;
-  default:
-    if (size == 4 || (n[1] != 'l' && n[1] != 'h'))
-      return false;
-    r = n[0] == 'a' ? 0 : n[0] == 'c' ? 1 : n[0] == 'd' ? 2 : n[0] == 'b' ? 3
-                                                                        : -1;
-    if (r < 0)
-      return false;
-    r += n[1] == 'h' ? 4 : 0;
+  unsigned a = (unsigned char)n[0] - 'a', b = (unsigned char)n[1] - 'a';
+  int r = a < 26 && b < 26 ? classes.reg[a * 26 + b] : -1;
+  if (r < 0 || (r >= 8 && size == 4))
+    return false;
+  if (r >= 8) {
     size = 1;
+    r -= 8;
   }
   reg = r;
-  p = q;
+  p = n + 2;
   return true;
 }
 
+// The usual case of regname, p at "%e" and two letters that name a 32-bit
+// register, settled without its loop: the number of the register, else -1.
+int reg32(const char *p) {
+  if (p[1] != 'e')
+    return -1;
+  unsigned a = (unsigned char)p[2] - 'a';
+  if (a >= 26)
+    return -1;
+  unsigned b = (unsigned char)p[3] - 'a';
+  if (b >= 26 || identchar(p[4]))
+    return -1;
+  int r = classes.reg[a * 26 + b];
+  return r < 8 ? r : -1;
+}
+
+// An operand at p (the caller skips the spaces before it).
 bool operand(const char *&p, const char *end, Operand &o) {
-  o = Operand();
-  skipspace(p, end);
-  if (p < end && *p == '*') {
+  o.kind = Operand::REG;
+  o.reg = o.size = 0;
+  o.indirect = o.symbolic = false;
+  o.disp = Expr();
+  o.base = o.index = -1;
+  o.scale = 1;
+  if (*p == '*') {
     o.indirect = true;
     p++;
   }
-  if (p < end && *p == '$') {
+  if (*p == '$') {
     p++;
     o.kind = Operand::IMM;
-    if (!expr(p, end, o.disp))
+    if (!expr(p, o.disp))
       return false;
     o.symbolic = o.disp.add >= 0 || o.disp.sub >= 0;
     return true;
   }
-  if (p + 3 <= end && p[0] == '%' && p[1] == 's' && p[2] == 't' &&
-      (p + 3 == end || !isalnum((unsigned char)p[3]))) {
+  if (p[0] == '%' && p[1] == 's' && p[2] == 't' &&
+      !alnum(p[3])) {
     p += 3;
     o.kind = Operand::ST;
-    if (p < end && *p == '(') {
-      if (p + 2 >= end || !isdigit((unsigned char)p[1]) || p[2] != ')' ||
-          p[1] > '7')
+    if (*p == '(') {
+      if (!digit(p[1]) || p[2] != ')' || p[1] > '7')
         return false;
       o.reg = p[1] - '0';
       p += 3;
     }
     return true;
   }
-  if (p < end && *p == '%') {
+  if (*p == '%') {
     o.kind = Operand::REG;
-    return regname(p, end, o.reg, o.size);
+    if ((o.reg = reg32(p)) >= 0) {
+      o.size = 4;
+      p += 4;
+      return true;
+    }
+    return regname(p, o.reg, o.size);
   }
   o.kind = Operand::MEM;
   if (p < end && *p != '(') {
-    if (!expr(p, end, o.disp))
+    if (!expr(p, o.disp))
       return false;
     o.symbolic = o.disp.add >= 0 || o.disp.sub >= 0;
   }
-  skipspace(p, end);
-  if (p < end && *p == '(') {
+  // expr stops after the spaces that follow it.
+  if (*p == '(') {
     p++;
     int size;
-    skipspace(p, end);
-    if (p < end && *p == '%') {
-      if (!regname(p, end, o.base, size) || size != 4)
+    skipspace(p);
+    if (*p == '%' && (o.base = reg32(p)) >= 0) {
+      p += 4;
+    } else if (*p == '%') {
+      if (!regname(p, o.base, size) || size != 4)
         return false;
     }
-    if (comma(p, end)) {
-      skipspace(p, end);
-      if (!regname(p, end, o.index, size) || size != 4 || o.index == 4)
+    if (comma(p)) {
+      skipspace(p);
+      if (!regname(p, o.index, size) || size != 4 || o.index == 4)
         return false;
-      if (comma(p, end)) {
+      if (comma(p)) {
         int64_t s;
-        skipspace(p, end);
-        if (!number(p, end, s) || (s != 1 && s != 2 && s != 4 && s != 8))
+        skipspace(p);
+        if (!number(p, s) || (s != 1 && s != 2 && s != 4 && s != 8))
           return false;
         o.scale = (int)s;
+        skipspace(p);
       }
     }
-    skipspace(p, end);
-    if (p >= end || *p != ')')
+    // comma, failing or not, stops after the spaces before it.
+    if (*p != ')')
       return false;
     p++;
   }
@@ -495,26 +575,86 @@ struct Insn {
   const char *bytes;  // FIXED
 };
 
-std::unordered_map<Text, Insn, NameHash> insns;
-std::deque<std::string> insnnames;
+// The instructions by mnemonic.  A mnemonic has at most 8 letters, so it
+// is looked up as one 64-bit word (its letters, zeros after them) in an
+// open-addressed table of them.
+const int INSNBITS = 10;
+struct InsnSlot {
+  uint64_t key;  // 0: free
+  Insn insn;
+};
+InsnSlot insns[1 << INSNBITS];
 
-void add(const std::string &name, Insn i) {
-  insnnames.push_back(name);
-  insns.emplace(insnnames.back(), i);
+// The word of a mnemonic, 0 when it is too long to be one.
+uint64_t insnkey(Text name) {
+  if (name.size() > 8)
+    return 0;
+  uint64_t k = 0;
+  for (size_t i = 0; i < name.size(); i++)
+    k |= (uint64_t)(unsigned char)name[i] << (8 * i);
+  return k;
+}
+
+InsnSlot &insnslot(uint64_t key) {
+  size_t at = (size_t)((key * 0x9e3779b97f4a7c15ull) >> (64 - INSNBITS));
+  while (insns[at].key && insns[at].key != key)
+    at = (at + 1) & ((1 << INSNBITS) - 1);
+  return insns[at];
+}
+
+// The word of a mnemonic of the text: its eight bytes read at once when
+// they lie within the text and its ending zero, the bytes after it masked.
+uint64_t textkey(Text name) {
+  if (name.size() > 8 || name.data() + 8 > st.textend + 1)
+    return insnkey(name);
+  uint64_t k;
+  memcpy(&k, name.data(), 8);
+  return name.size() == 8 ? k : k & ((1ull << (8 * name.size())) - 1);
+}
+
+const Insn *lookup(uint64_t key) {
+  if (!key)
+    return nullptr;
+  InsnSlot &s = insnslot(key);
+  return s.key ? &s.insn : nullptr;
+}
+
+// The instruction of a mnemonic read from the text.
+const Insn *findinsn(Text name) { return lookup(textkey(name)); }
+
+void add(Text name, Insn i) {
+  uint64_t key = insnkey(name);
+  assert(key);
+  InsnSlot &s = insnslot(key);
+  s.key = key;
+  s.insn = i;
+}
+
+// base with suffix after it, in buf (ended by a zero byte).
+Text spelled(char (&buf)[16], const char *base, const char *suffix) {
+  size_t n = strlen(base), m = strlen(suffix);
+  assert(n + m <= 8);
+  memcpy(buf, base, n);
+  memcpy(buf + n, suffix, m + 1);
+  return Text(buf, n + m);
 }
 
 // Every size spelling of an instruction: none, b, w, l.
 void sized(const char *base, Kind k, int a, bool bytes = true) {
+  char buf[16];
   add(base, {k, 0, a, 0, nullptr});
   if (bytes)
-    add(std::string(base) + "b", {k, 1, a, 0, nullptr});
-  add(std::string(base) + "w", {k, 2, a, 0, nullptr});
-  add(std::string(base) + "l", {k, 4, a, 0, nullptr});
+    add(spelled(buf, base, "b"), {k, 1, a, 0, nullptr});
+  add(spelled(buf, base, "w"), {k, 2, a, 0, nullptr});
+  add(spelled(buf, base, "l"), {k, 4, a, 0, nullptr});
 }
 
 void setup() {
-  if (!insns.empty())
+  static bool done;
+  if (done)
     return;
+  done = true;
+  char buf[16], buf2[16];
   const char *alu[] = {"add", "or", "adc", "sbb", "and", "sub", "xor", "cmp"};
   for (int i = 0; i < 8; i++)
     sized(alu[i], ALU, i);
@@ -549,14 +689,14 @@ void setup() {
   const char *cc[] = {"o", "no", "b", "ae", "e", "ne", "be", "a",
                       "s", "ns", "p", "np", "l", "ge", "le", "g"};
   for (int i = 0; i < 16; i++)
-    add(std::string("j") + cc[i], {JCC, 0, i, 0, nullptr});
+    add(spelled(buf, "j", cc[i]), {JCC, 0, i, 0, nullptr});
   const char *alias[][2] = {{"c", "b"},  {"nae", "b"}, {"nb", "ae"},
                             {"nc", "ae"}, {"z", "e"},  {"nz", "ne"},
                             {"na", "be"}, {"nbe", "a"}, {"pe", "p"},
                             {"po", "np"}, {"nge", "l"}, {"nl", "ge"},
                             {"ng", "le"}, {"nle", "g"}};
   for (auto &al : alias)
-    add(std::string("j") + al[0], insns.at(Text(std::string("j") + al[1])));
+    add(spelled(buf, "j", al[0]), *lookup(insnkey(spelled(buf2, "j", al[1]))));
   struct Fixed {
     const char *name, *bytes;
   };
@@ -588,10 +728,12 @@ void setup() {
   const char *arith[] = {"add", "mul", "com", "comp", "sub", "subr", "div",
                          "divr"};
   for (int i = 0; i < 8; i++) {
-    add(std::string("f") + arith[i] + "s", {FMEM, 0, 0xd8, i, nullptr});
-    add(std::string("f") + arith[i] + "l", {FMEM, 0, 0xdc, i, nullptr});
-    add(std::string("fi") + arith[i] + "l", {FMEM, 0, 0xda, i, nullptr});
-    add(std::string("fi") + arith[i] + "s", {FMEM, 0, 0xde, i, nullptr});
+    spelled(buf2, "f", arith[i]);
+    add(spelled(buf, buf2, "s"), {FMEM, 0, 0xd8, i, nullptr});
+    add(spelled(buf, buf2, "l"), {FMEM, 0, 0xdc, i, nullptr});
+    spelled(buf2, "fi", arith[i]);
+    add(spelled(buf, buf2, "l"), {FMEM, 0, 0xda, i, nullptr});
+    add(spelled(buf, buf2, "s"), {FMEM, 0, 0xde, i, nullptr});
   }
   // The popping register forms, as the GNU assembler spells them.
   add("faddp", {FPOP, 0, 0xc0, 0, nullptr});
@@ -770,9 +912,10 @@ bool pushpop(const Insn &in, Operand *ops, int n) {
 }
 
 bool shift(const Insn &in, Operand *ops, int n) {
+  if (n < 1 || n > 2)
+    return false;
   int size = opsize(in, ops + (n - 1), 1);
-  if (n < 1 || n > 2 || !size || !rm(ops[n - 1]) ||
-      !regsize(ops[n - 1], size))
+  if (!size || !rm(ops[n - 1]) || !regsize(ops[n - 1], size))
     return false;
   Operand &d = ops[n - 1];
   int w = size == 1 ? 0 : 1;
@@ -994,24 +1137,26 @@ bool instruction(const Insn &in, Operand *ops, int n) {
 }
 
 bool assembleinsn(Text mnemonic, const char *p, const char *end) {
-  auto it = insns.find(mnemonic);
-  if (it == insns.end())
+  const Insn *in = findinsn(mnemonic);
+  if (!in)
     return false;
   Operand ops[3];
   int n = 0;
-  if (!atend(p, end)) {
+  skipspace(p);
+  if (p != end) {
     for (;;) {
       if (n == 3 || !operand(p, end, ops[n++]))
         return false;
-      if (!comma(p, end))
+      if (!comma(p))
         break;
+      skipspace(p);
     }
-    if (!atend(p, end))
+    if (p != end)  // comma stopped after the spaces
       return false;
   }
   if (st.cur == BSS)
     return false;
-  return instruction(it->second, ops, n);
+  return instruction(*in, ops, n);
 }
 
 // ----- Directives -----
@@ -1045,12 +1190,12 @@ bool stab(const char *p, const char *end, bool hasstring,
           const std::string &source) {
   static std::string s;  // kept: no allocation per line
   s.clear();
-  if (hasstring && (!quoted(p, end, s) || !comma(p, end)))
+  if (hasstring && (!quoted(p, end, s) || !comma(p)))
     return false;
   Expr type, other, desc, val;
-  if (!expr(p, end, type) || !comma(p, end) || !expr(p, end, other) ||
-      !comma(p, end) || !expr(p, end, desc) || !comma(p, end) ||
-      !expr(p, end, val) || !atend(p, end))
+  if (!expr(p, type) || !comma(p) || !expr(p, other) ||
+      !comma(p) || !expr(p, desc) || !comma(p) ||
+      !expr(p, val) || !atend(p, end))
     return false;
   if (type.add >= 0 || type.sub >= 0 || other.add >= 0 || other.sub >= 0 ||
       desc.add >= 0 || desc.sub >= 0)
@@ -1093,12 +1238,12 @@ bool align(int64_t n) {
   return true;
 }
 
-bool symbolarg(const char *&p, const char *end, int &s) {
-  skipspace(p, end);
+bool symbolarg(const char *&p, int &s) {
+  skipspace(p);
   const char *q = p;
-  if (q >= end || !identstart(*q))
+  if (!identstart(*q))
     return false;
-  while (q < end && identchar(*q))
+  while (identchar(*q))
     q++;
   s = symbol(Text(p, q - p));
   p = q;
@@ -1110,12 +1255,12 @@ bool data(const char *p, const char *end, int size) {
     return false;
   for (;;) {
     Expr e;
-    if (!expr(p, end, e))
+    if (!expr(p, e))
       return false;
     if ((e.add >= 0 || e.sub >= 0) && size != 4)
       return false;
     value(e, size, false);
-    if (!comma(p, end))
+    if (!comma(p))
       return atend(p, end);
   }
 }
@@ -1137,7 +1282,7 @@ void placelcomms() {
 bool common(const char *p, const char *end, bool local) {
   int s;
   Expr size;
-  if (!symbolarg(p, end, s) || !comma(p, end) || !expr(p, end, size) ||
+  if (!symbolarg(p, s) || !comma(p) || !expr(p, size) ||
       !atend(p, end) || size.add >= 0 || size.sub >= 0 || size.c < 0)
     return false;
   Sym &y = st.syms[s];
@@ -1190,20 +1335,20 @@ bool directive(Text name, const char *p, const char *end,
     return true;
   }
   if (name == ".align" || name == ".p2align") {
-    if (!expr(p, end, e) || !atend(p, end) || e.add >= 0 || e.sub >= 0)
+    if (!expr(p, e) || !atend(p, end) || e.add >= 0 || e.sub >= 0)
       return false;
     return align(name == ".align" ? e.c : e.c < 13 ? (int64_t)1 << e.c : 0);
   }
   if (name == ".globl" || name == ".global") {
-    if (!symbolarg(p, end, s) || !atend(p, end) || st.syms[s].temp)
+    if (!symbolarg(p, s) || !atend(p, end) || st.syms[s].temp)
       return false;
     st.syms[s].global = true;
     return true;
   }
   if (name == ".type") {
-    if (!symbolarg(p, end, s) || !comma(p, end))
+    if (!symbolarg(p, s) || !comma(p))
       return false;
-    skipspace(p, end);
+    skipspace(p);
     Text t(p, end - p);
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
       t.remove_suffix(1);
@@ -1216,7 +1361,7 @@ bool directive(Text name, const char *p, const char *end,
     return true;
   }
   if (name == ".size") {
-    if (!symbolarg(p, end, s) || !comma(p, end) || !expr(p, end, e) ||
+    if (!symbolarg(p, s) || !comma(p) || !expr(p, e) ||
         !atend(p, end))
       return false;
     st.syms[s].sized = true;
@@ -1228,7 +1373,7 @@ bool directive(Text name, const char *p, const char *end,
   if (name == ".lcomm")
     return common(p, end, true);
   if (name == ".space" || name == ".skip") {
-    if (!expr(p, end, e) || !atend(p, end) || e.add >= 0 || e.sub >= 0 ||
+    if (!expr(p, e) || !atend(p, end) || e.add >= 0 || e.sub >= 0 ||
         e.c < 0 || e.c > (1 << 28))
       return false;
     if (st.cur == BSS)
@@ -1259,13 +1404,13 @@ bool directive(Text name, const char *p, const char *end,
 
 bool line(const char *p, const char *end, const std::string &source) {
   for (;;) {
-    skipspace(p, end);
+    skipspace(p);
     if (p == end || *p == '#')
       return true;
     const char *q = p;
-    if (isdigit((unsigned char)*q)) {
+    if (digit(*q)) {
       // A numeric label: "N:".
-      if (q + 1 < end && q[1] == ':' ) {
+      if (q[1] == ':') {
         int d = *q - '0';
         st.localcount[d]++;
         define(numeric(d, false));
@@ -1276,10 +1421,10 @@ bool line(const char *p, const char *end, const std::string &source) {
     }
     if (!identstart(*q))
       return false;
-    while (q < end && identchar(*q))
+    while (identchar(*q))
       q++;
     Text word(p, q - p);
-    if (q < end && *q == ':') {
+    if (*q == ':') {
       define(symbol(word));
       p = q + 1;
       continue;
@@ -1570,7 +1715,7 @@ void reset() {
   st.cur = TEXT;
   st.nextorder = 3;
   st.syms.clear();
-  st.names.clear();
+  st.names.assign(1024, -1);
   st.made.clear();
   memset(st.localcount, 0, sizeof st.localcount);
   st.vars.clear();
@@ -1584,13 +1729,16 @@ void reset() {
 
 }  // namespace
 
-bool x86assemble(const std::string &text, const std::string &source,
+bool x86assemble(std::string_view text, const std::string &source,
                  std::string &object) {
   setup();
   reset();
-  st.names.reserve(text.size() / 64 + 16);
+  st.syms.reserve(text.size() / 64 + 16);
   st.sec[TEXT].bytes.reserve(text.size() / 3);
   const char *p = text.data(), *end = p + text.size();
+  if (memchr(p, 0, text.size()))
+    return false;  // a zero byte would end a line early (see Lexing)
+  st.textend = end;
   while (p < end) {
     const char *nl = (const char *)memchr(p, '\n', end - p);
     const char *e = nl ? nl : end;

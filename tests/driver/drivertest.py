@@ -13,10 +13,12 @@ A missing tool skips (status 77), except under CI=true, where it fails.
 """
 import os
 import shutil
+import signal
 import stat
 import subprocess
 import sys
 import tempfile
+import time
 
 SKIP = 77
 
@@ -65,9 +67,9 @@ class Check:
         with open(self.path(name), errors="replace") as f:
             return f.read()
 
-    def run(self, args, prog=None):
+    def run(self, args, prog=None, env=None):
         cmd = [prog or self.tov] + args
-        env = dict(os.environ, TMPDIR=self.tmp)
+        env = dict(env or os.environ, TMPDIR=self.tmp)
         return subprocess.run(cmd, cwd=self.dir, env=env, timeout=120,
                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, universal_newlines=True)
@@ -374,10 +376,102 @@ def deep_system_headers(c):
     return None
 
 
+def tools_missing(c):
+    """A program tov runs that is not there (an empty PATH: no GNU as, no
+    gcc to link with) is named with the system's reason, status 1, and
+    leaves no output; the pipelined and the one-at-a-time stages alike."""
+    env = {"PATH": c.path("nothing-here")}
+    cases = [(["-fno-integrated-as", "-c", "twice.c", "-o", "t.o"], "t.o",
+              "tov: error: cannot run as: No such file or directory\n"),
+             (["-c", "twice.c", "-o", "t.o"], None, ""),
+             (["t.o", "-o", "tlinked"], "tlinked",
+              "tov: error: cannot run gcc: No such file or directory\n")]
+    for args, out, want in cases:
+        r = c.run(args, env=env)
+        if (r.returncode != 0) != bool(want) or r.stderr != want:
+            c.fail("tov %s with no PATH: status %d, %r; want %r" %
+                   (" ".join(args), r.returncode, r.stderr, want))
+        if out:
+            c.exists(out, False)
+
+
+# Stands in for the mips assembler: says where it got to and which
+# signals it started with blocked (a shell would unblock them), then waits
+# to be interrupted.
+SLOW_AS = """#!/usr/bin/env python3
+import os, time
+with open("/proc/self/status") as f:
+    blocked = [l.split()[1] for l in f if l.startswith("SigBlk:")]
+with open(os.environ["ASLOG"] + ".tmp", "w") as f:
+    f.write(" ".join(blocked))
+os.rename(os.environ["ASLOG"] + ".tmp", os.environ["ASLOG"])
+time.sleep(60)
+"""
+
+
+def signals(c):
+    """tov interrupted while a stage runs (SIGINT, SIGTERM, SIGHUP) removes
+    its temporary files and dies of that signal; the stage it started has no
+    signal blocked."""
+    os.mkdir(c.path("bin"))
+    c.write("bin/mips-linux-gnu-as", SLOW_AS)
+    os.chmod(c.path("bin/mips-linux-gnu-as"), 0o755)
+    for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        log = c.path("as-%d.log" % sig)
+        env = dict(os.environ, TMPDIR=c.tmp, ASLOG=log,
+                   PATH=c.path("bin") + os.pathsep + os.environ["PATH"])
+        p = subprocess.Popen([c.tov, "-target=mips/irix", "-c", "twice.c"],
+                             cwd=c.dir, env=env, stdin=subprocess.DEVNULL,
+                             stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL, start_new_session=True)
+        try:
+            for _ in range(600):
+                if os.path.exists(log) or p.poll() is not None:
+                    break
+                time.sleep(0.1)
+            if not os.listdir(c.tmp):
+                c.fail("no temporary file while the assembler ran")
+            p.send_signal(sig)
+            status = p.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            status = "still running after 60 s"
+        finally:
+            try:
+                os.killpg(p.pid, signal.SIGKILL)  # the stand-in, if still there
+            except ProcessLookupError:
+                pass
+            p.wait()
+        if status != -sig:
+            c.fail("tov sent signal %d ended with status %s" % (sig, status))
+        left = os.listdir(c.tmp)
+        if left:
+            c.fail("signal %d left temporary files: %s" % (sig, left))
+        got = open(log).read() if os.path.exists(log) else "(no log)"
+        if got != "0" * 16:
+            c.fail("the assembler started with signals blocked: %s" % got)
+
+
+def object_replaced(c):
+    """An object already there is replaced, not written through: a hard
+    link to it keeps the old contents, with GNU as and with the integrated
+    assembler alike."""
+    for extra in ([], ["-fno-integrated-as"]):
+        c.write("old.o", "old contents\n")
+        if os.path.exists(c.path("new.o")):
+            os.unlink(c.path("new.o"))
+        os.link(c.path("old.o"), c.path("new.o"))
+        c.tov_ok(extra + ["-c", "twice.c", "-o", "new.o"])
+        if c.read("old.o") != "old contents\n":
+            c.fail("tov -c %s wrote through a link to the object" % extra)
+        with open(c.path("new.o"), "rb") as f:
+            if f.read(4) != b"\x7fELF":
+                c.fail("tov -c %s wrote no object" % extra)
+
+
 CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
           preprocess_only, make_rules, failures, diagnostics,
           listing_target, verbose, help_and_version, cross_assembly,
-          deep_system_headers]
+          deep_system_headers, tools_missing, signals, object_replaced]
 
 
 def main():
