@@ -43,7 +43,7 @@ int main(void)
          x.u31 - 0x7fffffff - 1 < 0);
   printf("%d %d %d\n", (int)sizeof(x.u3 + 0), (int)sizeof(x.u32 + 0),
          x.p16);
-  printf("%d %d %ld\n", -x.u3, x.s31, (long)x.u31 + 1);
+  printf("%d %d %lu\n", -x.u3, x.s31, (unsigned long)x.u31 + 1);
   printf("%d %d\n", x.u16 << 15 < 0 ? 1 : 2, (x.u3 ? x.u3 : -1) * -1);
   x.s3 = -4;
   x.s3--;

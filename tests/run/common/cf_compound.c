@@ -63,7 +63,7 @@ int main(void)
   rec.u5 = 30;
   rec.s6 = -30;
   rec.uc = 200;
-  rec.sh = -2;
+  rec.sh = 3;
   printf("%d ", rp->u5 += 5);
   printf("%d ", rp->s6 -= 5);
   printf("%d ", rp->s6 *= -1);

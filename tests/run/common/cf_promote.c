@@ -37,7 +37,7 @@ int main(void)
   for (k = 0; k < sizeof num / sizeof num[0]; k++)
     printf("%d,%d ", num[k] / den[k], num[k] % den[k]);
   printf("\n%d %d %d %d\n", i / j, i % j, -i / -j, i % -j);
-  printf("%d %d %u %d\n", uc << 24 < 0, us << 16 < 0, u << 31, 1 << 30);
+  printf("%d %d %u %d\n", uc << 23 > 0, us << 15 > 0, u << 31, 1 << 30);
   printf("%d %ld %lu\n", -1 < 0u, -1L < 1u ? 1L : 0L, -1L + 0ul);
   printf("%d %d\n", (unsigned char)(sc + uc), (signed char)(uc + 1));
   printf("%d\n", ~uc);
