@@ -3,7 +3,8 @@
    follows to the next unit, or on Windows does nothing), and an unnamed
    field places the members that follow without aligning the structure
    (on Windows it aligns it like any bit field).  The sizes, the offsets
-   of the members after them and the values stored around them. */
+   of the members after them, the values stored around them and those
+   of static arrays initialized. */
 #include <stdio.h>
 
 struct a { int b1 : 15; unsigned : 0; };
@@ -17,6 +18,11 @@ struct j { char c; unsigned : 0; unsigned : 0; char d; };
 struct k { unsigned x : 20; unsigned : 0; unsigned y : 20; unsigned : 5;
            unsigned z : 3; };
 union u { char c; int : 5; };
+
+struct c sc[2] = {{'a', 'b'}, {'c', 'd'}};
+struct g sg[3] = {{'e'}, {'f'}, {'g'}};
+struct j sj = {'h', 'i'};
+struct k sk[2] = {{1, 2, 3}, {0xfffff, 0xabcde, 7}};
 
 #define OFF(s, m) (int)((char *)&(s).m - (char *)&(s))
 
@@ -50,5 +56,8 @@ int main(void)
   vk.z = 5;
   printf("%d %d %c%c %d %c %d %d %c %c%c %u %u %u\n", vb.b1, vb.c, vc.m,
          vc.n, vd.b1, vd.n, ve.m0, ve.b, vg.n, vj.c, vj.d, vk.x, vk.y, vk.z);
+  printf("%c%c%c%c %c%c%c %c%c %u %u %u %u %u %u %d\n", sc[0].m, sc[0].n,
+         sc[1].m, sc[1].n, sg[0].n, sg[1].n, sg[2].n, sj.c, sj.d, sk[0].x,
+         sk[0].y, sk[0].z, sk[1].x, sk[1].y, sk[1].z, (int)sizeof sg);
   return 0;
 }
