@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -252,15 +253,22 @@ InputSource *cursource;
 
 // A regular file gets a buffer that holds all of it (up to LX_WHOLEMAX:
 // a larger one is read that much at a time), and is read in as few system
-// calls as its size allows; other files (a pipe, a terminal) are read a
-// block at a time.
+// calls as its size allows: straight from its descriptor, stopping when
+// its size is read; other files (a pipe, a terminal) are read a block at
+// a time through the stream.
 static void lx_sizebuffer(InputSource *s, FILE *file) {
   struct stat st;
   s->cap = LX_BUFSIZE;
   s->whole = fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode);
-  if (s->whole)
+  s->unread = 0;
+  if (s->whole) {
+    // Some regular files (those of /proc) tell no size: read to the end.
+    s->unread = (size_t)st.st_size;
     while (s->cap < (size_t)st.st_size + LX_READ && s->cap < LX_WHOLEMAX)
       s->cap *= 2;
+    // Unbuffered, the stream reads nothing ahead of the descriptor.
+    setvbuf(file, nullptr, _IONBF, 0);
+  }
 }
 
 void pushsource(const char *name, FILE *file, const char *text) {
@@ -361,20 +369,47 @@ static void lx_readerror(InputSource *s) {
   ppdiag(PP_FATAL, "error reading %s: %s", s->name, strerror(errno));
 }
 
+// Reads up to want bytes of a regular file at the data end, straight from
+// its descriptor; the file is drained once its size is read or a read
+// finds its end.
+static size_t lx_readwhole(InputSource *s, size_t want) {
+  int fd = fileno(s->file);
+  size_t n = 0;
+  while (n < want && !s->drained) {
+    ssize_t got = read(fd, s->limit + n, want - n);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0)
+      lx_readerror(s);
+    if (got <= 0) {
+      s->drained = true;
+      break;
+    }
+    n += (size_t)got;
+    if (s->unread) {
+      s->unread = (size_t)got < s->unread ? s->unread - (size_t)got : 0;
+      s->drained = s->unread == 0;
+    }
+  }
+  return n;
+}
+
 // Reads a block from the file at the data end; a block ending in a
 // carriage return takes one more byte so that a CR LF pair is never split.
 static size_t lx_read(InputSource *s) {
   size_t want = s->whole ? s->cap - (s->limit - s->base) : (size_t)LX_READ;
-  size_t n = fread(s->limit, 1, want, s->file);
-  if (n < want && ferror(s->file))
+  size_t n = s->whole ? lx_readwhole(s, want) : fread(s->limit, 1, want, s->file);
+  if (!s->whole && n < want && ferror(s->file))
     lx_readerror(s);
-  s->drained = s->whole && n < want && feof(s->file);
   if (n && s->limit[n - 1] == '\r') {
-    int c = getc(s->file);
-    if (c != EOF)
+    int c = s->drained ? EOF : getc(s->file);
+    if (c != EOF) {
       s->limit[n++] = (unsigned char)c;
-    else if (ferror(s->file))
+      if (s->whole && s->unread && --s->unread == 0)
+        s->drained = true;
+    } else if (ferror(s->file)) {
       lx_readerror(s);
+    }
   }
   if (n)
     s->lastbyte = s->limit[n - 1];

@@ -71,6 +71,7 @@ struct InputSource {
   int lastbyte;   // the last byte read from the file
   bool whole;     // a regular file: each read fills the buffer's room
   bool drained;   // such a file has given its last byte
+  size_t unread;  // bytes of such a file not read yet (0: size unknown)
 };
 
 // Name-table entry flags.

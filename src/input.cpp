@@ -15,7 +15,7 @@
 #include "sym.h"
 #include "target.h"
 
-const size_t READSIZE = 4096, CARRY = 513;
+const size_t READSIZE = 65536, CARRY = 513;
 
 char *scanptr, *buflimit, *linestart;
 int readcount = -1;
@@ -299,8 +299,12 @@ void advanceline() {
 }
 
 void resetinput() {
-  if (buffer == nullptr)
+  if (buffer == nullptr) {
     buffer = allocate(buffersize = CARRY + READSIZE + 1);
+    // Reads go straight into the buffer: the stream's own would only add a
+    // copy and, for small reads, more system calls.
+    setvbuf(stdin, nullptr, _IONBF, 0);
+  }
   scanptr = buflimit = linestart = buffer;
   *buflimit = '\n';
   readcount = -1;

@@ -306,8 +306,27 @@ void bufferdiagnostics() {
 static const char *outputname;
 static bool outputremovable;
 
+// Diagnostics that no terminal shows and that share no file with the
+// output gather in a large buffer, written when it fills and at the end;
+// the output, unless a terminal shows it, leaves in large blocks too.
+// Nothing can then see either in a different order than before.
+static void gatherdiagnostics() {
+  static char errbuffer[1 << 16], outbuffer[1 << 16];
+  struct stat out, err;
+  if (fstat(1, &out) != 0 || fstat(2, &err) != 0 ||
+      (out.st_dev == err.st_dev && out.st_ino == err.st_ino))
+    return;
+  if (!isatty(1))
+    setvbuf(stdout, outbuffer, _IOFBF, sizeof outbuffer);
+  if (!isatty(2)) {
+    fflush(stderr);
+    setvbuf(stderr, errbuffer, _IOFBF, sizeof errbuffer);
+  }
+}
+
 void noteoutput(const char *name) {
   struct stat st;
+  gatherdiagnostics();
   outputname = name;
   outputremovable =
       name && fstat(fileno(stdout), &st) == 0 && S_ISREG(st.st_mode);

@@ -79,8 +79,9 @@ def file_jobs(flags, tmp, ncsmith):
         for seed in range(1, ncsmith + 1):
             src = os.path.join(tmp, "cs%d.c" % seed)
             with open(src, "w") as f:
+                # csmith writes platform.info in its working directory.
                 subprocess.run([csmith, "--seed", str(seed)], stdout=f,
-                               check=True)
+                               cwd=tmp, check=True)
             yield "csmith", flags + [src], tmp
 
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Write failures of the compiler: each loses output, so each must be
 reported as "error writing FILE: REASON" with exit status 1, and a named
-output file must not be left behind truncated.  Also checks that
-diagnostics leave in one write per line.
+output file must not be left behind truncated.  Also checks how
+diagnostics are written: a line at a time where a terminal shows them or
+they share the output's file, in large writes elsewhere.
 
 usage: writefail.py COMPILER
 """
@@ -104,17 +105,21 @@ def run_all(cc, d):
 
 
 def diagnostics(cc, d):
-    """Each diagnostic is one write: count them with strace when present."""
+    """How diagnostics leave: where a terminal shows them or they share a
+    file with the output, one write per line (so that the lines stand
+    where they stood among the output's); anywhere else, gathered into
+    few large writes.  Either way the text is the same."""
     src = os.path.join(d, "warn.c")
     with open(src, "w") as f:
-        for i in range(200):
+        for i in range(2000):
             f.write("int g%d(void) { int unused%d; }\n" % (i, i))
     p = subprocess.run([cc, "-target=null", "-A", "warn.c"], cwd=d,
                        stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                        timeout=120)
-    lines = p.stderr.decode().splitlines()
-    check("warnings are printed", len(lines) >= 200 and
-          all("warning" in l for l in lines), p.stderr[:300])
+    text = p.stderr
+    lines = text.decode().splitlines()
+    check("warnings are printed", len(lines) >= 2000 and
+          all("warning" in l for l in lines), text[:300])
     strace = shutil.which("strace")
     if strace is None:
         check("strace is installed", os.environ.get("CI") != "true")
@@ -123,14 +128,67 @@ def diagnostics(cc, d):
     # The leak checker of a sanitized build cannot run under ptrace.
     env = dict(os.environ)
     env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
-    subprocess.run([strace, "-f", "-e", "trace=write", "-o", trace, cc,
-                    "-target=null", "-A", "warn.c"], cwd=d, env=env,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   timeout=120)
+    errfile = os.path.join(d, "err.txt")
+
+    def writes(how):
+        """Runs the compiler under strace with the shell redirections
+        how; (writes to fd 2, the diagnostics' text)."""
+        cmd = "%s -f -e trace=write -o %s %s -target=null -A warn.c %s" % (
+            strace, trace, cc, how)
+        subprocess.run(["sh", "-c", cmd], cwd=d, env=env, timeout=120)
+        with open(trace) as f:
+            n = sum(1 for l in f if "write(2," in l)
+        with open(errfile, "rb") as f:
+            return n, f.read()
+
+    n, got = writes("> out.txt 2> err.txt")
+    check("diagnostics to a file of their own are all there", got == text)
+    check("diagnostics to a file of their own leave in large writes",
+          0 < n <= len(text) // 30000 + 2, "%d writes for %d bytes"
+          % (n, len(text)))
+    # The output itself: large writes where it shares no file with the
+    # diagnostics, the stream's usual blocks where it does.
+    def outwrites(how):
+        cmd = "%s -f -e trace=write -o %s %s -target=x86/linux w.c %s" % (
+            strace, trace, cc, how)
+        subprocess.run(["sh", "-c", cmd], cwd=d, env=env, timeout=120)
+        with open(trace) as f:
+            return sum(1 for l in f if "write(1," in l)
+    n = outwrites("> out.s 2> err.txt")
+    size = os.path.getsize(os.path.join(d, "out.s"))
+    check("output to a file of its own leaves in large writes",
+          0 < n <= size // 60000 + 2, "%d writes for %d bytes" % (n, size))
+    n = outwrites("> out.s 2>&1")
+    check("output sharing the diagnostics' file leaves in the usual blocks",
+          n >= size // 8192, "%d writes for %d bytes" % (n, size))
+    n, got = writes("> err.txt 2>&1")
+    check("diagnostics sharing the output's file are all there",
+          got == text)
+    check("diagnostics sharing the output's file leave one line a write",
+          n == len(lines), "%d writes for %d lines" % (n, len(lines)))
+    # A terminal: the compiler on a pseudo-terminal, its text read back.
+    import pty
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.chdir(d)
+        os.execve(strace, [strace, "-f", "-e", "trace=write", "-o", trace,
+                           cc, "-target=null", "-A", "warn.c"], env)
+    shown = b""
+    while True:
+        try:
+            chunk = os.read(fd, 65536)
+        except OSError:
+            break
+        if not chunk:
+            break
+        shown += chunk
+    os.waitpid(pid, 0)
     with open(trace) as f:
-        writes = sum(1 for l in f if "write(2," in l)
-    check("one write per diagnostic line", writes == len(lines),
-          "%d writes for %d lines" % (writes, len(lines)))
+        n = sum(1 for l in f if "write(2," in l)
+    check("diagnostics on a terminal are all shown",
+          shown.replace(b"\r\n", b"\n") == text)
+    check("diagnostics on a terminal leave one line a write",
+          n == len(lines), "%d writes for %d lines" % (n, len(lines)))
 
 
 if __name__ == "__main__":

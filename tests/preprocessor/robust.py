@@ -170,6 +170,18 @@ def test_large_input(pp, d):
           fromfile.stdout.count(b"((0) + (sp") == 1)
 
 
+def test_sizeless_file(pp, d):
+    """A regular file that tells no size (those of /proc) is read to its
+    end, not taken as empty."""
+    path = os.path.join(d, "proc.c")
+    with open(path, "w") as f:
+        f.write('#include "/proc/self/status"\nint after;\n')
+    p = run(pp, ["proc.c"], d)
+    check("a file of /proc is read whole", p.returncode == 0 and
+          b"Name:" in p.stdout and b"VmPeak" in p.stdout and
+          p.stdout.rstrip().endswith(b"int after;"), p.stdout[-300:])
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -181,6 +193,7 @@ def main():
             test_out_of_memory(pp, d)
         test_write_failures(pp, d)
         test_large_input(pp, d)
+        test_sizeless_file(pp, d)
     print("%d faults" % len(FAULTS))
     sys.exit(1 if FAULTS else 0)
 
