@@ -422,6 +422,14 @@ static void layout(Type *ty) {
       a = structpack;
     // The bytes of the open unit.
     int used = IR->windows_c && bits ? unitsize : (bits + 6) / 8;
+    // In the Windows dialect a zero-width field only closes the open
+    // unit: it opens none, and after another member it does nothing.
+    if (IR->windows_c && p->lowbit && p->width == 0) {
+      if (ty->op != UNION)
+        off = addsize(off, used, &overflow);
+      bits = 0;
+      continue;
+    }
     if (ty->op == UNION)
       off = bits = 0;
     else if (!p->lowbit || p->width == 0 || bits == 0 ||
@@ -438,7 +446,11 @@ static void layout(Type *ty) {
       unitsize = p->type->size;
       ubits = 8 * unitsize;
     }
-    if (a > ty->align)
+    // An unnamed bit field places what follows but, as the targets' C
+    // compilers lay it out, does not align the structure (except in the
+    // Windows dialect).
+    bool unnamed = p->lowbit && isgenerated(p->name) && !IR->windows_c;
+    if (a > ty->align && !unnamed)
       ty->align = a;
     p->offset = (int)off;
     if (p->lowbit) {

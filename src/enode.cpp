@@ -298,26 +298,31 @@ static int significandbits(Type *ty) {
   return ty->size <= 4 ? 24 : ty->size <= 8 ? 53 : 64;
 }
 
-// Unsigned to floating, as 2.0 * (signed)(p >> 1) + (signed)(p & 1), so
-// that the high bit is not taken for a sign.  When p >> 1 has more bits
-// than long double holds, converting it rounds once and adding the low
-// bit rounds again (2^63 + 2^10 + 1 would become 2^63).  Then a value
-// without the high bit converts as it is, and one with it as
-// 2.0 * (signed)(p >> 1 | p & 1): the low bit, kept below the rounding
-// place, rounds the half as the whole would round.
-static Tree *unsignedtofloat(Tree *p, Type *src) {
+// Unsigned to floating type d, as 2.0 * (signed)(p >> 1) + (signed)(p & 1),
+// so that the high bit is not taken for a sign; computed in long double,
+// exactly, and rounded once to d.  When p >> 1 has more bits than long
+// double holds, converting it rounds once and adding the low bit rounds
+// again (2^63 + 2^10 + 1 would become 2^63).  Then a value without the high
+// bit converts to d as it is, and one with it as 2 * (d)(p >> 1 | p & 1),
+// both in d itself, so that the value is rounded once: the low bit, kept
+// below the rounding place, rounds the half as the whole would round.  A
+// constant is converted at once, without the signed detour's overflow.
+static Tree *unsignedtofloat(Tree *p, Type *src, Type *d) {
+  if (p->op == CNST + U)
+    return cvtree(CVU, p, d);
   Type *s = signedof(src);
   Tree *shifted = foldtree(RSH, src, p, inttree(1, inttype));
   Tree *bit = foldtree(BAND, src, p, valuetree(src, unsvalue(1)));
-  Tree *two = valuetree(longdoubletype, fltvalue(2.0));
-  if (8 * src->size - 1 <= significandbits(longdoubletype))
+  if (8 * src->size - 1 <= significandbits(longdoubletype)) {
+    Tree *two = valuetree(longdoubletype, fltvalue(2.0));
     return typeplus(ADD, typearith(MUL, two, cvtree(CVU, shifted, s)),
                     cvtree(CVU, bit, s));
+  }
   Tree *low = cvtree(CVU, p, s);
+  Tree *half = convert(cvtree(CVU, foldtree(BOR, src, shifted, bit), s), d);
   return typechoice(
       foldtree(opfortype(GE, s), inttype, low, valuetree(s, intvalue(0))),
-      convert(low, longdoubletype),
-      typearith(MUL, two, cvtree(CVU, foldtree(BOR, src, shifted, bit), s)));
+      convert(low, d), typearith(MUL, valuetree(d, fltvalue(2.0)), half));
 }
 
 // Floating to unsigned: values at or above the signed maximum are shifted
@@ -343,7 +348,7 @@ static Tree *changeclass(Tree *p, Type *dst) {
   case INT:
     return cvtree(CVI, p, d);
   case UNSIGNED:
-    return isfloat(d) ? unsignedtofloat(p, src) : cvtree(CVU, p, d);
+    return isfloat(d) ? unsignedtofloat(p, src, d) : cvtree(CVU, p, d);
   case FLOAT:
     return isunsigned(d) ? floattounsigned(p, src, d) : cvtree(CVF, p, d);
   default:

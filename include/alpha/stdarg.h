@@ -17,12 +17,15 @@ typedef __gnuc_va_list va_list;
 #define __va_size(t) ((sizeof(t) + 7) / 8 * 8)
 /* FLOAT and DOUBLE, the type operators that __typecode gives first. */
 #define __va_isfloat(t) (__typecode(t) <= 2)
-/* The integer copy of a parameter's word: a floating parameter lives in
-   the floating copy. */
+/* The integer copy of a parameter's word: a floating parameter of the
+   first six words lives in the floating copy, below the base (the first
+   word's integer copy); one beyond them is in the integer words. */
 #define __va_word(p) ((char *)&(p) + (__va_isfloat(p) ? 48 : 0))
+#define __va_intword(ap, p)                                              \
+  ((char *)&(p) + (__va_isfloat(p) && (char *)&(p) < (ap).__base ? 48 : 0))
 #define va_start(ap, last)                             \
   ((void)((ap).__base = __va_word(__firstarg),         \
-          (ap).__offset = __va_word(last) - (ap).__base + __va_size(last)))
+          (ap).__offset = __va_intword(ap, last) - (ap).__base + __va_size(last)))
 #define va_arg(ap, t)                                                  \
   (*(t *)((ap).__offset += __va_size(t),                               \
           (ap).__base + (ap).__offset - __va_size(t) -                 \

@@ -191,9 +191,12 @@ static int albitcount(unsigned m) {
 
 // Step 3 of function: gives parameter i its argument slot and decides
 // whether it lives in a register; returns its argument register or null.
+// A variadic function keeps its floating parameters of the first six
+// words in the floating home, 48 bytes below the integer one; those
+// beyond the sixth are in the caller's argument area like any other.
 static Symbol *alparam(Symbol *out, Symbol *in, bool varargs, int ncalls) {
-  int off = isfloat(out->type) && varargs ? frameoffset - 96
-                                          : frameoffset - 48;
+  bool floathome = isfloat(out->type) && varargs && frameoffset < 48;
+  int off = floathome ? frameoffset - 96 : frameoffset - 48;
   out->x.offset = in->x.offset = off;
   out->x.name = in->x.name = formatstring("%d", off);
   frameoffset = alroundup(frameoffset, in->type->align);
@@ -340,7 +343,8 @@ static void alfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
     int w = 0;
     if (last >= 0) {
       Symbol *p = callee[last];
-      int argoff = p->x.offset + (isfloat(p->type) ? 96 : 48);
+      // Offsets below -48 are those of the floating home.
+      int argoff = p->x.offset + (p->x.offset < -48 ? 96 : 48);
       w = (argoff + alroundup(caller[last]->type->size, 8)) / 8;
     }
     for (int k = w; k < 6; k++) {
