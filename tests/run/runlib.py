@@ -223,10 +223,7 @@ VARIANT_SAMPLE = ("argregs.c", "argwords.c", "bigframe.c", "bss.c",
 
 # Programs left out of one target's run until the fault they show is
 # mended: {program, from tests/: {target key: the fault}}.
-KNOWN = {
-    "corpus/libc.c": {
-        "x86win32": "mingw-w64's <float.h> defines DBL_DIG only for gcc"},
-}
+KNOWN = {}
 
 
 # Programs of common/ that call the POSIX part of the glibc targets' C
