@@ -410,10 +410,26 @@ def static_after_prototype(c):
     return None
 
 
+def strip(c):
+    """-s, as make files pass it to a cc when linking, leaves the symbol
+    table out of the program, which still runs; -s with digits is still
+    the compiler's switch-table density."""
+    c.tov_ok(["-Iinc", "p.c", "twice.c", "-o", "full"])
+    c.tov_ok(["-Iinc", "-s", "p.c", "twice.c", "-o", "stripped"])
+    c.output("stripped", "100 200 from-inc\n")
+    for exe, want in (("full", True), ("stripped", False)):
+        r = subprocess.run(["nm", c.path(exe)], stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, universal_newlines=True)
+        if ("twice" in r.stdout) != want:
+            c.fail("nm %s: %s" % (exe, r.stdout[-200:]))
+    c.tov_ok(["-s0.9", "-c", "twice.c", "-o", "dense.o"])
+    c.exists("dense.o")
+
+
 CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
           preprocess_only, make_rules, failures, diagnostics,
           listing_target, verbose, help_and_version, cross_assembly,
-          deep_system_headers, static_after_prototype]
+          deep_system_headers, static_after_prototype, strip]
 
 
 def main():
