@@ -143,6 +143,10 @@ static const char *const x86linux_macros[] = {
 // default, and a DLL's functions are reached through the import library's
 // stubs), __int64 as the longest integer, no inline functions, and the
 // variable-argument builtins as the stack walk of the project's <vadefs.h>.
+// <math.h>'s isnan, isinf, fpclassify and signbit choose their function by
+// the argument's type with gcc's builtins: here float and long double
+// arguments convert to double without loss (long double is double), so
+// the choice is always the double function, whose call converts them.
 static const char *const x86win32_macros[] = {
     "__i386__", "__i386", "_X86_", "_M_IX86=400", "_WIN32", "__WIN32__",
     "WIN32", "__MINGW32__", "_USE_32BIT_TIME_T",
@@ -153,6 +157,7 @@ static const char *const x86win32_macros[] = {
     "__builtin_va_list=char *",
     "__builtin_va_start(v,l)=((v)=(char *)&(l)+((sizeof(l)+3)&~3))",
     "__builtin_va_end(v)=((void)0)", "__builtin_constant_p(x)=0",
+    "__mingw_choose_expr(c,e1,e2)=(e1)",
     "__FLT_EVAL_METHOD__=2", nullptr};
 // 32-bit big-endian MIPS, o32 calling convention, hardware floating point.
 static const char *const mips_macros[] = {

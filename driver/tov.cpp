@@ -788,7 +788,7 @@ void usage() {
       "  -M -MM        write a make rule of the source's headers, not code\n"
       "  -MD -MMD      write it to FILE.d while compiling\n"
       "  -MF FILE -MT TARGET               the rule's file and target\n"
-      "  -LDIR -lNAME -static              linker options\n"
+      "  -LDIR -lNAME -static -s           linker options (-s: strip)\n"
       "  -A -w -g -p -pg -b -C -a[FILE] -t[NAME] -n[NAME] -P -eN -x -sN\n"
       "  -d -GN -pic=0|1 -html -errout=FILE -wchar_t=TYPE -unsigned_char=N\n"
       "  -NAMEmetric=S,A,O  -FLAG=0|1      compiler options\n"
@@ -953,6 +953,8 @@ void parse(int argc, char **argv) {
       passwords(a, opt.pp);
     } else if (a == "-rdynamic") {
       opt.linkitems.push_back("-Wl,-E");
+    } else if (a == "-s") {  // cc's strip; the compiler's is -sDENSITY
+      opt.linkitems.push_back("-Wl,-s");
     } else if (a == "-fintegrated-as" || a == "-fno-integrated-as") {
       opt.integrated_as = a == "-fintegrated-as";
     } else if (a == "-funsigned-char" || a == "-fsigned-char") {

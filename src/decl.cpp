@@ -921,7 +921,13 @@ static Type *redeclareglobal(Symbol *p, int sclass, Type *ty) {
       (p->sclass == AUTO && sclass == STATIC))
     reportwarning("inconsistent linkage for `%s' previously declared at %w\n",
                   p->name, &p->src);
-  if (p->sclass == EXTERN)
+  // A function declared without a storage class has the linkage of an
+  // extern one, so a later static definition makes it static too (the
+  // Windows headers declare functions and then define them static): left
+  // global, each unit that includes them would export its own copy.
+  if (p->sclass == EXTERN ||
+      (isfunc(p->type) && p->sclass == AUTO && !p->defined &&
+       sclass == STATIC))
     p->sclass = sclass;
   return ty;
 }

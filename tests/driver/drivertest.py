@@ -468,10 +468,63 @@ def object_replaced(c):
                 c.fail("tov -c %s wrote no object" % extra)
 
 
+# A function declared without a storage class, then defined static, as
+# <windows.h> does with its inline helpers: each unit keeps its own.
+UNIT = """
+int which(void);
+static int which(void) { return %d; }
+int unit%d(void) { return which(); }
+"""
+UNITS_MAIN = r"""
+#include <stdio.h>
+int unit1(void), unit2(void);
+int main(void) { printf("%d %d\n", unit1(), unit2()); return 0; }
+"""
+
+
+def static_after_prototype(c):
+    """Two units that each declare a function and then define it static
+    link into one program, each unit calling its own; so do two units that
+    include <windows.h> for x86/win32."""
+    for n in (1, 2):
+        c.write("u%d.c" % n, UNIT % (10 * n, n))
+    c.write("um.c", UNITS_MAIN)
+    c.tov_ok(["-w", "-c", "u1.c", "u2.c"])
+    c.tov_ok(["u1.o", "u2.o", "um.c", "-o", "units"])
+    c.output("units", "10 20\n")
+    if not os.path.exists("/usr/share/mingw-w64/include/windows.h"):
+        return "missing: mingw-w64's headers (package mingw-w64-common)"
+    if not shutil.which("i686-w64-mingw32-gcc"):
+        return "missing tool: i686-w64-mingw32-gcc"
+    c.write("w1.c", "#include <windows.h>\nint one(void) { return 1; }\n")
+    c.write("w2.c", "#include <windows.h>\nint one(void);\n"
+            "int main(void) { return one(); }\n")
+    c.tov_ok(["-target=x86/win32", "-w", "w1.c", "w2.c", "-o", "w.exe"])
+    c.exists("w.exe")
+    return None
+
+
+def strip(c):
+    """-s, as make files pass it to a cc when linking, leaves the symbol
+    table out of the program, which still runs; -s with digits is still
+    the compiler's switch-table density."""
+    c.tov_ok(["-Iinc", "p.c", "twice.c", "-o", "full"])
+    c.tov_ok(["-Iinc", "-s", "p.c", "twice.c", "-o", "stripped"])
+    c.output("stripped", "100 200 from-inc\n")
+    for exe, want in (("full", True), ("stripped", False)):
+        r = subprocess.run(["nm", c.path(exe)], stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, universal_newlines=True)
+        if ("twice" in r.stdout) != want:
+            c.fail("nm %s: %s" % (exe, r.stdout[-200:]))
+    c.tov_ok(["-s0.9", "-c", "twice.c", "-o", "dense.o"])
+    c.exists("dense.o")
+
+
 CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
           preprocess_only, make_rules, failures, diagnostics,
           listing_target, verbose, help_and_version, cross_assembly,
-          deep_system_headers, tools_missing, signals, object_replaced]
+          deep_system_headers, tools_missing, signals, object_replaced,
+          static_after_prototype, strip]
 
 
 def main():
