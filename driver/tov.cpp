@@ -179,8 +179,11 @@ void show(const Args &cmd, const std::string &redirect,
   fprintf(stderr, "%s\n", line.c_str());
 }
 
-// The signals whose handler removes the temporary files.
+// The signals whose handler removes the temporary files, and which of them
+// the driver catches: one ignored when it started (SIGHUP under nohup)
+// stays ignored, for the driver and the stages it starts.
 const int handled[] = {SIGINT, SIGTERM, SIGHUP};
+bool caught[3];
 
 // What a child needs between vfork and exec: its arguments, the
 // descriptors that become its standard input, output and error (-1: the
@@ -199,8 +202,9 @@ struct Child {
 // unblocks, places its descriptors and execs.  Every descriptor the driver
 // opens is closed on exec, so the child keeps only its own three.
 [[noreturn]] void childexec(Child &c) {
-  for (int sig : handled)
-    signal(sig, SIG_DFL);
+  for (int k = 0; k < 3; k++)
+    if (caught[k])
+      signal(handled[k], SIG_DFL);
   sigprocmask(SIG_SETMASK, &c.mask, nullptr);
   int fd[3];
   bool ok = true;
@@ -1012,8 +1016,9 @@ void addruntime(const char *unit) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  for (int sig : handled)
-    signal(sig, onsignal);
+  for (int k = 0; k < 3; k++)
+    if (!(caught[k] = signal(handled[k], onsignal) != SIG_IGN))
+      signal(handled[k], SIG_IGN);
   parse(argc, argv);
   check();
   bool ok = true;

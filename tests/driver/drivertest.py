@@ -396,14 +396,14 @@ def tools_missing(c):
 
 
 # Stands in for the mips assembler: says where it got to and which
-# signals it started with blocked (a shell would unblock them), then waits
-# to be interrupted.
+# signals it started with blocked (a shell would unblock them) and
+# ignored, then waits to be interrupted.
 SLOW_AS = """#!/usr/bin/env python3
 import os, time
 with open("/proc/self/status") as f:
-    blocked = [l.split()[1] for l in f if l.startswith("SigBlk:")]
+    masks = [l.split()[1] for l in f if l.startswith(("SigBlk:", "SigIgn:"))]
 with open(os.environ["ASLOG"] + ".tmp", "w") as f:
-    f.write(" ".join(blocked))
+    f.write(" ".join(masks))
 os.rename(os.environ["ASLOG"] + ".tmp", os.environ["ASLOG"])
 time.sleep(60)
 """
@@ -447,8 +447,43 @@ def signals(c):
         if left:
             c.fail("signal %d left temporary files: %s" % (sig, left))
         got = open(log).read() if os.path.exists(log) else "(no log)"
-        if got != "0" * 16:
+        if got.split()[:1] != ["0" * 16]:
             c.fail("the assembler started with signals blocked: %s" % got)
+    nohup(c)
+
+
+def nohup(c):
+    """Under nohup (SIGHUP ignored when tov starts) a hangup neither ends
+    tov nor the stage it started, which starts with SIGHUP ignored."""
+    log = c.path("as-nohup.log")
+    env = dict(os.environ, TMPDIR=c.tmp, ASLOG=log,
+               PATH=c.path("bin") + os.pathsep + os.environ["PATH"])
+    p = subprocess.Popen([c.tov, "-target=mips/irix", "-c", "twice.c"],
+                         cwd=c.dir, env=env, stdin=subprocess.DEVNULL,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                         start_new_session=True, preexec_fn=lambda:
+                         signal.signal(signal.SIGHUP, signal.SIG_IGN))
+    try:
+        for _ in range(600):
+            if os.path.exists(log) or p.poll() is not None:
+                break
+            time.sleep(0.1)
+        os.killpg(p.pid, signal.SIGHUP)
+        time.sleep(0.5)
+        if p.poll() is not None:
+            c.fail("tov under nohup ended on a hangup: %s" % p.returncode)
+        p.send_signal(signal.SIGTERM)  # which removes its temporary files
+        p.wait(timeout=60)
+    finally:
+        try:
+            os.killpg(p.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        p.wait()
+    got = open(log).read().split() if os.path.exists(log) else []
+    hup = 1 << (signal.SIGHUP - 1)
+    if len(got) != 2 or not int(got[1], 16) & hup:
+        c.fail("the stage under nohup does not ignore SIGHUP: %s" % got)
 
 
 def object_replaced(c):
