@@ -3,7 +3,13 @@
 corpus beside the checkout) preprocessed as `tov -E` does and by gcc -E,
 both outputs compiled by gcc: the objects must be the same, byte for byte.
 
-usage: programs.py TOV [TARGET]
+usage: programs.py TOV [TARGET]     (ctest runs it for x86/linux)
+
+The token streams of the two outputs must be equal too (line marks and
+blanks aside).  For a target other than x86/linux gcc may be unable to
+compile the C library's headers of that target (its own stdarg.h among
+them): a file that gcc compiles in neither output counts as compared by
+its tokens only.
 
 The preprocessor is run with the command line the driver gives it for the
 target (x86/linux by default: its predefined names and include
@@ -13,11 +19,16 @@ predefined names and directories.  Both outputs are compiled as C with
 corpus or gcc skips (status 77), except under CI=true, where it fails.
 """
 import os
+import re
 import shlex
 import shutil
 import subprocess
 import sys
 import tempfile
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "lib"))
+import pptokens  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
@@ -57,6 +68,14 @@ def ppcommand(tov, target, src, cwd):
     sys.exit("tov -v -E printed no preprocessor command for " + src)
 
 
+TOKENS = "compared by tokens"
+# mingw-w64's headers save and restore macros with #pragma push_macro and
+# pop_macro, which gcc carries out and drops; this preprocessor passes
+# every #pragma through (to a compiler that ignores these), so those lines
+# are left out of the comparison of tokens.
+MACROPRAGMA = re.compile(r"\s*#\s*pragma\s+(push|pop)_macro\b")
+
+
 def check(tov, target, gcc, work, src):
     cmd = ppcommand(tov, target, src, work)
     wide = "-L" in cmd
@@ -74,15 +93,33 @@ def check(tov, target, gcc, work, src):
                   opts + [src, "-o", ref], work)
     if st:
         return "gcc -E: status %d\n%s" % (st, err)
-    objs = []
+    streams = []
+    for i in (ours, ref):
+        with open(os.path.join(work, i), encoding="latin-1") as f:
+            text = f.read()
+        if i == ours:
+            text = "\n".join(ln for ln in text.split("\n")
+                             if not MACROPRAGMA.match(ln))
+        streams.append(pptokens.stream(text))
+    if streams[0] != streams[1]:
+        k = next((k for k, (x, y) in enumerate(zip(*streams)) if x != y),
+                 min(map(len, streams)))
+        return "the tokens differ at %d:\n  tov: %s\n  gcc: %s" % (
+            k, " ".join(streams[0][k:k + 12]), " ".join(streams[1][k:k + 12]))
+    objs, errs = [], []
     for d in ("tov", "gcc"):
         st, err = run([gcc, "-x", "c", "-undef", "-nostdinc"] + FLOATN +
                       ["-m64" if wide else "-m32", "-O1", "-w", "-fno-ident",
                        "-c", name, "-o", "x.o"], os.path.join(work, d))
-        if st:
-            return "gcc -c %s/%s: status %d\n%s" % (d, name, st, err[-1500:])
-        with open(os.path.join(work, d, "x.o"), "rb") as f:
-            objs.append(f.read())
+        errs.append("gcc -c %s/%s: status %d\n%s" % (d, name, st,
+                                                     err[-1500:]) if st else "")
+        if not st:
+            with open(os.path.join(work, d, "x.o"), "rb") as f:
+                objs.append(f.read())
+    if errs[0] and errs[1] and target != "x86/linux":
+        return TOKENS
+    if errs[0] or errs[1]:
+        return errs[0] or errs[1]
     if objs[0] != objs[1]:
         return "the objects differ (%s, %s)" % (ours, ref)
     return None
@@ -104,14 +141,18 @@ def main():
             work = os.path.join(tmp, proj)
             shutil.copytree(os.path.join(CORPUS, proj), work)
             srcs = sorted(f for f in os.listdir(work) if f.endswith(".c"))
-            bad = 0
+            bad = bytokens = 0
             for src in srcs:
                 fault = check(tov, target, gcc, work, src)
-                if fault:
+                if fault == TOKENS:
+                    bytokens += 1
+                elif fault:
                     bad += 1
                     print("FAIL %s/%s: %s" % (proj, src, fault))
-            print("%s: %d files, %d objects the same" %
-                  (proj, len(srcs), len(srcs) - bad))
+            print("%s [%s]: %d files, %d objects the same, %d files the same"
+                  " tokens (not compiled by gcc), %d differ" %
+                  (proj, target, len(srcs), len(srcs) - bad - bytokens,
+                   bytokens, bad))
             failed += bad
             total += len(srcs)
     sys.exit(1 if failed or not total else 0)
