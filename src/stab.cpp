@@ -169,7 +169,9 @@ void stabsym(Symbol *p) {
     if (p->x.regnode) {
       printout(".stabs \"%s:%c%d\",%d,0,", p->name,
                byref ? 'a' : p->scope == PARAM ? 'P' : 'r', n, STAB_RSYM);
-      printout("%d,%d\n", size,
+      // The description field has 16 bits: a size beyond them is left
+      // out (0) rather than cut short by the assembler.
+      printout("%d,%d\n", size <= 0xffff ? size : 0,
                p->x.regnode->number +
                    (p->x.regnode->set == FREG ? stabfregbase : 0));
     }
