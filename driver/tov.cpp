@@ -42,6 +42,8 @@ struct Options {
   int deps = 0;
   bool deps_as_side_effect = false;
   std::string deps_file, deps_target;  // -MF, -MT
+  bool deps_phony = false;             // -MP: a rule of its own per header
+  std::vector<std::string> sysinclude;  // -isystem, after the -I folders
   bool is_static = false, nopic = false;
   // -fintegrated-as (the default), -fno-integrated-as: whether a target
   // that can assembles the compiler's output in the driver.
@@ -447,6 +449,8 @@ Args preprocessor_command(const std::string &src) {
   if (widelong(t))
     cmd.push_back("-L");
   cmd.insert(cmd.end(), opt.pp.begin(), opt.pp.end());
+  for (const std::string &d : opt.sysinclude)
+    cmd.push_back("-I" + d);
   for (const char *const *d = t->own_include; *d; d++)
     cmd.push_back("-I" + layout().include + (**d ? "/" : "") + *d);
   if (t->shadow_cdefs)
@@ -491,6 +495,7 @@ bool dependencies(const Input &in) {
   if (opt.dryrun)
     return true;
   std::string all, rule = deptarget(in) + ": " + in.name;
+  std::vector<std::string> headers;
   readfile(text, all);
   for (size_t at = 0; at < all.size();) {
     size_t nl = all.find('\n', at);
@@ -498,11 +503,18 @@ bool dependencies(const Input &in) {
       nl = all.size();
     std::string line = all.substr(at, nl - at);
     size_t mark = line.find("$O: ");
-    if (mark != std::string::npos)
+    if (mark != std::string::npos) {
       rule += " \\\n  " + line.substr(mark + 4);
+      headers.push_back(line.substr(mark + 4));
+    }
     at = nl + 1;
   }
   rule += "\n";
+  // With -MP each header is a target with nothing to do, so that make
+  // carries on when a header is deleted or renamed.
+  if (opt.deps_phony)
+    for (const std::string &h : headers)
+      rule += "\n" + h + ":\n";
   std::string out = depfile(in);
   if (out.empty()) {
     fputs(rule.c_str(), stdout);
@@ -789,9 +801,11 @@ void usage() {
       "  -o FILE       name the output\n"
       "  -target=NAME  the target (default x86/linux); -target=list shows all\n"
       "  -IDIR -DNAME[=VALUE] -UNAME       preprocessor options\n"
+      "  -isystem DIR  a folder searched after the -I ones\n"
       "  -M -MM        write a make rule of the source's headers, not code\n"
       "  -MD -MMD      write it to FILE.d while compiling\n"
       "  -MF FILE -MT TARGET               the rule's file and target\n"
+      "  -MP           a rule with nothing to do for each header\n"
       "  -LDIR -lNAME -static -s           linker options (-s: strip)\n"
       "  -A -w -g -p -pg -b -C -a[FILE] -t[NAME] -n[NAME] -P -eN -x -sN\n"
       "  -d -GN -pic=0|1 -html -errout=FILE -wchar_t=TYPE -unsigned_char=N\n"
@@ -801,12 +815,14 @@ void usage() {
       "  -fno-integrated-as                run the GNU assembler on x86/linux\n"
       "                                    (-fintegrated-as: in tov, the default)\n"
       "  -O -O0..-O3 -Os -std=c89 -ansi -pedantic -pipe, -W options, the\n"
-      "  code-generation -f options (-fPIC, -fno-common, ...), -m32 on x86\n"
+      "  code-generation -f options (-fPIC, -fno-common, ...), -march=,\n"
+      "  -mtune=, -m32 on x86\n"
       "                                    accepted and ignored\n"
       "  -v            show each command as it runs\n"
       "  -###          show the commands without running them\n"
       "  --help        this text\n"
-      "  --version     the version\n",
+      "  --version     the version\n"
+      "  -dumpversion  the version number alone\n",
       progname);
 }
 
@@ -873,6 +889,8 @@ bool ignoredoption(const std::string &a, const TargetConfig *t) {
   if (startswith(a, "-fvisibility=") || startswith(a, "-fdiagnostics-") ||
       startswith(a, "-fmessage-length="))
     return true;
+  if (startswith(a, "-march=") || startswith(a, "-mtune="))
+    return true;
   return a == "-m32" && t && startswith(t->name, "x86/");
 }
 
@@ -927,6 +945,13 @@ void parse(int argc, char **argv) {
       opt.deps_file = value(argc, argv, i, 3);
     } else if (a == "-MT") {
       opt.deps_target = value(argc, argv, i, 3);
+    } else if (a == "-MP") {
+      opt.deps_phony = true;
+    } else if (startswith(a, "-isystem")) {
+      opt.sysinclude.push_back(value(argc, argv, i, 8));
+    } else if (a == "-dumpversion") {
+      printf("%s\n", TOV_VERSION);
+      exit(0);
     } else if (a == "-S") {
       opt.last = std::min(opt.last, COMPILE);
     } else if (a == "-c") {

@@ -123,6 +123,7 @@ def options_reach_stages(c):
     # What build files pass: warning and tuning options are accepted, -Wp,
     # reaches the preprocessor, -Wl, the linker.
     c.tov_ok(["-Iinc", "-Wall", "-Wextra", "-pedantic", "-fPIC", "-pipe",
+              "-march=native", "-mtune=generic",
               "-Wp,-DX=7", "-Wl,-Map,p5.map", "p.c", "twice.c", "-o", "p5"])
     c.output("p5", "7 14 from-inc\n")
     c.exists("p5.map")
@@ -207,6 +208,12 @@ def make_rules(c):
     c.exists("q.o")
     if "q.o: p.c" not in c.read("q.d") or "conf.h" not in c.read("q.d"):
         c.fail("-MMD wrote %r" % c.read("q.d"))
+    # -MP adds a rule with nothing to do per header; -isystem is searched
+    # like -I, after the -I folders.
+    c.tov_ok(["-MMD", "-MP", "-c", "-isystem", "inc", "p.c", "-o", "r.o"])
+    c.exists("r.o")
+    if c.read("r.d") != "r.o: p.c \\\n  inc/conf.h\n\ninc/conf.h:\n":
+        c.fail("-MMD -MP -isystem wrote %r" % c.read("r.d"))
 
 
 def failures(c):
@@ -331,7 +338,8 @@ def verbose(c):
 
 def help_and_version(c):
     """--help and --version on the three programs: status 0, no input or
-    target needed, and one version naming TOV."""
+    target needed, and one version naming TOV; tov -dumpversion gives
+    that version alone."""
     versions = set()
     for prog in (c.tov, os.path.join(c.build, "src", "compiler"),
                  os.path.join(c.build, "preprocessor", "preprocessor")):
@@ -348,6 +356,11 @@ def help_and_version(c):
                 versions.add(r.stdout.split()[-1])
     if len(versions) != 1:
         c.fail("the programs give different versions: %s" % versions)
+    # -dumpversion, which configure scripts and make files probe: the
+    # number alone.
+    r = c.run(["-dumpversion"])
+    if r.returncode != 0 or r.stdout.split() != list(versions)[:1]:
+        c.fail("tov -dumpversion: status %d, %r" % (r.returncode, r.stdout))
 
 
 def cross_assembly(c):
