@@ -165,7 +165,15 @@ class Runner:
 
     def run(self, exe, ours):
         cmd = (self.prefix if ours or self.key in CROSS_ORACLE else []) + [exe]
-        return run(cmd, cwd=self.tmp, env=self.env)
+        try:
+            return run(cmd, cwd=self.tmp, env=self.env)
+        except subprocess.TimeoutExpired:
+            if self.key != "x86win32":
+                raise
+            # Under a heavily loaded machine wine has been seen to stall a
+            # program that runs in milliseconds: one more try tells a stall
+            # from a program that does not end.
+            return run(cmd, cwd=self.tmp, env=self.env)
 
     def stop(self):
         if self.env:
