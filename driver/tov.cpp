@@ -504,8 +504,8 @@ bool dependencies(const Input &in) {
     std::string line = all.substr(at, nl - at);
     size_t mark = line.find("$O: ");
     if (mark != std::string::npos) {
-      rule += " \\\n  " + line.substr(mark + 4);
       headers.push_back(line.substr(mark + 4));
+      rule += " \\\n  " + headers.back();
     }
     at = nl + 1;
   }

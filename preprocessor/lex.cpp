@@ -407,7 +407,8 @@ static size_t lx_readwhole(InputSource *s, size_t want) {
 // carriage return takes one more byte so that a CR LF pair is never split.
 static size_t lx_read(InputSource *s) {
   size_t want = s->whole ? s->cap - (s->limit - s->base) : (size_t)LX_READ;
-  size_t n = s->whole ? lx_readwhole(s, want) : fread(s->limit, 1, want, s->file);
+  size_t n = s->whole ? lx_readwhole(s, want)
+                      : fread(s->limit, 1, want, s->file);
   if (!s->whole && n < want && ferror(s->file))
     lx_readerror(s);
   if (n && s->limit[n - 1] == '\r') {

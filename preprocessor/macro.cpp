@@ -776,16 +776,7 @@ __attribute__((noinline)) static bool mc_argdirective(PpTokenRow *row) {
   for (;;) {
     if (np) {
       line.cur = line.first + 1;
-      if (skiplevel)
-        condskipped(&line, np->code);
-      else if (np->code <= KW_IFNDEF)
-        condopen(&line, np->code);
-      else if (np->code == KW_ELIF)
-        condelif(&line);
-      else if (np->code == KW_ELSE)
-        condelse(&line);
-      else
-        condendif(&line);
+      controlline(&line);
     }
     if (!skiplevel || line.first->kind == TK_END)
       return true;  // an end of input is read again, by the call

@@ -75,7 +75,9 @@ static bool runbig(Job *job, size_t size) {
 #else
 static Job *current;
 
-static void runcurrent() { current->status = current->fn(current->argc, current->argv); }
+static void runcurrent() {
+  current->status = current->fn(current->argc, current->argv);
+}
 
 // Runs job on a mapping of size bytes whose lowest page is a guard;
 // false if it cannot be mapped.
@@ -84,9 +86,9 @@ static bool runbig(Job *job, size_t size) {
   size = (size + page - 1) / page * page;
   if (size <= 2 * STACKSLACK)
     return false;
-  char *base = (char *)mmap(nullptr, size, PROT_READ | PROT_WRITE,
-                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK,
-                            -1, 0);
+  char *base = (char *)mmap(
+      nullptr, size, PROT_READ | PROT_WRITE,
+      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
   if (base == MAP_FAILED)
     return false;
   mprotect(base, page, PROT_NONE);
