@@ -408,24 +408,33 @@ def tools_missing(c):
             c.exists(out, False)
 
 
-# Stands in for the mips assembler: says where it got to and which
-# signals it started with blocked (a shell would unblock them) and
-# ignored, then waits to be interrupted.
+# Stands in for the mips assembler: says where it got to, which signals it
+# started with blocked (a shell would unblock them) and ignored, and its
+# pid, then waits to be interrupted.
 SLOW_AS = """#!/usr/bin/env python3
 import os, time
 with open("/proc/self/status") as f:
     masks = [l.split()[1] for l in f if l.startswith(("SigBlk:", "SigIgn:"))]
 with open(os.environ["ASLOG"] + ".tmp", "w") as f:
-    f.write(" ".join(masks))
+    f.write(" ".join(masks + [str(os.getpid())]))
 os.rename(os.environ["ASLOG"] + ".tmp", os.environ["ASLOG"])
 time.sleep(60)
 """
 
 
+def alive(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    return True
+
+
 def signals(c):
-    """tov interrupted while a stage runs (SIGINT, SIGTERM, SIGHUP) removes
-    its temporary files and dies of that signal; the stage it started has no
-    signal blocked."""
+    """tov interrupted while a stage runs (SIGINT, SIGTERM, SIGHUP), the
+    signal sent to it alone as make or a timeout sends it, ends the stage,
+    removes its temporary files and dies of that signal; the stage it
+    started has no signal blocked."""
     os.mkdir(c.path("bin"))
     c.write("bin/mips-linux-gnu-as", SLOW_AS)
     os.chmod(c.path("bin/mips-linux-gnu-as"), 0o755)
@@ -446,6 +455,9 @@ def signals(c):
                 c.fail("no temporary file while the assembler ran")
             p.send_signal(sig)
             status = p.wait(timeout=60)
+            fields = open(log).read().split() if os.path.exists(log) else []
+            if len(fields) == 3 and alive(int(fields[2])):
+                c.fail("signal %d left the assembler running" % sig)
         except subprocess.TimeoutExpired:
             status = "still running after 60 s"
         finally:
@@ -495,7 +507,7 @@ def nohup(c):
         p.wait()
     got = open(log).read().split() if os.path.exists(log) else []
     hup = 1 << (signal.SIGHUP - 1)
-    if len(got) != 2 or not int(got[1], 16) & hup:
+    if len(got) != 3 or not int(got[1], 16) & hup:
         c.fail("the stage under nohup does not ignore SIGHUP: %s" % got)
 
 
