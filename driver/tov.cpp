@@ -838,6 +838,8 @@ void usage() {
       "  -target=NAME  the target (default x86/linux); -target=list shows all\n"
       "  -IDIR -DNAME[=VALUE] -UNAME       preprocessor options\n"
       "  -isystem DIR  a folder searched after the -I ones\n"
+      "  -x LANG       the following files are c, cpp-output or assembler,\n"
+      "                whatever their suffix (-x none: by the suffix again)\n"
       "  -M -MM        write a make rule of the source's headers, not code\n"
       "  -MD -MMD      write it to FILE.d while compiling\n"
       "  -MF FILE -MT TARGET               the rule's file and target\n"
@@ -951,8 +953,30 @@ Kind kindof(const std::string &name) {
   return OBJECT;
 }
 
+// cc's -x LANG: the kind of the inputs that follow, whatever their
+// suffix, until -x none.  Anything else after -x is the compiler's own -x
+// (cross-reference), which takes no value.
+struct Language {
+  const char *name;
+  Kind kind;
+};
+const Language languages[] = {{"c", C_SOURCE},
+                              {"cpp-output", PREPROCESSED},
+                              {"assembler", ASSEMBLY},
+                              {"none", OBJECT}};
+const Language *language;  // -x's, or null: by the suffix
+
+const Language *findlanguage(const char *name) {
+  for (const Language &l : languages)
+    if (!strcmp(l.name, name))
+      return &l;
+  return nullptr;
+}
+
 void addinput(const std::string &name) {
-  opt.inputs.push_back({name, kindof(name)});
+  Kind k = language && language->kind != OBJECT ? language->kind
+                                                : kindof(name);
+  opt.inputs.push_back({name, k});
   opt.linkslot.push_back((int)opt.linkitems.size());
   opt.linkitems.push_back(name);
 }
@@ -969,6 +993,11 @@ void parse(int argc, char **argv) {
       exit(0);
     } else if (a.empty() || a[0] != '-' || a == "-") {
       addinput(a);
+    } else if (a == "-x" && i + 1 < argc && findlanguage(argv[i + 1])) {
+      language = findlanguage(argv[++i]);
+    } else if (startswith(a, "-x") && a.size() > 2 &&
+               findlanguage(a.c_str() + 2)) {
+      language = findlanguage(a.c_str() + 2);
     } else if (a == "-E") {
       opt.last = PREPROCESS;
     } else if (a == "-M" || a == "-MM") {

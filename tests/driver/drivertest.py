@@ -160,6 +160,29 @@ def naming(c):
                                                               r.stderr))
 
 
+def languages(c):
+    """-x c, -x cpp-output and -x assembler take the files after them as
+    that kind whatever their suffix, until -x none; a -x that names no
+    language is still the compiler's cross-reference option."""
+    c.write("twice.txt", TWICE)
+    c.tov_ok(["-x", "c", "twice.txt", "-x", "none", "-Iinc", "p.c", "-o",
+              "x1"])
+    c.output("x1", "100 200 from-inc\n")
+    c.tov_ok(["-xc", "-c", "twice.txt"])
+    c.exists("twice.o")
+    c.tov_ok(["-E", "twice.c", "-o", "twice.pp"])
+    c.tov_ok(["-S", "-x", "cpp-output", "twice.pp", "-o", "twice.asm1"])
+    c.tov_ok(["-x", "assembler", "twice.asm1", "-x", "none", "-Iinc", "p.c",
+              "-o", "x2"])
+    c.output("x2", "100 200 from-inc\n")
+    # Without -x the .txt file is the linker's, which cannot read it.
+    r = c.run(["twice.txt", "-Iinc", "p.c", "-o", "x3"])
+    if r.returncode == 0:
+        c.fail("twice.txt without -x was linked")
+    c.tov_ok(["-x", "-Iinc", "p.c", "twice.c", "-o", "x4"])
+    c.output("x4", "100 200 from-inc\n")
+
+
 ALIGN = r"""
 #include <stdio.h>
 #include <stddef.h>
@@ -584,6 +607,7 @@ CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
           preprocess_only, make_rules, failures, diagnostics,
           listing_target, verbose, help_and_version, cross_assembly,
           deep_system_headers, tools_missing, signals, object_replaced,
+          languages,
           static_after_prototype, strip]
 
 
