@@ -206,7 +206,8 @@ static Tree *castexpr() {
     if (isarith(pty) || isptr(pty))
       p = convert(p, inttype);
   }
-  if (generic(p->op) == INDIR || ty->size == 0)
+  // A cast's value is no lvalue, a bit field's either.
+  if (generic(p->op) == INDIR || p->op == FIELD || ty->size == 0)
     return mktree(RIGHT, ty1, nullptr, p);
   return typedcopy(p, ty1);
 }
