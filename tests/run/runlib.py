@@ -93,6 +93,12 @@ LAYOUT_ORACLE = {
         ["__alpha__", "__alpha", "__LONG_DOUBLE_128__=1"]),
 }
 
+# Programs whose oracle is built optimized for a target: clang's code for
+# mips at -O0 loads a bit field that straddles bytes at an odd offset as
+# an unaligned halfword, which the MIPS kernel emulates and qemu-user
+# faults on.  {program: {target key: options}}
+ORACLE_OPTIONS = {"cf_bitlayout.c": {"mips": ["-O1"]}}
+
 # Targets whose oracle's programs run under the emulator too.
 CROSS_ORACLE = ("x86win32", "mips", "sparcsun", "sparcsolaris")
 
@@ -135,10 +141,11 @@ def build_oracle(build, key, source, out):
     cc = TARGETS[key][2]
     if key in LAYOUT_ORACLE and os.path.basename(source) in LAYOUT_PROGRAMS:
         cc = LAYOUT_ORACLE[key]()
+    opt = ORACLE_OPTIONS.get(os.path.basename(source), {}).get(key, ["-O0"])
     if cc[0] != "clang":
-        return steps(("oracle", cc + ["-w", "-O0", source, "-o", out, "-lm"]))
+        return steps(("oracle", cc + ["-w"] + opt + [source, "-o", out, "-lm"]))
     # clang compiles for the target; tov links with the target's C library.
-    return steps(("oracle", cc + ["-w", "-O0", "-c", source, "-o", out + ".o"]),
+    return steps(("oracle", cc + ["-w"] + opt + ["-c", source, "-o", out + ".o"]),
                  ("oracle link", [tov(build), "-target=" + TARGETS[key][0],
                                   out + ".o", "-lm", "-o", out]))
 

@@ -90,8 +90,8 @@ TEST_F(Parser, Postfix) {
       {"s.a", "INDIRI(ADDRGP s)", "int"},
       {"s.d", "INDIRF(ADDRGP s+8)", "double"},
       {"ps->d", "INDIRF(ADDP(INDIRP(ADDRGP ps),CNSTI 8))", "double"},
-      {"ps->b", "FIELD.b(INDIRU(ADDP(INDIRP(ADDRGP ps),CNSTI 4)))",
-       "unsigned int"},
+      // A 3-bit unsigned field's value is an int.
+      {"ps->b", "FIELD.b(INDIRU(ADDP(INDIRP(ADDRGP ps),CNSTI 4)))", "int"},
       {"&s.d", "ADDRGP s+8", "pointer to double"},
       {"\"ab\"", "ADDRGP #", "array 3 of char"},
       {"\"ab\"[1]", "INDIRI(ADDRGP #+1)", "char"},
