@@ -413,8 +413,12 @@ Tree *primaryexpr() {
       p = symboltree(tokensym);
     break;
   case FIRSTARG:
-    if (level > PARAM && curfunc && curfunc->u.f.callee &&
-        curfunc->u.f.callee[0])
+    // The first argument word: the result's address, when a structure
+    // result travels as a hidden first argument, else the first parameter.
+    if (level > PARAM && curfunc && retv && retv->scope == PARAM)
+      p = symboltree(retv);
+    else if (level > PARAM && curfunc && curfunc->u.f.callee &&
+             curfunc->u.f.callee[0])
       p = symboltree(curfunc->u.f.callee[0]);
     else {
       reporterror("illegal use of `%k'\n", FIRSTARG);
