@@ -1,7 +1,8 @@
 """The run tests of every native target: each program is built twice, by
 this project (tov -target=NAME) and by the target's oracle compiler; both
 programs run (ours under the target's emulator) and their standard output
-and exit status must agree.
+and exit status must agree.  A program marked "Two units:" is also built
+from halves compiled one by each compiler (see MIXED).
 
 Every target runs the portable programs of common/ (and a few kept
 elsewhere, ELSEWHERE) and those of its own folder, which holds what only
