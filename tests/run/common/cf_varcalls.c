@@ -22,7 +22,7 @@ struct i5 { int a; int b; int c; int d; int e; };
 
 void f0(float a0);
 void g0(void);
-double f1(int a0, struct c1 a1, const char * a2, ...);
+double f1(int a0, struct c1 a1, struct cs a2, ...);
 void g1(void);
 double f2(struct i5 a0, char a1, float a2, struct s2 a3, struct cs a4);
 void g2(void);
@@ -42,63 +42,63 @@ double f9(struct ic a0, long a1, ...);
 void g9(void);
 struct ii f10(double a0, double a1, const char * a2, struct ic a3, struct i1 a4, struct cs a5);
 void g10(void);
-struct ii f11(float a0, long a1, int a2, ...);
+long f11(float a0, long a1, struct c3 a2, ...);
 void g11(void);
-const char * f12(int a0, int a1, struct i5 a2);
+double f12(int a0, int a1, int a2, struct i5 a3, struct cs a4, struct cs a5);
 void g12(void);
-int f13(double a0, double a1, struct s2 a2, struct i5 a3, int a4, ...);
+double f13(struct s2 a0, struct i5 a1, ...);
 void g13(void);
-struct ii f14(float a0, float a1, struct fd a2, double a3, char a4);
+double f14(int a0, const char * a1, struct i5 a2, struct c3 a3, struct cs a4);
 void g14(void);
-double f15(double a0, ...);
+struct ii f15(float a0, int a1, ...);
 void g15(void);
-int f16(struct s2 a0, long a1, int a2, float a3, struct c1 a4, double a5, ...);
+int f16(int a0);
 void g16(void);
-int f17(long a0, const char * a1, short a2, const char * a3, ...);
+int f17(struct i1 a0, struct s2 a1, struct d1 a2, int a3, ...);
 void g17(void);
-double f18(struct s2 a0, float a1, struct i5 a2, float a3);
+struct ii f18(short a0, struct cs a1, int a2);
 void g18(void);
-struct ii f19(double a0, ...);
+struct di f19(struct di a0, char a1, struct fd a2, ...);
 void g19(void);
-int f20(float a0, float a1, struct f2 a2);
+long f20(double a0, float a1, struct d1 a2, struct c1 a3);
 void g20(void);
-const char * f21(const char * a0, ...);
+struct ii f21(short a0, struct c1 a1, struct fd a2, short a3, int a4, struct c3 a5, ...);
 void g21(void);
-struct di f22(struct c3 a0);
+struct ii f22(short a0);
 void g22(void);
-double f23(struct cs a0, int a1, const char * a2, ...);
+double f23(const char * a0, long a1, int a2, struct c3 a3, const char * a4, ...);
 void g23(void);
-struct ii f24(short a0, float a1);
+int f24(float a0, char a1, struct fd a2);
 void g24(void);
-const char * f25(float a0, double a1, struct ii a2, int a3, int a4, ...);
+struct di f25(double a0, ...);
 void g25(void);
-int f26(struct f2 a0, struct ic a1, struct c3 a2);
+void f26(struct cs a0, int a1);
 void g26(void);
-void f27(char a0, struct ic a1, struct i1 a2, struct d1 a3, int a4, ...);
+struct ii f27(struct f2 a0, struct ic a1, struct c3 a2, ...);
 void g27(void);
-void f28(char a0, struct d1 a1, struct i5 a2, struct c1 a3);
+long f28(struct ic a0, struct ic a1, struct i1 a2, long a3);
 void g28(void);
-const char * f29(int a0, ...);
+void f29(float a0, struct c1 a1, short a2, double a3, struct f2 a4, ...);
 void g29(void);
-int f30(double a0, double a1, char a2, struct fd a3);
+void f30(double a0, ...);
 void g30(void);
-int f31(int a0, int a1, ...);
+void f31(short a0, float a1, struct c3 a2, struct cs a3, double a4, ...);
 void g31(void);
-double f32(short a0);
+double f32(double a0, struct c1 a1, struct cs a2, char a3, double a4, ...);
 void g32(void);
-void f33(char a0, double a1, ...);
+double f33(struct fd a0, double a1, long a2, char a3, int a4, ...);
 void g33(void);
-long f34(struct c1 a0, struct i5 a1, char a2, double a3, struct s2 a4, long a5);
+const char * f34(double a0, char a1, short a2, short a3, char a4);
 void g34(void);
-long f35(float a0, double a1, short a2, short a3, long a4, ...);
+long f35(double a0, double a1, ...);
 void g35(void);
-double f36(int a0, struct ic a1, struct ic a2, float a3);
+struct ii f36(struct c1 a0, struct cs a1, float a2, struct cs a3);
 void g36(void);
-int f37(float a0, struct cs a1, struct ic a2, struct i5 a3, const char * a4, ...);
+void f37(struct fd a0, struct ic a1, struct ic a2, ...);
 void g37(void);
-long f38(const char * a0, double a1);
+const char * f38(struct ii a0, float a1, const char * a2, double a3, long a4, struct fd a5);
 void g38(void);
-struct ii f39(struct c3 a0, struct ii a1, double a2, short a3, int a4, long a5, ...);
+long f39(double a0, short a1, int a2, struct ii a3, double a4, struct ic a5, ...);
 void g39(void);
 
 #if !defined(UNIT) || UNIT == 1
@@ -111,8 +111,9 @@ void f0(float a0)
 void g1(void)
 {
   struct c1 s1 = {-57};
+  struct cs s2 = {-55, -12618, -53};
   {
-    double r = f1(-998999997, s1, "p4", -13015, -1.6250f);
+    double r = f1(-998999997, s1, s2, -1.5000f, -11427, -1.3750f);
     printf(" ret=%g\n", r);
   }
 }
@@ -131,14 +132,14 @@ double f2(struct i5 a0, char a1, float a2, struct s2 a3, struct cs a4)
   printf(" a4.a=%d\n", a4.a);
   printf(" a4.b=%d\n", a4.b);
   printf(" a4.c=%d\n", a4.c);
-  return -3.890625;
+  return -3.828125;
 }
 
 void g3(void)
 {
   struct ii (*fp)(float, double, ...) = f3;
   {
-    struct ii r = fp(-1.5000f, -3.859375, -3.843750);
+    struct ii r = fp(-1.2500f, -3.796875, -3.781250);
     printf(" ret.a=%d\n", r.a);
     printf(" ret.b=%d\n", r.b);
   }
@@ -156,9 +157,9 @@ void f4(struct c3 a0, const char * a1, long a2)
 
 void g5(void)
 {
-  struct i5 s2 = {-985999958, -984999955, -983999952, -982999949, -981999946};
+  struct i5 s2 = {-981999946, -980999943, -979999940, -978999937, -977999934};
   {
-    long r = f5("p11", -3.812500, s2, "p19");
+    long r = f5("p15", -3.750000, s2, "p23");
     printf(" ret=%ld\n", r);
   }
 }
@@ -167,17 +168,17 @@ long f6(struct s2 a0)
 {
   printf("f6\n");
   printf(" a0.a=%d\n", a0.a);
-  return -846913580L;
+  return -816296296L;
 }
 
 void g7(void)
 {
-  struct i1 s0 = {-977999934};
-  struct di s3 = {-3.593750, -972999919};
-  struct c1 s5 = {-30};
-  struct i1 s6 = {-967999904};
+  struct i1 s0 = {-973999922};
+  struct di s3 = {-3.531250, -968999907};
+  struct c1 s5 = {-26};
+  struct i1 s6 = {-963999892};
   {
-    int r = f7(s0, -976999931, -816296296L, s3, -0.2500f, s5, s6, -27);
+    int r = f7(s0, -972999919, -785679012L, s3, 0.0000f, s5, s6, -23);
     printf(" ret=%d\n", r);
   }
 }
@@ -194,11 +195,11 @@ const char * f8(struct s2 a0, long a1, struct ii a2)
 
 void g9(void)
 {
-  struct ic s0 = {-964999895, -24, -311, -961999886};
-  struct ii s4 = {-956999871, -955999868};
+  struct ic s0 = {-960999883, -20, 1277, -957999874};
+  struct ii s4 = {-952999859, -951999856};
   double (*fp)(struct ic, long, ...) = f9;
   {
-    double r = fp(s0, -701481481L, 0.5000f, 0.5625f, s4);
+    double r = fp(s0, -670864197L, 0.7500f, 0.8125f, s4);
     printf(" ret=%g\n", r);
   }
 }
@@ -219,365 +220,379 @@ struct ii f10(double a0, double a1, const char * a2, struct ic a3, struct i1 a4,
   printf(" a5.c=%d\n", a5.c);
   {
     struct ii r;
-    r.a = -954999865;
-    r.b = -953999862;
+    r.a = -950999853;
+    r.b = -949999850;
     return r;
   }
 }
 
 void g11(void)
 {
+  struct c3 s2 = {-6, -5, -4};
   {
-    struct ii r = f11(0.9375f, -632592592L, -950999853, 4850, 1.1875f);
-    printf(" ret.a=%d\n", r.a);
-    printf(" ret.b=%d\n", r.b);
+    long r = f11(1.1875f, -601975308L, s2, -3.109375);
+    printf(" ret=%ld\n", r);
   }
 }
 
-const char * f12(int a0, int a1, struct i5 a2)
+double f12(int a0, int a1, int a2, struct i5 a3, struct cs a4, struct cs a5)
 {
   printf("f12\n");
   printf(" a0=%d\n", a0);
   printf(" a1=%d\n", a1);
-  printf(" a2.a=%d\n", a2.a);
-  printf(" a2.b=%d\n", a2.b);
-  printf(" a2.c=%d\n", a2.c);
-  printf(" a2.d=%d\n", a2.d);
-  printf(" a2.e=%d\n", a2.e);
-  return "r12";
+  printf(" a2=%d\n", a2);
+  printf(" a3.a=%d\n", a3.a);
+  printf(" a3.b=%d\n", a3.b);
+  printf(" a3.c=%d\n", a3.c);
+  printf(" a3.d=%d\n", a3.d);
+  printf(" a3.e=%d\n", a3.e);
+  printf(" a4.a=%d\n", a4.a);
+  printf(" a4.b=%d\n", a4.b);
+  printf(" a4.c=%d\n", a4.c);
+  printf(" a5.a=%d\n", a5.a);
+  printf(" a5.b=%d\n", a5.b);
+  printf(" a5.c=%d\n", a5.c);
+  return -3.093750;
 }
 
 void g13(void)
 {
-  struct s2 s2 = {6835};
-  struct i5 s3 = {-942999829, -941999826, -940999823, -939999820, -938999817};
-  struct c1 s6 = {5};
-  struct c3 s8 = {8, 9, 10};
+  struct s2 s0 = {8820};
+  struct i5 s1 = {-937999814, -936999811, -935999808, -934999805, -933999802};
+  struct ic s2 = {-931999796, 9, 12790, -928999787};
+  struct f2 s4 = {-1.3750f, -1.3125f};
   {
-    int r = f13(-3.187500, -3.171875, s2, s3, -937999814, 1.9375f, s6, -2.968750, s8, -928999787);
-    printf(" ret=%d\n", r);
+    double r = f13(s0, s1, s2, 13584, s4, -1.2500f);
+    printf(" ret=%g\n", r);
   }
 }
 
-struct ii f14(float a0, float a1, struct fd a2, double a3, char a4)
+double f14(int a0, const char * a1, struct i5 a2, struct c3 a3, struct cs a4)
 {
   printf("f14\n");
-  printf(" a0=%g\n", (double)a0);
-  printf(" a1=%g\n", (double)a1);
-  printf(" a2.a=%g\n", (double)a2.a);
-  printf(" a2.b=%g\n", a2.b);
-  printf(" a3=%g\n", a3);
-  printf(" a4=%d\n", a4);
-  {
-    struct ii r;
-    r.a = -927999784;
-    r.b = -926999781;
-    return r;
-  }
-}
-
-void g15(void)
-{
-  double (*fp)(double, ...) = f15;
-  {
-    double r = fp(-2.843750, 15);
-    printf(" ret=%g\n", r);
-  }
-}
-
-int f16(struct s2 a0, long a1, int a2, float a3, struct c1 a4, double a5, ...)
-{
-  va_list ap;
-  int v0;
-  struct s2 v1;
-  struct ii v2;
-  int v3;
-  int v4;
-  long v5;
-  printf("f16\n");
-  printf(" a0.a=%d\n", a0.a);
-  printf(" a1=%ld\n", a1);
-  printf(" a2=%d\n", a2);
-  printf(" a3=%g\n", (double)a3);
-  printf(" a4.a=%d\n", a4.a);
-  printf(" a5=%g\n", a5);
-  va_start(ap, a5);
-  v0 = va_arg(ap, int);
-  printf(" v0=%d\n", v0);
-  v1 = va_arg(ap, struct s2);
-  printf(" v1.a=%d\n", v1.a);
-  v2 = va_arg(ap, struct ii);
-  printf(" v2.a=%d\n", v2.a);
-  printf(" v2.b=%d\n", v2.b);
-  v3 = va_arg(ap, int);
-  printf(" v3=%d\n", v3);
-  v4 = va_arg(ap, int);
-  printf(" v4=%d\n", v4);
-  v5 = va_arg(ap, long);
-  printf(" v5=%ld\n", v5);
-  va_end(ap);
-  return -923999772;
-}
-
-void g17(void)
-{
-  struct di s5 = {-2.703125, -915999748};
-  struct fd s7 = {-0.5625f, -2.625000};
-  struct ii s8 = {-909999730, -908999727};
-  struct cs s9 = {33, -7682, 35};
-  {
-    int r = f17(-410617283L, "p78", -13637, "p80", "p81", s5, 25, s7, s8, s9);
-    printf(" ret=%d\n", r);
-  }
-}
-
-double f18(struct s2 a0, float a1, struct i5 a2, float a3)
-{
-  printf("f18\n");
-  printf(" a0.a=%d\n", a0.a);
-  printf(" a1=%g\n", (double)a1);
-  printf(" a2.a=%d\n", a2.a);
-  printf(" a2.b=%d\n", a2.b);
-  printf(" a2.c=%d\n", a2.c);
-  printf(" a2.d=%d\n", a2.d);
-  printf(" a2.e=%d\n", a2.e);
-  printf(" a3=%g\n", (double)a3);
-  return -2.500000;
-}
-
-void g19(void)
-{
-  struct c1 s1 = {39};
-  struct fd s4 = {0.4375f, -2.375000};
-  struct c1 s6 = {47};
-  {
-    struct ii r = f19(-2.484375, s1, "p100", -898999697, s4, -3315, s6);
-    printf(" ret.a=%d\n", r.a);
-    printf(" ret.b=%d\n", r.b);
-  }
-}
-
-int f20(float a0, float a1, struct f2 a2)
-{
-  printf("f20\n");
-  printf(" a0=%g\n", (double)a0);
-  printf(" a1=%g\n", (double)a1);
-  printf(" a2.a=%g\n", (double)a2.a);
-  printf(" a2.b=%g\n", (double)a2.b);
-  return -891999676;
-}
-
-void g21(void)
-{
-  struct fd s3 = {1.0625f, -2.218750};
-  const char * (*fp)(const char *, ...) = f21;
-  {
-    const char * r = fp("p109", -1330, -933, s3);
-    printf(" ret=%s\n", r);
-  }
-}
-
-struct di f22(struct c3 a0)
-{
-  printf("f22\n");
-  printf(" a0.a=%d\n", a0.a);
-  printf(" a0.b=%d\n", a0.b);
-  printf(" a0.c=%d\n", a0.c);
-  {
-    struct di r;
-    r.a = -2.203125;
-    r.b = -883999652;
-    return r;
-  }
-}
-
-void g23(void)
-{
-  struct cs s0 = {58, 2243, -60};
-  struct c3 s4 = {-55, -54, -53};
-  {
-    double r = f23(s0, -878999637, "p122", 1.6875f, s4, -20246912L, 6213);
-    printf(" ret=%g\n", r);
-  }
-}
-
-struct ii f24(short a0, float a1)
-{
-  printf("f24\n");
   printf(" a0=%d\n", a0);
-  printf(" a1=%g\n", (double)a1);
-  {
-    struct ii r;
-    r.a = -869999610;
-    r.b = -868999607;
-    return r;
-  }
-}
-
-void g25(void)
-{
-  struct ii s2 = {-864999595, -863999592};
-  struct di s5 = {-1.812500, -858999577};
-  struct s2 s6 = {11771};
-  {
-    const char * r = f25(-1.7500f, -1.921875, s2, -862999589, -861999586, s5, s6, -1.0000f, -0.9375f);
-    printf(" ret=%s\n", r);
-  }
-}
-
-int f26(struct f2 a0, struct ic a1, struct c3 a2)
-{
-  printf("f26\n");
-  printf(" a0.a=%g\n", (double)a0.a);
-  printf(" a0.b=%g\n", (double)a0.b);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a1.b=%d\n", a1.b);
-  printf(" a1.c=%d\n", a1.c);
-  printf(" a1.d=%d\n", a1.d);
-  printf(" a2.a=%d\n", a2.a);
-  printf(" a2.b=%d\n", a2.b);
-  printf(" a2.c=%d\n", a2.c);
-  return -853999562;
-}
-
-void g27(void)
-{
-  struct ic s1 = {-850999553, -30, 14947, -847999544};
-  struct i1 s2 = {-845999538};
-  struct d1 s3 = {-1.562500};
-  struct c3 s5 = {-21, -20, -19};
-  struct c1 s7 = {-16};
-  void (*fp)(char, struct ic, struct i1, struct d1, int, ...) = f27;
-  fp(-33, s1, s2, s3, -842999529, s5, 0.1250f, s7);
-}
-
-void f28(char a0, struct d1 a1, struct i5 a2, struct c1 a3)
-{
-  printf("f28\n");
-  printf(" a0=%d\n", a0);
-  printf(" a1.a=%g\n", a1.a);
+  printf(" a1=%s\n", a1);
   printf(" a2.a=%d\n", a2.a);
   printf(" a2.b=%d\n", a2.b);
   printf(" a2.c=%d\n", a2.c);
   printf(" a2.d=%d\n", a2.d);
   printf(" a2.e=%d\n", a2.e);
   printf(" a3.a=%d\n", a3.a);
+  printf(" a3.b=%d\n", a3.b);
+  printf(" a3.c=%d\n", a3.c);
+  printf(" a4.a=%d\n", a4.a);
+  printf(" a4.b=%d\n", a4.b);
+  printf(" a4.c=%d\n", a4.c);
+  return -2.796875;
 }
 
-void g29(void)
+void g15(void)
 {
+  struct ii s7 = {-913999742, -912999739};
+  struct ii (*fp)(float, int, ...) = f15;
   {
-    const char * r = f29(-834999505, 270617286L, 0.4375f, -8304, -11, -10);
-    printf(" ret=%s\n", r);
+    struct ii r = fp(-1.1250f, -920999763, -1.0000f, -918999757, 22, -0.8125f, -11652, s7);
+    printf(" ret.a=%d\n", r.a);
+    printf(" ret.b=%d\n", r.b);
   }
 }
 
-int f30(double a0, double a1, char a2, struct fd a3)
+int f16(int a0)
 {
-  printf("f30\n");
-  printf(" a0=%g\n", a0);
-  printf(" a1=%g\n", a1);
-  printf(" a2=%d\n", a2);
-  printf(" a3.a=%g\n", (double)a3.a);
-  printf(" a3.b=%g\n", a3.b);
-  return -828999487;
+  printf("f16\n");
+  printf(" a0=%d\n", a0);
+  return -911999736;
 }
 
-void g31(void)
+void g17(void)
 {
-  struct f2 s3 = {1.0000f, 1.0625f};
+  struct i1 s0 = {-909999730};
+  struct s2 s1 = {-8476};
+  struct d1 s2 = {-2.531250};
+  struct ii s4 = {-902999709, -901999706};
   {
-    int r = f31(-827999484, -826999481, -1.281250, s3);
+    int r = f17(s0, s1, s2, -904999715, s4, 39, -5300, -226913579L);
     printf(" ret=%d\n", r);
   }
 }
 
-double f32(short a0)
+struct ii f18(short a0, struct cs a1, int a2)
 {
-  printf("f32\n");
+  printf("f18\n");
   printf(" a0=%d\n", a0);
-  return -1.218750;
-}
-
-void g33(void)
-{
-  struct fd s2 = {1.3750f, -1.140625};
-  void (*fp)(char, double, ...) = f33;
-  fp(-1, -1.187500, s2, -1.125000, 416049385L, 6, 7);
-}
-
-long f34(struct c1 a0, struct i5 a1, char a2, double a3, struct s2 a4, long a5)
-{
-  printf("f34\n");
-  printf(" a0.a=%d\n", a0.a);
   printf(" a1.a=%d\n", a1.a);
   printf(" a1.b=%d\n", a1.b);
   printf(" a1.c=%d\n", a1.c);
-  printf(" a1.d=%d\n", a1.d);
-  printf(" a1.e=%d\n", a1.e);
   printf(" a2=%d\n", a2);
-  printf(" a3=%g\n", a3);
-  printf(" a4.a=%d\n", a4.a);
-  printf(" a5=%ld\n", a5);
-  return 439012348L;
-}
-
-void g35(void)
-{
-  struct di s7 = {-0.921875, -801999406};
   {
-    long r = f35(1.8125f, -1.031250, 827, 1224, 477283953L, 2018, -1.8125f, s7);
-    printf(" ret=%ld\n", r);
+    struct ii r;
+    r.a = -897999694;
+    r.b = -896999691;
+    return r;
   }
 }
 
-double f36(int a0, struct ic a1, struct ic a2, float a3)
+void g19(void)
 {
-  printf("f36\n");
+  struct di s0 = {-2.359375, -893999682};
+  struct fd s2 = {0.8125f, -2.281250};
+  struct cs s3 = {52, -139, 54};
+  struct s2 s7 = {2243};
+  {
+    struct di r = f19(s0, 47, s2, s3, -2.203125, 1052, 1.3125f, s7, 1.5000f);
+    printf(" ret.a=%g\n", r.a);
+    printf(" ret.b=%d\n", r.b);
+  }
+}
+
+long f20(double a0, float a1, struct d1 a2, struct c1 a3)
+{
+  printf("f20\n");
+  printf(" a0=%g\n", a0);
+  printf(" a1=%g\n", (double)a1);
+  printf(" a2.a=%g\n", a2.a);
+  printf(" a3.a=%d\n", a3.a);
+  return -73827159L;
+}
+
+void g21(void)
+{
+  struct c1 s1 = {-56};
+  struct fd s2 = {1.8750f, -2.015625};
+  struct c3 s5 = {-49, -48, -47};
+  struct f2 s6 = {-1.5625f, -1.5000f};
+  struct cs s7 = {-42, 10183, -40};
+  struct ii (*fp)(short, struct c1, struct fd, short, int, struct c3, ...) = f21;
+  {
+    struct ii r = fp(3434, s1, s2, 5816, -870999613, s5, s6, s7, -39, "p142", "p143", 102222224L);
+    printf(" ret.a=%d\n", r.a);
+    printf(" ret.b=%d\n", r.b);
+  }
+}
+
+struct ii f22(short a0)
+{
+  printf("f22\n");
   printf(" a0=%d\n", a0);
+  {
+    struct ii r;
+    r.a = -854999565;
+    r.b = -853999562;
+    return r;
+  }
+}
+
+void g23(void)
+{
+  struct c3 s3 = {-29, -28, -27};
+  struct ii s6 = {-842999529, -841999526};
+  struct f2 s7 = {0.0000f, 0.0625f};
+  {
+    double r = f23("p147", 132839508L, -850999553, s3, "p154", -844999535, s6, s7, 240000002L, 0.1875f);
+    printf(" ret=%g\n", r);
+  }
+}
+
+int f24(float a0, char a1, struct fd a2)
+{
+  printf("f24\n");
+  printf(" a0=%g\n", (double)a0);
+  printf(" a1=%d\n", a1);
+  printf(" a2.a=%g\n", (double)a2.a);
+  printf(" a2.b=%g\n", a2.b);
+  return -835999508;
+}
+
+void g25(void)
+{
+  struct fd s4 = {0.6250f, -1.328125};
+  {
+    struct di r = f25(-1.421875, -833999502, -832999499, -12, s4, 316543212L, -1.296875);
+    printf(" ret.a=%g\n", r.a);
+    printf(" ret.b=%d\n", r.b);
+  }
+}
+
+void f26(struct cs a0, int a1)
+{
+  printf("f26\n");
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a0.b=%d\n", a0.b);
+  printf(" a0.c=%d\n", a0.c);
+  printf(" a1=%d\n", a1);
+}
+
+void g27(void)
+{
+  struct f2 s0 = {0.9375f, 1.0000f};
+  struct ic s1 = {-821999466, -1, -3540, -818999457};
+  struct c3 s2 = {3, 4, 5};
+  struct f2 s3 = {1.6875f, 1.7500f};
+  struct ii (*fp)(struct f2, struct ic, struct c3, ...) = f27;
+  {
+    struct ii r = fp(s0, s1, s2, s3, 9);
+    printf(" ret.a=%d\n", r.a);
+    printf(" ret.b=%d\n", r.b);
+  }
+}
+
+long f28(struct ic a0, struct ic a1, struct i1 a2, long a3)
+{
+  printf("f28\n");
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a0.b=%d\n", a0.b);
+  printf(" a0.c=%d\n", a0.c);
+  printf(" a0.d=%d\n", a0.d);
   printf(" a1.a=%d\n", a1.a);
   printf(" a1.b=%d\n", a1.b);
   printf(" a1.c=%d\n", a1.c);
   printf(" a1.d=%d\n", a1.d);
   printf(" a2.a=%d\n", a2.a);
+  printf(" a3=%ld\n", a3);
+  return 454320990L;
+}
+
+void g29(void)
+{
+  struct c1 s1 = {13};
+  struct f2 s4 = {-1.6875f, -1.6250f};
+  struct d1 s6 = {-0.859375};
+  struct i5 s7 = {-796999391, -795999388, -794999385, -793999382, -792999379};
+  struct c1 s8 = {29};
+  f29(1.9375f, s1, 2018, -0.953125, s4, 19, s6, s7, s8);
+}
+
+void f30(double a0, ...)
+{
+  va_list ap;
+  int v0;
+  printf("f30\n");
+  printf(" a0=%g\n", a0);
+  va_start(ap, a0);
+  v0 = va_arg(ap, int);
+  printf(" v0=%d\n", v0);
+  va_end(ap);
+}
+
+void g31(void)
+{
+  struct c3 s2 = {33, 34, 35};
+  struct cs s3 = {37, 11546, 39};
+  struct f2 s10 = {0.1875f, 0.2500f};
+  f31(8370, -0.8125f, s2, s3, -0.562500, "p221", "p222", 43, -775999328, 0.0625f, s10);
+}
+
+double f32(double a0, struct c1 a1, struct cs a2, char a3, double a4, ...)
+{
+  va_list ap;
+  int v0;
+  struct i5 v1;
+  printf("f32\n");
+  printf(" a0=%g\n", a0);
+  printf(" a1.a=%d\n", a1.a);
+  printf(" a2.a=%d\n", a2.a);
   printf(" a2.b=%d\n", a2.b);
   printf(" a2.c=%d\n", a2.c);
-  printf(" a2.d=%d\n", a2.d);
-  printf(" a3=%g\n", (double)a3);
-  return -0.890625;
+  printf(" a3=%d\n", a3);
+  printf(" a4=%g\n", a4);
+  va_start(ap, a4);
+  v0 = va_arg(ap, int);
+  printf(" v0=%d\n", v0);
+  v1 = va_arg(ap, struct i5);
+  printf(" v1.a=%d\n", v1.a);
+  printf(" v1.b=%d\n", v1.b);
+  printf(" v1.c=%d\n", v1.c);
+  printf(" v1.d=%d\n", v1.d);
+  printf(" v1.e=%d\n", v1.e);
+  va_end(ap);
+  return -0.421875;
+}
+
+void g33(void)
+{
+  struct fd s0 = {0.4375f, -0.375000};
+  struct ic s6 = {-760999283, -60, -9323, -757999274};
+  struct c1 s7 = {-56};
+  struct i5 s8 = {-753999262, -752999259, -751999256, -750999253, -749999250};
+  double (*fp)(struct fd, double, long, char, int, ...) = f33;
+  {
+    double r = fp(s0, -0.359375, 791111114L, 55, -763999292, -10911, s6, s7, s8, -49, -0.062500);
+    printf(" ret=%g\n", r);
+  }
+}
+
+const char * f34(double a0, char a1, short a2, short a3, char a4)
+{
+  printf("f34\n");
+  printf(" a0=%g\n", a0);
+  printf(" a1=%d\n", a1);
+  printf(" a2=%d\n", a2);
+  printf(" a3=%d\n", a3);
+  printf(" a4=%d\n", a4);
+  return "r34";
+}
+
+void g35(void)
+{
+  struct di s2 = {0.000000, -742999229};
+  struct c1 s4 = {-40};
+  struct s2 s5 = {-986};
+  {
+    long r = f35(-0.046875, -0.031250, s2, 974814818L, s4, s5);
+    printf(" ret=%ld\n", r);
+  }
+}
+
+struct ii f36(struct c1 a0, struct cs a1, float a2, struct cs a3)
+{
+  printf("f36\n");
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a1.a=%d\n", a1.a);
+  printf(" a1.b=%d\n", a1.b);
+  printf(" a1.c=%d\n", a1.c);
+  printf(" a2=%g\n", (double)a2);
+  printf(" a3.a=%d\n", a3.a);
+  printf(" a3.b=%d\n", a3.b);
+  printf(" a3.c=%d\n", a3.c);
+  {
+    struct ii r;
+    r.a = -736999211;
+    r.b = -735999208;
+    return r;
+  }
 }
 
 void g37(void)
 {
-  struct cs s1 = {22, 5591, 24};
-  struct ic s2 = {-793999382, 27, 7576, -790999373};
-  struct i5 s3 = {-788999367, -787999364, -786999361, -785999358, -784999355};
-  struct ic s5 = {-781999346, 39, 12340, -778999337};
-  struct ic s6 = {-776999331, 44, 14325, -773999322};
-  struct d1 s8 = {-0.421875};
-  {
-    int r = f37(-1.5000f, s1, s2, s3, "p216", s5, s6, -14881, s8, 760493830L, -768999307);
-    printf(" ret=%d\n", r);
-  }
+  struct fd s0 = {-1.3750f, 0.171875};
+  struct ic s1 = {-730999193, -30, 2587, -727999184};
+  struct ic s2 = {-725999178, -25, 4572, -722999169};
+  struct d1 s3 = {0.359375};
+  f37(s0, s1, s2, s3);
 }
 
-long f38(const char * a0, double a1)
+const char * f38(struct ii a0, float a1, const char * a2, double a3, long a4, struct fd a5)
 {
   printf("f38\n");
-  printf(" a0=%s\n", a0);
-  printf(" a1=%g\n", a1);
-  return 775802472L;
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a0.b=%d\n", a0.b);
+  printf(" a1=%g\n", (double)a1);
+  printf(" a2=%s\n", a2);
+  printf(" a3=%g\n", a3);
+  printf(" a4=%ld\n", a4);
+  printf(" a5.a=%g\n", (double)a5.a);
+  printf(" a5.b=%g\n", a5.b);
+  return "r38";
 }
 
 void g39(void)
 {
-  struct c3 s0 = {54, 55, 56};
-  struct ii s1 = {-761999286, -760999283};
-  struct ii (*fp)(struct c3, struct ii, double, short, int, long, ...) = f39;
+  struct ii s3 = {-715999148, -714999145};
+  struct ic s5 = {-711999136, -11, 10130, -708999127};
+  long (*fp)(double, short, int, struct ii, double, struct ic, ...) = f39;
   {
-    struct ii r = fp(s0, s1, -0.250000, -9323, -757999274, 860000003L, 1.2500f, -55, -0.156250, 1.4375f, -751999256, "p249");
-    printf(" ret.a=%d\n", r.a);
-    printf(" ret.b=%d\n", r.b);
+    long r = fp(0.375000, 6557, -717999154, s3, 0.468750, s5, -8, 0.578125, 0.3750f, -704999115);
+    printf(" ret=%ld\n", r);
   }
 }
 
@@ -631,34 +646,39 @@ int main(void)
 void g0(void)
 {
   void (*fp)(float) = f0;
-  fp(1.6250f);
+  fp(0.5000f);
 }
 
-double f1(int a0, struct c1 a1, const char * a2, ...)
+double f1(int a0, struct c1 a1, struct cs a2, ...)
 {
   va_list ap;
-  int v0;
-  double v1;
+  double v0;
+  int v1;
+  double v2;
   printf("f1\n");
   printf(" a0=%d\n", a0);
   printf(" a1.a=%d\n", a1.a);
-  printf(" a2=%s\n", a2);
+  printf(" a2.a=%d\n", a2.a);
+  printf(" a2.b=%d\n", a2.b);
+  printf(" a2.c=%d\n", a2.c);
   va_start(ap, a2);
-  v0 = va_arg(ap, int);
-  printf(" v0=%d\n", v0);
-  v1 = va_arg(ap, double);
-  printf(" v1=%g\n", v1);
+  v0 = va_arg(ap, double);
+  printf(" v0=%g\n", v0);
+  v1 = va_arg(ap, int);
+  printf(" v1=%d\n", v1);
+  v2 = va_arg(ap, double);
+  printf(" v2=%g\n", v2);
   va_end(ap);
-  return -0.078125;
+  return 0.640625;
 }
 
 void g2(void)
 {
-  struct i5 s0 = {-746999241, -745999238, -744999235, -743999232, -742999229};
-  struct s2 s3 = {-1383};
-  struct cs s4 = {-37, -192, -35};
+  struct i5 s0 = {-700999103, -699999100, -698999097, -697999094, -696999091};
+  struct s2 s3 = {-13121};
+  struct cs s4 = {9, -11930, 11};
   {
-    double r = f2(s0, -42, -1.8125f, s3, s4);
+    double r = f2(s0, 4, 1.0625f, s3, s4);
     printf(" ret=%g\n", r);
   }
 }
@@ -676,16 +696,16 @@ struct ii f3(float a0, double a1, ...)
   va_end(ap);
   {
     struct ii r;
-    r.a = -733999202;
-    r.b = -732999199;
+    r.a = -687999064;
+    r.b = -686999061;
     return r;
   }
 }
 
 void g4(void)
 {
-  struct c3 s0 = {-31, -30, -29};
-  f4(s0, "p272", -910370367L);
+  struct c3 s0 = {15, 16, 17};
+  f4(s0, "p318", -558271601L);
 }
 
 long f5(const char * a0, ...)
@@ -708,12 +728,12 @@ long f5(const char * a0, ...)
   v2 = va_arg(ap, const char *);
   printf(" v2=%s\n", v2);
   va_end(ap);
-  return -902716046L;
+  return -550617280L;
 }
 
 void g6(void)
 {
-  struct s2 s0 = {4572};
+  struct s2 s0 = {-7166};
   long (*fp)(struct s2) = f6;
   {
     long r = fp(s0);
@@ -748,15 +768,15 @@ int f7(struct i1 a0, int a1, ...)
   v5 = va_arg(ap, int);
   printf(" v5=%d\n", v5);
   va_end(ap);
-  return -722999169;
+  return -676999031;
 }
 
 void g8(void)
 {
-  struct s2 s0 = {5763};
-  struct ii s2 = {-717999154, -716999151};
+  struct s2 s0 = {-5975};
+  struct ii s2 = {-671999016, -670999013};
   {
-    const char * r = f8(s0, -856790120L, s2);
+    const char * r = f8(s0, -504691354L, s2);
     printf(" ret=%s\n", r);
   }
 }
@@ -782,583 +802,626 @@ double f9(struct ic a0, long a1, ...)
   printf(" v2.a=%d\n", v2.a);
   printf(" v2.b=%d\n", v2.b);
   va_end(ap);
-  return 0.437500;
+  return 1.156250;
 }
 
 void g10(void)
 {
-  struct ic s3 = {-710999133, -10, 10527, -707999124};
-  struct i1 s4 = {-705999118};
-  struct cs s5 = {-4, 12909, -2};
+  struct ic s3 = {-664998995, 36, -1211, -661998986};
+  struct i1 s4 = {-659998980};
+  struct cs s5 = {42, 1171, 44};
   {
-    struct ii r = f10(0.453125, 0.468750, "p287", s3, s4, s5);
+    struct ii r = f10(1.171875, 1.187500, "p333", s3, s4, s5);
     printf(" ret.a=%d\n", r.a);
     printf(" ret.b=%d\n", r.b);
   }
 }
 
-struct ii f11(float a0, long a1, int a2, ...)
+long f11(float a0, long a1, struct c3 a2, ...)
 {
   va_list ap;
-  int v0;
-  double v1;
+  double v0;
   printf("f11\n");
   printf(" a0=%g\n", (double)a0);
   printf(" a1=%ld\n", a1);
-  printf(" a2=%d\n", a2);
+  printf(" a2.a=%d\n", a2.a);
+  printf(" a2.b=%d\n", a2.b);
+  printf(" a2.c=%d\n", a2.c);
   va_start(ap, a2);
-  v0 = va_arg(ap, int);
-  printf(" v0=%d\n", v0);
-  v1 = va_arg(ap, double);
-  printf(" v1=%g\n", v1);
+  v0 = va_arg(ap, double);
+  printf(" v0=%g\n", v0);
   va_end(ap);
-  {
-    struct ii r;
-    r.a = -700999103;
-    r.b = -699999100;
-    return r;
-  }
+  return -359259255L;
 }
 
 void g12(void)
 {
-  struct i5 s2 = {-695999088, -694999085, -693999082, -692999079, -691999076};
-  const char * (*fp)(int, int, struct i5) = f12;
+  struct i5 s3 = {-649998950, -648998947, -647998944, -646998941, -645998938};
+  struct cs s4 = {56, 6729, 58};
+  struct cs s5 = {-60, 8317, -58};
+  double (*fp)(int, int, int, struct i5, struct cs, struct cs) = f12;
   {
-    const char * r = fp(-698999097, -697999094, s2);
-    printf(" ret=%s\n", r);
+    double r = fp(-653998962, -652998959, -651998956, s3, s4, s5);
+    printf(" ret=%g\n", r);
   }
 }
 
-int f13(double a0, double a1, struct s2 a2, struct i5 a3, int a4, ...)
+double f13(struct s2 a0, struct i5 a1, ...)
 {
   va_list ap;
-  double v0;
-  struct c1 v1;
-  double v2;
-  struct c3 v3;
-  int v4;
+  struct ic v0;
+  int v1;
+  struct f2 v2;
+  double v3;
   printf("f13\n");
-  printf(" a0=%g\n", a0);
-  printf(" a1=%g\n", a1);
-  printf(" a2.a=%d\n", a2.a);
-  printf(" a3.a=%d\n", a3.a);
-  printf(" a3.b=%d\n", a3.b);
-  printf(" a3.c=%d\n", a3.c);
-  printf(" a3.d=%d\n", a3.d);
-  printf(" a3.e=%d\n", a3.e);
-  printf(" a4=%d\n", a4);
-  va_start(ap, a4);
-  v0 = va_arg(ap, double);
-  printf(" v0=%g\n", v0);
-  v1 = va_arg(ap, struct c1);
-  printf(" v1.a=%d\n", v1.a);
-  v2 = va_arg(ap, double);
-  printf(" v2=%g\n", v2);
-  v3 = va_arg(ap, struct c3);
-  printf(" v3.a=%d\n", v3.a);
-  printf(" v3.b=%d\n", v3.b);
-  printf(" v3.c=%d\n", v3.c);
-  v4 = va_arg(ap, int);
-  printf(" v4=%d\n", v4);
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a1.a=%d\n", a1.a);
+  printf(" a1.b=%d\n", a1.b);
+  printf(" a1.c=%d\n", a1.c);
+  printf(" a1.d=%d\n", a1.d);
+  printf(" a1.e=%d\n", a1.e);
+  va_start(ap, a1);
+  v0 = va_arg(ap, struct ic);
+  printf(" v0.a=%d\n", v0.a);
+  printf(" v0.b=%d\n", v0.b);
+  printf(" v0.c=%d\n", v0.c);
+  printf(" v0.d=%d\n", v0.d);
+  v1 = va_arg(ap, int);
+  printf(" v1=%d\n", v1);
+  v2 = va_arg(ap, struct f2);
+  printf(" v2.a=%g\n", (double)v2.a);
+  printf(" v2.b=%g\n", (double)v2.b);
+  v3 = va_arg(ap, double);
+  printf(" v3=%g\n", v3);
   va_end(ap);
-  return -690999073;
+  return 1.671875;
 }
 
 void g14(void)
 {
-  struct fd s2 = {1.5625f, 0.906250};
+  struct i5 s2 = {-632998899, -631998896, -630998893, -629998890, -628998887};
+  struct c3 s3 = {-47, -46, -45};
+  struct cs s4 = {-43, -14934, -41};
   {
-    struct ii r = f14(1.3750f, 1.4375f, s2, 0.921875, 16);
+    double r = f14(-635998908, "p365", s2, s3, s4);
+    printf(" ret=%g\n", r);
+  }
+}
+
+struct ii f15(float a0, int a1, ...)
+{
+  va_list ap;
+  double v0;
+  int v1;
+  int v2;
+  double v3;
+  int v4;
+  struct ii v5;
+  printf("f15\n");
+  printf(" a0=%g\n", (double)a0);
+  printf(" a1=%d\n", a1);
+  va_start(ap, a1);
+  v0 = va_arg(ap, double);
+  printf(" v0=%g\n", v0);
+  v1 = va_arg(ap, int);
+  printf(" v1=%d\n", v1);
+  v2 = va_arg(ap, int);
+  printf(" v2=%d\n", v2);
+  v3 = va_arg(ap, double);
+  printf(" v3=%g\n", v3);
+  v4 = va_arg(ap, int);
+  printf(" v4=%d\n", v4);
+  v5 = va_arg(ap, struct ii);
+  printf(" v5.a=%d\n", v5.a);
+  printf(" v5.b=%d\n", v5.b);
+  va_end(ap);
+  {
+    struct ii r;
+    r.a = -619998860;
+    r.b = -618998857;
+    return r;
+  }
+}
+
+void g16(void)
+{
+  {
+    int r = f16(-617998854);
+    printf(" ret=%d\n", r);
+  }
+}
+
+int f17(struct i1 a0, struct s2 a1, struct d1 a2, int a3, ...)
+{
+  va_list ap;
+  struct ii v0;
+  int v1;
+  int v2;
+  long v3;
+  printf("f17\n");
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a1.a=%d\n", a1.a);
+  printf(" a2.a=%g\n", a2.a);
+  printf(" a3=%d\n", a3);
+  va_start(ap, a3);
+  v0 = va_arg(ap, struct ii);
+  printf(" v0.a=%d\n", v0.a);
+  printf(" v0.b=%d\n", v0.b);
+  v1 = va_arg(ap, int);
+  printf(" v1=%d\n", v1);
+  v2 = va_arg(ap, int);
+  printf(" v2=%d\n", v2);
+  v3 = va_arg(ap, long);
+  printf(" v3=%ld\n", v3);
+  va_end(ap);
+  return -616998851;
+}
+
+void g18(void)
+{
+  struct cs s1 = {-34, -11361, -32};
+  struct ii (*fp)(short, struct cs, int) = f18;
+  {
+    struct ii r = fp(-12552, s1, -610998833);
     printf(" ret.a=%d\n", r.a);
     printf(" ret.b=%d\n", r.b);
   }
 }
 
-double f15(double a0, ...)
+struct di f19(struct di a0, char a1, struct fd a2, ...)
 {
   va_list ap;
-  int v0;
-  printf("f15\n");
-  printf(" a0=%g\n", a0);
-  va_start(ap, a0);
-  v0 = va_arg(ap, int);
-  printf(" v0=%d\n", v0);
-  va_end(ap);
-  return 0.953125;
-}
-
-void g16(void)
-{
-  struct s2 s0 = {-8357};
-  struct c1 s4 = {24};
-  struct s2 s7 = {-4784};
-  struct ii s8 = {-669999010, -668999007};
-  {
-    int r = f16(s0, -550617280L, -678999037, -1.8750f, s4, 1.078125, -673999022, s7, s8, 32, -2799, -443456786L);
-    printf(" ret=%d\n", r);
-  }
-}
-
-int f17(long a0, const char * a1, short a2, const char * a3, ...)
-{
-  va_list ap;
-  const char * v0;
-  struct di v1;
+  struct cs v0;
+  double v1;
   int v2;
-  struct fd v3;
-  struct ii v4;
-  struct cs v5;
-  printf("f17\n");
-  printf(" a0=%ld\n", a0);
-  printf(" a1=%s\n", a1);
-  printf(" a2=%d\n", a2);
-  printf(" a3=%s\n", a3);
-  va_start(ap, a3);
-  v0 = va_arg(ap, const char *);
-  printf(" v0=%s\n", v0);
-  v1 = va_arg(ap, struct di);
-  printf(" v1.a=%g\n", v1.a);
-  printf(" v1.b=%d\n", v1.b);
-  v2 = va_arg(ap, int);
-  printf(" v2=%d\n", v2);
-  v3 = va_arg(ap, struct fd);
-  printf(" v3.a=%g\n", (double)v3.a);
-  printf(" v3.b=%g\n", v3.b);
-  v4 = va_arg(ap, struct ii);
-  printf(" v4.a=%d\n", v4.a);
-  printf(" v4.b=%d\n", v4.b);
-  v5 = va_arg(ap, struct cs);
-  printf(" v5.a=%d\n", v5.a);
-  printf(" v5.b=%d\n", v5.b);
-  printf(" v5.c=%d\n", v5.c);
-  va_end(ap);
-  return -664998995;
-}
-
-void g18(void)
-{
-  struct s2 s0 = {-1211};
-  struct i5 s2 = {-659998980, -658998977, -657998974, -656998971, -655998968};
-  double (*fp)(struct s2, float, struct i5, float) = f18;
-  {
-    double r = fp(s0, -0.8750f, s2, -0.4375f);
-    printf(" ret=%g\n", r);
-  }
-}
-
-struct ii f19(double a0, ...)
-{
-  va_list ap;
-  struct c1 v0;
-  const char * v1;
-  int v2;
-  struct fd v3;
-  int v4;
-  struct c1 v5;
+  double v3;
+  struct s2 v4;
+  double v5;
   printf("f19\n");
-  printf(" a0=%g\n", a0);
-  va_start(ap, a0);
-  v0 = va_arg(ap, struct c1);
+  printf(" a0.a=%g\n", a0.a);
+  printf(" a0.b=%d\n", a0.b);
+  printf(" a1=%d\n", a1);
+  printf(" a2.a=%g\n", (double)a2.a);
+  printf(" a2.b=%g\n", a2.b);
+  va_start(ap, a2);
+  v0 = va_arg(ap, struct cs);
   printf(" v0.a=%d\n", v0.a);
-  v1 = va_arg(ap, const char *);
-  printf(" v1=%s\n", v1);
+  printf(" v0.b=%d\n", v0.b);
+  printf(" v0.c=%d\n", v0.c);
+  v1 = va_arg(ap, double);
+  printf(" v1=%g\n", v1);
   v2 = va_arg(ap, int);
   printf(" v2=%d\n", v2);
-  v3 = va_arg(ap, struct fd);
-  printf(" v3.a=%g\n", (double)v3.a);
-  printf(" v3.b=%g\n", v3.b);
-  v4 = va_arg(ap, int);
-  printf(" v4=%d\n", v4);
-  v5 = va_arg(ap, struct c1);
-  printf(" v5.a=%d\n", v5.a);
+  v3 = va_arg(ap, double);
+  printf(" v3=%g\n", v3);
+  v4 = va_arg(ap, struct s2);
+  printf(" v4.a=%d\n", v4.a);
+  v5 = va_arg(ap, double);
+  printf(" v5=%g\n", v5);
   va_end(ap);
   {
-    struct ii r;
-    r.a = -653998962;
-    r.b = -652998959;
+    struct di r;
+    r.a = 2.093750;
+    r.b = -608998827;
     return r;
   }
 }
 
 void g20(void)
 {
-  struct f2 s2 = {-0.0625f, 0.0000f};
+  struct d1 s2 = {2.171875};
+  struct c1 s3 = {-23};
   {
-    int r = f20(-0.2500f, -0.1875f, s2);
-    printf(" ret=%d\n", r);
+    long r = f20(2.125000, -1.4375f, s2, s3);
+    printf(" ret=%ld\n", r);
   }
 }
 
-const char * f21(const char * a0, ...)
+struct ii f21(short a0, struct c1 a1, struct fd a2, short a3, int a4, struct c3 a5, ...)
 {
   va_list ap;
-  int v0;
-  int v1;
-  struct fd v2;
+  struct f2 v0;
+  struct cs v1;
+  int v2;
+  const char * v3;
+  const char * v4;
+  long v5;
   printf("f21\n");
-  printf(" a0=%s\n", a0);
-  va_start(ap, a0);
-  v0 = va_arg(ap, int);
-  printf(" v0=%d\n", v0);
-  v1 = va_arg(ap, int);
-  printf(" v1=%d\n", v1);
-  v2 = va_arg(ap, struct fd);
-  printf(" v2.a=%g\n", (double)v2.a);
-  printf(" v2.b=%g\n", v2.b);
+  printf(" a0=%d\n", a0);
+  printf(" a1.a=%d\n", a1.a);
+  printf(" a2.a=%g\n", (double)a2.a);
+  printf(" a2.b=%g\n", a2.b);
+  printf(" a3=%d\n", a3);
+  printf(" a4=%d\n", a4);
+  printf(" a5.a=%d\n", a5.a);
+  printf(" a5.b=%d\n", a5.b);
+  printf(" a5.c=%d\n", a5.c);
+  va_start(ap, a5);
+  v0 = va_arg(ap, struct f2);
+  printf(" v0.a=%g\n", (double)v0.a);
+  printf(" v0.b=%g\n", (double)v0.b);
+  v1 = va_arg(ap, struct cs);
+  printf(" v1.a=%d\n", v1.a);
+  printf(" v1.b=%d\n", v1.b);
+  printf(" v1.c=%d\n", v1.c);
+  v2 = va_arg(ap, int);
+  printf(" v2=%d\n", v2);
+  v3 = va_arg(ap, const char *);
+  printf(" v3=%s\n", v3);
+  v4 = va_arg(ap, const char *);
+  printf(" v4=%s\n", v4);
+  v5 = va_arg(ap, long);
+  printf(" v5=%ld\n", v5);
   va_end(ap);
-  return "r21";
+  {
+    struct ii r;
+    r.a = -601998806;
+    r.b = -600998803;
+    return r;
+  }
 }
 
 void g22(void)
 {
-  struct c3 s0 = {54, 55, 56};
   {
-    struct di r = f22(s0);
-    printf(" ret.a=%g\n", r.a);
-    printf(" ret.b=%d\n", r.b);
-  }
-}
-
-double f23(struct cs a0, int a1, const char * a2, ...)
-{
-  va_list ap;
-  double v0;
-  struct c3 v1;
-  long v2;
-  int v3;
-  printf("f23\n");
-  printf(" a0.a=%d\n", a0.a);
-  printf(" a0.b=%d\n", a0.b);
-  printf(" a0.c=%d\n", a0.c);
-  printf(" a1=%d\n", a1);
-  printf(" a2=%s\n", a2);
-  va_start(ap, a2);
-  v0 = va_arg(ap, double);
-  printf(" v0=%g\n", v0);
-  v1 = va_arg(ap, struct c3);
-  printf(" v1.a=%d\n", v1.a);
-  printf(" v1.b=%d\n", v1.b);
-  printf(" v1.c=%d\n", v1.c);
-  v2 = va_arg(ap, long);
-  printf(" v2=%ld\n", v2);
-  v3 = va_arg(ap, int);
-  printf(" v3=%d\n", v3);
-  va_end(ap);
-  return 1.578125;
-}
-
-void g24(void)
-{
-  struct ii (*fp)(short, float) = f24;
-  {
-    struct ii r = fp(7126, 0.4375f);
+    struct ii r = f22(-6200);
     printf(" ret.a=%d\n", r.a);
     printf(" ret.b=%d\n", r.b);
   }
 }
 
-const char * f25(float a0, double a1, struct ii a2, int a3, int a4, ...)
+double f23(const char * a0, long a1, int a2, struct c3 a3, const char * a4, ...)
 {
   va_list ap;
-  struct di v0;
-  struct s2 v1;
-  double v2;
-  double v3;
-  printf("f25\n");
-  printf(" a0=%g\n", (double)a0);
-  printf(" a1=%g\n", a1);
-  printf(" a2.a=%d\n", a2.a);
-  printf(" a2.b=%d\n", a2.b);
-  printf(" a3=%d\n", a3);
-  printf(" a4=%d\n", a4);
+  int v0;
+  struct ii v1;
+  struct f2 v2;
+  long v3;
+  double v4;
+  printf("f23\n");
+  printf(" a0=%s\n", a0);
+  printf(" a1=%ld\n", a1);
+  printf(" a2=%d\n", a2);
+  printf(" a3.a=%d\n", a3.a);
+  printf(" a3.b=%d\n", a3.b);
+  printf(" a3.c=%d\n", a3.c);
+  printf(" a4=%s\n", a4);
   va_start(ap, a4);
-  v0 = va_arg(ap, struct di);
-  printf(" v0.a=%g\n", v0.a);
-  printf(" v0.b=%d\n", v0.b);
-  v1 = va_arg(ap, struct s2);
+  v0 = va_arg(ap, int);
+  printf(" v0=%d\n", v0);
+  v1 = va_arg(ap, struct ii);
   printf(" v1.a=%d\n", v1.a);
-  v2 = va_arg(ap, double);
-  printf(" v2=%g\n", v2);
-  v3 = va_arg(ap, double);
-  printf(" v3=%g\n", v3);
+  printf(" v1.b=%d\n", v1.b);
+  v2 = va_arg(ap, struct f2);
+  printf(" v2.a=%g\n", (double)v2.a);
+  printf(" v2.b=%g\n", (double)v2.b);
+  v3 = va_arg(ap, long);
+  printf(" v3=%ld\n", v3);
+  v4 = va_arg(ap, double);
+  printf(" v4=%g\n", v4);
   va_end(ap);
-  return "r25";
+  return 2.265625;
 }
 
-void g26(void)
+void g24(void)
 {
-  struct f2 s0 = {0.5625f, 0.6250f};
-  struct ic s1 = {-635998908, -55, 10302, -632998899};
-  struct c3 s2 = {-51, -50, -49};
+  struct fd s2 = {-0.6875f, 2.343750};
+  int (*fp)(float, char, struct fd) = f24;
   {
-    int r = f26(s0, s1, s2);
+    int r = fp(-0.8750f, -17, s2);
     printf(" ret=%d\n", r);
   }
 }
 
-void f27(char a0, struct ic a1, struct i1 a2, struct d1 a3, int a4, ...)
+struct di f25(double a0, ...)
 {
   va_list ap;
-  struct c3 v0;
-  double v1;
-  struct c1 v2;
+  int v0;
+  int v1;
+  int v2;
+  struct fd v3;
+  long v4;
+  double v5;
+  printf("f25\n");
+  printf(" a0=%g\n", a0);
+  va_start(ap, a0);
+  v0 = va_arg(ap, int);
+  printf(" v0=%d\n", v0);
+  v1 = va_arg(ap, int);
+  printf(" v1=%d\n", v1);
+  v2 = va_arg(ap, int);
+  printf(" v2=%d\n", v2);
+  v3 = va_arg(ap, struct fd);
+  printf(" v3.a=%g\n", (double)v3.a);
+  printf(" v3.b=%g\n", v3.b);
+  v4 = va_arg(ap, long);
+  printf(" v4=%ld\n", v4);
+  v5 = va_arg(ap, double);
+  printf(" v5=%g\n", v5);
+  va_end(ap);
+  {
+    struct di r;
+    r.a = 2.359375;
+    r.b = -591998776;
+    return r;
+  }
+}
+
+void g26(void)
+{
+  struct cs s0 = {-10, -1833, -8};
+  f26(s0, -586998761);
+}
+
+struct ii f27(struct f2 a0, struct ic a1, struct c3 a2, ...)
+{
+  va_list ap;
+  struct f2 v0;
+  int v1;
   printf("f27\n");
-  printf(" a0=%d\n", a0);
+  printf(" a0.a=%g\n", (double)a0.a);
+  printf(" a0.b=%g\n", (double)a0.b);
   printf(" a1.a=%d\n", a1.a);
   printf(" a1.b=%d\n", a1.b);
   printf(" a1.c=%d\n", a1.c);
   printf(" a1.d=%d\n", a1.d);
   printf(" a2.a=%d\n", a2.a);
-  printf(" a3.a=%g\n", a3.a);
-  printf(" a4=%d\n", a4);
-  va_start(ap, a4);
-  v0 = va_arg(ap, struct c3);
-  printf(" v0.a=%d\n", v0.a);
-  printf(" v0.b=%d\n", v0.b);
-  printf(" v0.c=%d\n", v0.c);
-  v1 = va_arg(ap, double);
-  printf(" v1=%g\n", v1);
-  v2 = va_arg(ap, struct c1);
-  printf(" v2.a=%d\n", v2.a);
+  printf(" a2.b=%d\n", a2.b);
+  printf(" a2.c=%d\n", a2.c);
+  va_start(ap, a2);
+  v0 = va_arg(ap, struct f2);
+  printf(" v0.a=%g\n", (double)v0.a);
+  printf(" v0.b=%g\n", (double)v0.b);
+  v1 = va_arg(ap, int);
+  printf(" v1=%d\n", v1);
   va_end(ap);
+  {
+    struct ii r;
+    r.a = -585998758;
+    r.b = -584998755;
+    return r;
+  }
 }
 
 void g28(void)
 {
-  struct d1 s1 = {1.843750};
-  struct i5 s2 = {-623998872, -622998869, -621998866, -620998863, -619998860};
-  struct c1 s3 = {-38};
-  f28(-48, s1, s2, s3);
-}
-
-const char * f29(int a0, ...)
-{
-  va_list ap;
-  long v0;
-  double v1;
-  int v2;
-  int v3;
-  int v4;
-  printf("f29\n");
-  printf(" a0=%d\n", a0);
-  va_start(ap, a0);
-  v0 = va_arg(ap, long);
-  printf(" v0=%ld\n", v0);
-  v1 = va_arg(ap, double);
-  printf(" v1=%g\n", v1);
-  v2 = va_arg(ap, int);
-  printf(" v2=%d\n", v2);
-  v3 = va_arg(ap, int);
-  printf(" v3=%d\n", v3);
-  v4 = va_arg(ap, int);
-  printf(" v4=%d\n", v4);
-  va_end(ap);
-  return "r29";
-}
-
-void g30(void)
-{
-  struct fd s3 = {-1.8125f, 2.062500};
-  int (*fp)(double, double, char, struct fd) = f30;
+  struct ic s0 = {-582998749, -2, 1343, -579998740};
+  struct ic s1 = {-577998734, 3, 3328, -574998725};
+  struct i1 s2 = {-572998719};
   {
-    int r = fp(1.984375, 2.000000, -35, s3);
-    printf(" ret=%d\n", r);
-  }
-}
-
-int f31(int a0, int a1, ...)
-{
-  va_list ap;
-  double v0;
-  struct f2 v1;
-  printf("f31\n");
-  printf(" a0=%d\n", a0);
-  printf(" a1=%d\n", a1);
-  va_start(ap, a1);
-  v0 = va_arg(ap, double);
-  printf(" v0=%g\n", v0);
-  v1 = va_arg(ap, struct f2);
-  printf(" v1.a=%g\n", (double)v1.a);
-  printf(" v1.b=%g\n", (double)v1.b);
-  va_end(ap);
-  return -610998833;
-}
-
-void g32(void)
-{
-  {
-    double r = f32(-10170);
-    printf(" ret=%g\n", r);
-  }
-}
-
-void f33(char a0, double a1, ...)
-{
-  va_list ap;
-  struct fd v0;
-  double v1;
-  long v2;
-  int v3;
-  int v4;
-  printf("f33\n");
-  printf(" a0=%d\n", a0);
-  printf(" a1=%g\n", a1);
-  va_start(ap, a1);
-  v0 = va_arg(ap, struct fd);
-  printf(" v0.a=%g\n", (double)v0.a);
-  printf(" v0.b=%g\n", v0.b);
-  v1 = va_arg(ap, double);
-  printf(" v1=%g\n", v1);
-  v2 = va_arg(ap, long);
-  printf(" v2=%ld\n", v2);
-  v3 = va_arg(ap, int);
-  printf(" v3=%d\n", v3);
-  v4 = va_arg(ap, int);
-  printf(" v4=%d\n", v4);
-  va_end(ap);
-}
-
-void g34(void)
-{
-  struct c1 s0 = {-28};
-  struct i5 s1 = {-605998818, -604998815, -603998812, -602998809, -601998806};
-  struct s2 s4 = {-5406};
-  {
-    long r = f34(s0, s1, -21, 2.250000, s4, 84691363L);
+    long r = f28(s0, s1, s2, 276049388L);
     printf(" ret=%ld\n", r);
   }
 }
 
-long f35(float a0, double a1, short a2, short a3, long a4, ...)
+void f29(float a0, struct c1 a1, short a2, double a3, struct f2 a4, ...)
 {
   va_list ap;
   int v0;
-  double v1;
-  struct di v2;
-  printf("f35\n");
+  struct d1 v1;
+  struct i5 v2;
+  struct c1 v3;
+  printf("f29\n");
   printf(" a0=%g\n", (double)a0);
-  printf(" a1=%g\n", a1);
+  printf(" a1.a=%d\n", a1.a);
   printf(" a2=%d\n", a2);
-  printf(" a3=%d\n", a3);
-  printf(" a4=%ld\n", a4);
+  printf(" a3=%g\n", a3);
+  printf(" a4.a=%g\n", (double)a4.a);
+  printf(" a4.b=%g\n", (double)a4.b);
   va_start(ap, a4);
   v0 = va_arg(ap, int);
   printf(" v0=%d\n", v0);
-  v1 = va_arg(ap, double);
-  printf(" v1=%g\n", v1);
-  v2 = va_arg(ap, struct di);
-  printf(" v2.a=%g\n", v2.a);
+  v1 = va_arg(ap, struct d1);
+  printf(" v1.a=%g\n", v1.a);
+  v2 = va_arg(ap, struct i5);
+  printf(" v2.a=%d\n", v2.a);
   printf(" v2.b=%d\n", v2.b);
+  printf(" v2.c=%d\n", v2.c);
+  printf(" v2.d=%d\n", v2.d);
+  printf(" v2.e=%d\n", v2.e);
+  v3 = va_arg(ap, struct c1);
+  printf(" v3.a=%d\n", v3.a);
   va_end(ap);
-  return 92345684L;
 }
 
-void g36(void)
+void g30(void)
 {
-  struct ic s1 = {-592998779, -12, -2627, -589998770};
-  struct ic s2 = {-587998764, -7, -642, -584998755};
-  double (*fp)(int, struct ic, struct ic, float) = f36;
+  void (*fp)(double, ...) = f30;
+  fp(2.703125, 10);
+}
+
+void f31(short a0, float a1, struct c3 a2, struct cs a3, double a4, ...)
+{
+  va_list ap;
+  const char * v0;
+  const char * v1;
+  int v2;
+  int v3;
+  double v4;
+  struct f2 v5;
+  printf("f31\n");
+  printf(" a0=%d\n", a0);
+  printf(" a1=%g\n", (double)a1);
+  printf(" a2.a=%d\n", a2.a);
+  printf(" a2.b=%d\n", a2.b);
+  printf(" a2.c=%d\n", a2.c);
+  printf(" a3.a=%d\n", a3.a);
+  printf(" a3.b=%d\n", a3.b);
+  printf(" a3.c=%d\n", a3.c);
+  printf(" a4=%g\n", a4);
+  va_start(ap, a4);
+  v0 = va_arg(ap, const char *);
+  printf(" v0=%s\n", v0);
+  v1 = va_arg(ap, const char *);
+  printf(" v1=%s\n", v1);
+  v2 = va_arg(ap, int);
+  printf(" v2=%d\n", v2);
+  v3 = va_arg(ap, int);
+  printf(" v3=%d\n", v3);
+  v4 = va_arg(ap, double);
+  printf(" v4=%g\n", v4);
+  v5 = va_arg(ap, struct f2);
+  printf(" v5.a=%g\n", (double)v5.a);
+  printf(" v5.b=%g\n", (double)v5.b);
+  va_end(ap);
+}
+
+void g32(void)
+{
+  struct c1 s1 = {13};
+  struct cs s2 = {15, 8092, 17};
+  struct i5 s6 = {-557998674, -556998671, -555998668, -554998665, -553998662};
   {
-    double r = fp(-594998785, s1, s2, 0.0000f);
+    double r = f32(2.734375, s1, s2, 18, 2.859375, 20, s6);
     printf(" ret=%g\n", r);
   }
 }
 
-int f37(float a0, struct cs a1, struct ic a2, struct i5 a3, const char * a4, ...)
+double f33(struct fd a0, double a1, long a2, char a3, int a4, ...)
 {
   va_list ap;
-  struct ic v0;
+  int v0;
   struct ic v1;
-  int v2;
-  struct d1 v3;
-  long v4;
-  int v5;
-  printf("f37\n");
-  printf(" a0=%g\n", (double)a0);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a1.b=%d\n", a1.b);
-  printf(" a1.c=%d\n", a1.c);
-  printf(" a2.a=%d\n", a2.a);
-  printf(" a2.b=%d\n", a2.b);
-  printf(" a2.c=%d\n", a2.c);
-  printf(" a2.d=%d\n", a2.d);
-  printf(" a3.a=%d\n", a3.a);
-  printf(" a3.b=%d\n", a3.b);
-  printf(" a3.c=%d\n", a3.c);
-  printf(" a3.d=%d\n", a3.d);
-  printf(" a3.e=%d\n", a3.e);
-  printf(" a4=%s\n", a4);
+  struct c1 v2;
+  struct i5 v3;
+  int v4;
+  double v5;
+  printf("f33\n");
+  printf(" a0.a=%g\n", (double)a0.a);
+  printf(" a0.b=%g\n", a0.b);
+  printf(" a1=%g\n", a1);
+  printf(" a2=%ld\n", a2);
+  printf(" a3=%d\n", a3);
+  printf(" a4=%d\n", a4);
   va_start(ap, a4);
-  v0 = va_arg(ap, struct ic);
-  printf(" v0.a=%d\n", v0.a);
-  printf(" v0.b=%d\n", v0.b);
-  printf(" v0.c=%d\n", v0.c);
-  printf(" v0.d=%d\n", v0.d);
+  v0 = va_arg(ap, int);
+  printf(" v0=%d\n", v0);
   v1 = va_arg(ap, struct ic);
   printf(" v1.a=%d\n", v1.a);
   printf(" v1.b=%d\n", v1.b);
   printf(" v1.c=%d\n", v1.c);
   printf(" v1.d=%d\n", v1.d);
-  v2 = va_arg(ap, int);
-  printf(" v2=%d\n", v2);
-  v3 = va_arg(ap, struct d1);
-  printf(" v3.a=%g\n", v3.a);
-  v4 = va_arg(ap, long);
-  printf(" v4=%ld\n", v4);
-  v5 = va_arg(ap, int);
-  printf(" v5=%d\n", v5);
+  v2 = va_arg(ap, struct c1);
+  printf(" v2.a=%d\n", v2.a);
+  v3 = va_arg(ap, struct i5);
+  printf(" v3.a=%d\n", v3.a);
+  printf(" v3.b=%d\n", v3.b);
+  printf(" v3.c=%d\n", v3.c);
+  printf(" v3.d=%d\n", v3.d);
+  printf(" v3.e=%d\n", v3.e);
+  v4 = va_arg(ap, int);
+  printf(" v4=%d\n", v4);
+  v5 = va_arg(ap, double);
+  printf(" v5=%g\n", v5);
   va_end(ap);
-  return -582998749;
+  return 2.984375;
+}
+
+void g34(void)
+{
+  {
+    const char * r = f34(3.000000, 29, 13650, 14047, 32);
+    printf(" ret=%s\n", r);
+  }
+}
+
+long f35(double a0, double a1, ...)
+{
+  va_list ap;
+  struct di v0;
+  long v1;
+  struct c1 v2;
+  struct s2 v3;
+  printf("f35\n");
+  printf(" a0=%g\n", a0);
+  printf(" a1=%g\n", a1);
+  va_start(ap, a1);
+  v0 = va_arg(ap, struct di);
+  printf(" v0.a=%g\n", v0.a);
+  printf(" v0.b=%d\n", v0.b);
+  v1 = va_arg(ap, long);
+  printf(" v1=%ld\n", v1);
+  v2 = va_arg(ap, struct c1);
+  printf(" v2.a=%d\n", v2.a);
+  v3 = va_arg(ap, struct s2);
+  printf(" v3.a=%d\n", v3.a);
+  va_end(ap);
+  return 467407413L;
+}
+
+void g36(void)
+{
+  struct c1 s0 = {35};
+  struct cs s1 = {37, -13174, 39};
+  struct cs s3 = {42, -11189, 44};
+  struct ii (*fp)(struct c1, struct cs, float, struct cs) = f36;
+  {
+    struct ii r = fp(s0, s1, -1.2500f, s3);
+    printf(" ret.a=%d\n", r.a);
+    printf(" ret.b=%d\n", r.b);
+  }
+}
+
+void f37(struct fd a0, struct ic a1, struct ic a2, ...)
+{
+  va_list ap;
+  struct d1 v0;
+  printf("f37\n");
+  printf(" a0.a=%g\n", (double)a0.a);
+  printf(" a0.b=%g\n", a0.b);
+  printf(" a1.a=%d\n", a1.a);
+  printf(" a1.b=%d\n", a1.b);
+  printf(" a1.c=%d\n", a1.c);
+  printf(" a1.d=%d\n", a1.d);
+  printf(" a2.a=%d\n", a2.a);
+  printf(" a2.b=%d\n", a2.b);
+  printf(" a2.c=%d\n", a2.c);
+  printf(" a2.d=%d\n", a2.d);
+  va_start(ap, a2);
+  v0 = va_arg(ap, struct d1);
+  printf(" v0.a=%g\n", v0.a);
+  va_end(ap);
 }
 
 void g38(void)
 {
+  struct ii s0 = {-533998602, -532998599};
+  struct fd s5 = {-0.4375f, 3.406250};
   {
-    long r = f38("p418", 2.546875);
-    printf(" ret=%ld\n", r);
+    const char * r = f38(s0, -0.7500f, "p469", 3.343750, 605185191L, s5);
+    printf(" ret=%s\n", r);
   }
 }
 
-struct ii f39(struct c3 a0, struct ii a1, double a2, short a3, int a4, long a5, ...)
+long f39(double a0, short a1, int a2, struct ii a3, double a4, struct ic a5, ...)
 {
   va_list ap;
-  double v0;
-  int v1;
+  int v0;
+  double v1;
   double v2;
-  double v3;
-  int v4;
-  const char * v5;
+  int v3;
   printf("f39\n");
-  printf(" a0.a=%d\n", a0.a);
-  printf(" a0.b=%d\n", a0.b);
-  printf(" a0.c=%d\n", a0.c);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a1.b=%d\n", a1.b);
-  printf(" a2=%g\n", a2);
-  printf(" a3=%d\n", a3);
-  printf(" a4=%d\n", a4);
-  printf(" a5=%ld\n", a5);
+  printf(" a0=%g\n", a0);
+  printf(" a1=%d\n", a1);
+  printf(" a2=%d\n", a2);
+  printf(" a3.a=%d\n", a3.a);
+  printf(" a3.b=%d\n", a3.b);
+  printf(" a4=%g\n", a4);
+  printf(" a5.a=%d\n", a5.a);
+  printf(" a5.b=%d\n", a5.b);
+  printf(" a5.c=%d\n", a5.c);
+  printf(" a5.d=%d\n", a5.d);
   va_start(ap, a5);
-  v0 = va_arg(ap, double);
-  printf(" v0=%g\n", v0);
-  v1 = va_arg(ap, int);
-  printf(" v1=%d\n", v1);
+  v0 = va_arg(ap, int);
+  printf(" v0=%d\n", v0);
+  v1 = va_arg(ap, double);
+  printf(" v1=%g\n", v1);
   v2 = va_arg(ap, double);
   printf(" v2=%g\n", v2);
-  v3 = va_arg(ap, double);
-  printf(" v3=%g\n", v3);
-  v4 = va_arg(ap, int);
-  printf(" v4=%d\n", v4);
-  v5 = va_arg(ap, const char *);
-  printf(" v5=%s\n", v5);
+  v3 = va_arg(ap, int);
+  printf(" v3=%d\n", v3);
   va_end(ap);
-  {
-    struct ii r;
-    r.a = -579998740;
-    r.b = -578998737;
-    return r;
-  }
+  return 635802475L;
 }
 
 #endif

@@ -162,9 +162,8 @@ def function(i):
         named[0] = random.choice(["float", "double"])
         if len(named) > 1:
             named[1] = random.choice(["float", "double"])
-    # va_start after a parameter that promotes is undefined; after a
-    # structure it is wrong on sparc yet (common/cf_vastruct.c).
-    if var and (named[-1] in PROMOTED or named[-1].startswith("struct")):
+    # va_start after a parameter that promotes is undefined.
+    if var and named[-1] in PROMOTED:
         named[-1] = random.choice(["int", "long", "ptr", "double"])
     unnamed = ([random.choice(KINDS) for _ in range(random.randint(1, 6))]
                if var else [])
