@@ -22,84 +22,94 @@ struct i5 { int a; int b; int c; int d; int e; };
 
 void f0(float a0);
 void g0(void);
-double f1(int a0, struct c1 a1, struct cs a2, ...);
+const char * f1(const char * a0, struct d1 a1, long a2, ...);
 void g1(void);
-double f2(struct i5 a0, char a1, float a2, struct s2 a3, struct cs a4);
+struct s2 f2(struct i1 a0, struct ic a1);
 void g2(void);
-struct ii f3(float a0, double a1, ...);
+struct i1 f3(unsigned long a0, struct cs a1, ...);
 void g3(void);
-void f4(struct c3 a0, const char * a1, long a2);
+void r3(va_list ap);
+char f4(unsigned a0, unsigned a1, float a2, short a3, struct c1 a4);
 void g4(void);
-long f5(const char * a0, ...);
+struct ii f5(double a0, double a1, struct c1 a2, ...);
 void g5(void);
-long f6(struct s2 a0);
+struct s2 f6(unsigned a0);
 void g6(void);
-int f7(struct i1 a0, int a1, ...);
+struct s2 f7(char a0, const char * a1, float a2, struct ic a3, ...);
 void g7(void);
-const char * f8(struct s2 a0, long a1, struct ii a2);
+void r7(va_list ap);
+struct s2 f8(struct fd a0, unsigned a1, struct c1 a2, double a3, struct c3 a4, unsigned short a5);
 void g8(void);
-double f9(struct ic a0, long a1, ...);
+long f9(struct i5 a0, const char * a1, int a2, ...);
 void g9(void);
-struct ii f10(double a0, double a1, const char * a2, struct ic a3, struct i1 a4, struct cs a5);
+char f10(float a0, double a1, struct fd a2, struct ic a3, int a4);
 void g10(void);
-long f11(float a0, long a1, struct c3 a2, ...);
+struct s2 f11(unsigned char a0, unsigned a1, struct i5 a2, struct c3 a3, double a4, ...);
 void g11(void);
-double f12(int a0, int a1, int a2, struct i5 a3, struct cs a4, struct cs a5);
+void r11(va_list ap);
+int f12(long a0, struct ic a1, unsigned char a2, long a3, ...);
 void g12(void);
-double f13(struct s2 a0, struct i5 a1, ...);
+unsigned f13(double a0, ...);
 void g13(void);
-double f14(int a0, const char * a1, struct i5 a2, struct c3 a3, struct cs a4);
+unsigned f14(struct c1 a0, char a1, short a2);
 void g14(void);
-struct ii f15(float a0, int a1, ...);
+struct ii f15(float a0, double a1, struct i1 a2, struct d1 a3, ...);
 void g15(void);
-int f16(int a0);
+void r15(va_list ap);
+struct c1 f16(short a0, unsigned short a1, unsigned a2, double a3, float a4);
 void g16(void);
-int f17(struct i1 a0, struct s2 a1, struct d1 a2, int a3, ...);
+long f17(const char * a0, ...);
 void g17(void);
-struct ii f18(short a0, struct cs a1, int a2);
+struct di f18(struct i1 a0, struct i1 a1, struct i5 a2);
 void g18(void);
-struct di f19(struct di a0, char a1, struct fd a2, ...);
+struct c1 f19(struct i1 a0, long a1, unsigned long a2, ...);
 void g19(void);
-long f20(double a0, float a1, struct d1 a2, struct c1 a3);
+void r19(va_list ap);
+float f20(double a0, double a1, struct cs a2);
 void g20(void);
-struct ii f21(short a0, struct c1 a1, struct fd a2, short a3, int a4, struct c3 a5, ...);
+struct s2 f21(unsigned char a0, double a1, unsigned char a2, struct di a3, unsigned long a4, ...);
 void g21(void);
-struct ii f22(short a0);
+void f22(struct f2 a0, long a1, struct d1 a2, float a3);
 void g22(void);
-double f23(const char * a0, long a1, int a2, struct c3 a3, const char * a4, ...);
+int f23(struct i5 a0, ...);
 void g23(void);
-int f24(float a0, char a1, struct fd a2);
+void r23(va_list ap);
+char f24(long a0, struct c3 a1, struct di a2, char a3, struct cs a4, ...);
 void g24(void);
-struct di f25(double a0, ...);
+char f25(double a0, float a1, char a2, double a3, ...);
 void g25(void);
-void f26(struct cs a0, int a1);
+struct i1 f26(const char * a0, ...);
 void g26(void);
-struct ii f27(struct f2 a0, struct ic a1, struct c3 a2, ...);
+struct f2 f27(float a0, long a1, ...);
 void g27(void);
-long f28(struct ic a0, struct ic a1, struct i1 a2, long a3);
+void r27(va_list ap);
+struct c1 f28(struct i1 a0, unsigned a1, struct d1 a2, ...);
 void g28(void);
-void f29(float a0, struct c1 a1, short a2, double a3, struct f2 a4, ...);
+struct i1 f29(long a0, unsigned char a1, unsigned char a2, long a3, unsigned long a4, unsigned a5, ...);
 void g29(void);
-void f30(double a0, ...);
+struct i1 f30(double a0, float a1, const char * a2, struct cs a3, struct i1 a4, const char * a5);
 void g30(void);
-void f31(short a0, float a1, struct c3 a2, struct cs a3, double a4, ...);
+float f31(double a0, long a1, struct i5 a2, ...);
 void g31(void);
-double f32(double a0, struct c1 a1, struct cs a2, char a3, double a4, ...);
+void r31(va_list ap);
+struct c1 f32(struct cs a0, const char * a1, struct i1 a2);
 void g32(void);
-double f33(struct fd a0, double a1, long a2, char a3, int a4, ...);
+struct i1 f33(const char * a0, int a1, int a2, struct s2 a3, ...);
 void g33(void);
-const char * f34(double a0, char a1, short a2, short a3, char a4);
+struct di f34(int a0, struct c3 a1, unsigned char a2, struct c3 a3, ...);
 void g34(void);
-long f35(double a0, double a1, ...);
+double f35(int a0, ...);
 void g35(void);
-struct ii f36(struct c1 a0, struct cs a1, float a2, struct cs a3);
+void r35(va_list ap);
+struct c1 f36(unsigned short a0, struct i1 a1, struct i1 a2, struct d1 a3);
 void g36(void);
-void f37(struct fd a0, struct ic a1, struct ic a2, ...);
+char f37(unsigned long a0, struct i5 a1, struct di a2, unsigned char a3, struct c3 a4, ...);
 void g37(void);
-const char * f38(struct ii a0, float a1, const char * a2, double a3, long a4, struct fd a5);
+struct c3 f38(long a0, char a1);
 void g38(void);
-long f39(double a0, short a1, int a2, struct ii a3, double a4, struct ic a5, ...);
+struct f2 f39(struct c1 a0, ...);
 void g39(void);
+void r39(va_list ap);
 
 #if !defined(UNIT) || UNIT == 1
 void f0(float a0)
@@ -110,490 +120,714 @@ void f0(float a0)
 
 void g1(void)
 {
-  struct c1 s1 = {-57};
-  struct cs s2 = {-55, -12618, -53};
+  struct d1 s1 = {-3.953125};
+  struct fd s4 = {-1.5625f, -3.875000};
+  struct f2 s5 = {-1.3750f, -1.3125f};
   {
-    double r = f1(-998999997, s1, s2, -1.5000f, -11427, -1.3750f);
-    printf(" ret=%g\n", r);
+    const char * r = f1("p1", s1, -969382716L, 2644178003UL, s4, s5);
+    printf(" ret=%s\n", r);
   }
 }
 
-double f2(struct i5 a0, char a1, float a2, struct s2 a3, struct cs a4)
+struct s2 f2(struct i1 a0, struct ic a1)
 {
   printf("f2\n");
   printf(" a0.a=%d\n", a0.a);
-  printf(" a0.b=%d\n", a0.b);
-  printf(" a0.c=%d\n", a0.c);
-  printf(" a0.d=%d\n", a0.d);
-  printf(" a0.e=%d\n", a0.e);
-  printf(" a1=%d\n", a1);
-  printf(" a2=%g\n", (double)a2);
-  printf(" a3.a=%d\n", a3.a);
-  printf(" a4.a=%d\n", a4.a);
-  printf(" a4.b=%d\n", a4.b);
-  printf(" a4.c=%d\n", a4.c);
-  return -3.828125;
+  printf(" a1.a=%d\n", a1.a);
+  printf(" a1.b=%d\n", a1.b);
+  printf(" a1.c=%d\n", a1.c);
+  printf(" a1.d=%d\n", a1.d);
+  {
+    struct s2 r;
+    r.a = -10236;
+    return r;
+  }
 }
 
 void g3(void)
 {
-  struct ii (*fp)(float, double, ...) = f3;
+  struct cs s1 = {-45, -8648, -43};
+  struct i1 (*fp)(unsigned long, struct cs, ...) = f3;
   {
-    struct ii r = fp(-1.2500f, -3.796875, -3.781250);
+    struct i1 r = fp(3438888971UL, s1, -7854);
+    printf(" ret.a=%d\n", r.a);
+  }
+}
+
+void r3(va_list ap)
+{
+  int v0;
+  v0 = va_arg(ap, int);
+  printf(" v0=%d\n", v0);
+}
+
+char f4(unsigned a0, unsigned a1, float a2, short a3, struct c1 a4)
+{
+  printf("f4\n");
+  printf(" a0=%u\n", a0);
+  printf(" a1=%u\n", a1);
+  printf(" a2=%g\n", (double)a2);
+  printf(" a3=%d\n", a3);
+  printf(" a4.a=%d\n", a4.a);
+  return -41;
+}
+
+void g5(void)
+{
+  struct c1 s2 = {-37};
+  struct fd s3 = {-0.4375f, -3.593750};
+  {
+    struct ii r = f5(-3.687500, -3.671875, s2, s3);
     printf(" ret.a=%d\n", r.a);
     printf(" ret.b=%d\n", r.b);
   }
 }
 
-void f4(struct c3 a0, const char * a1, long a2)
-{
-  printf("f4\n");
-  printf(" a0.a=%d\n", a0.a);
-  printf(" a0.b=%d\n", a0.b);
-  printf(" a0.c=%d\n", a0.c);
-  printf(" a1=%s\n", a1);
-  printf(" a2=%ld\n", a2);
-}
-
-void g5(void)
-{
-  struct i5 s2 = {-981999946, -980999943, -979999940, -978999937, -977999934};
-  {
-    long r = f5("p15", -3.750000, s2, "p23");
-    printf(" ret=%ld\n", r);
-  }
-}
-
-long f6(struct s2 a0)
+struct s2 f6(unsigned a0)
 {
   printf("f6\n");
-  printf(" a0.a=%d\n", a0.a);
-  return -816296296L;
-}
-
-void g7(void)
-{
-  struct i1 s0 = {-973999922};
-  struct di s3 = {-3.531250, -968999907};
-  struct c1 s5 = {-26};
-  struct i1 s6 = {-963999892};
+  printf(" a0=%u\n", a0);
   {
-    int r = f7(s0, -972999919, -785679012L, s3, 0.0000f, s5, s6, -23);
-    printf(" ret=%d\n", r);
-  }
-}
-
-const char * f8(struct s2 a0, long a1, struct ii a2)
-{
-  printf("f8\n");
-  printf(" a0.a=%d\n", a0.a);
-  printf(" a1=%ld\n", a1);
-  printf(" a2.a=%d\n", a2.a);
-  printf(" a2.b=%d\n", a2.b);
-  return "r8";
-}
-
-void g9(void)
-{
-  struct ic s0 = {-960999883, -20, 1277, -957999874};
-  struct ii s4 = {-952999859, -951999856};
-  double (*fp)(struct ic, long, ...) = f9;
-  {
-    double r = fp(s0, -670864197L, 0.7500f, 0.8125f, s4);
-    printf(" ret=%g\n", r);
-  }
-}
-
-struct ii f10(double a0, double a1, const char * a2, struct ic a3, struct i1 a4, struct cs a5)
-{
-  printf("f10\n");
-  printf(" a0=%g\n", a0);
-  printf(" a1=%g\n", a1);
-  printf(" a2=%s\n", a2);
-  printf(" a3.a=%d\n", a3.a);
-  printf(" a3.b=%d\n", a3.b);
-  printf(" a3.c=%d\n", a3.c);
-  printf(" a3.d=%d\n", a3.d);
-  printf(" a4.a=%d\n", a4.a);
-  printf(" a5.a=%d\n", a5.a);
-  printf(" a5.b=%d\n", a5.b);
-  printf(" a5.c=%d\n", a5.c);
-  {
-    struct ii r;
-    r.a = -950999853;
-    r.b = -949999850;
+    struct s2 r;
+    r.a = -4281;
     return r;
   }
 }
 
-void g11(void)
+void g7(void)
 {
-  struct c3 s2 = {-6, -5, -4};
+  struct ic s3 = {-967999904, -27, -1502, -964999895};
   {
-    long r = f11(1.1875f, -601975308L, s2, -3.109375);
+    struct s2 r = f7(-32, "p29", -0.1250f, s3, "p36", 89, 3774877098UL);
+    printf(" ret.a=%d\n", r.a);
+  }
+}
+
+void r7(va_list ap)
+{
+  const char * v0;
+  int v1;
+  unsigned long v2;
+  v0 = va_arg(ap, const char *);
+  printf(" v0=%s\n", v0);
+  v1 = va_arg(ap, int);
+  printf(" v1=%d\n", v1);
+  v2 = va_arg(ap, unsigned long);
+  printf(" v2=%lu\n", v2);
+}
+
+struct s2 f8(struct fd a0, unsigned a1, struct c1 a2, double a3, struct c3 a4, unsigned short a5)
+{
+  printf("f8\n");
+  printf(" a0.a=%g\n", (double)a0.a);
+  printf(" a0.b=%g\n", a0.b);
+  printf(" a1=%u\n", a1);
+  printf(" a2.a=%d\n", a2.a);
+  printf(" a3=%g\n", a3);
+  printf(" a4.a=%d\n", a4.a);
+  printf(" a4.b=%d\n", a4.b);
+  printf(" a4.c=%d\n", a4.c);
+  printf(" a5=%d\n", a5);
+  {
+    struct s2 r;
+    r.a = 483;
+    return r;
+  }
+}
+
+void g9(void)
+{
+  struct i5 s0 = {-958999877, -957999874, -956999871, -955999868, -954999865};
+  struct c3 s3 = {-11, -10, -9};
+  long (*fp)(struct i5, const char *, int, ...) = f9;
+  {
+    long r = fp(s0, "p46", -952999859, s3, 16540, 1.3125f);
     printf(" ret=%ld\n", r);
   }
 }
 
-double f12(int a0, int a1, int a2, struct i5 a3, struct cs a4, struct cs a5)
+char f10(float a0, double a1, struct fd a2, struct ic a3, int a4)
 {
-  printf("f12\n");
-  printf(" a0=%d\n", a0);
-  printf(" a1=%d\n", a1);
-  printf(" a2=%d\n", a2);
+  printf("f10\n");
+  printf(" a0=%g\n", (double)a0);
+  printf(" a1=%g\n", a1);
+  printf(" a2.a=%g\n", (double)a2.a);
+  printf(" a2.b=%g\n", a2.b);
   printf(" a3.a=%d\n", a3.a);
   printf(" a3.b=%d\n", a3.b);
   printf(" a3.c=%d\n", a3.c);
   printf(" a3.d=%d\n", a3.d);
-  printf(" a3.e=%d\n", a3.e);
-  printf(" a4.a=%d\n", a4.a);
-  printf(" a4.b=%d\n", a4.b);
-  printf(" a4.c=%d\n", a4.c);
-  printf(" a5.a=%d\n", a5.a);
-  printf(" a5.b=%d\n", a5.b);
-  printf(" a5.c=%d\n", a5.c);
-  return -3.093750;
+  printf(" a4=%d\n", a4);
+  return -6;
+}
+
+void g11(void)
+{
+  struct i5 s2 = {-941999826, -940999823, -939999820, -938999817, -937999814};
+  struct c3 s3 = {4, 5, 6};
+  {
+    struct s2 r = f11(243, 2619514552u, s2, s3, -2.953125, -2.937500, -2.921875);
+    printf(" ret.a=%d\n", r.a);
+  }
+}
+
+void r11(va_list ap)
+{
+  double v0;
+  double v1;
+  v0 = va_arg(ap, double);
+  printf(" v0=%g\n", v0);
+  v1 = va_arg(ap, double);
+  printf(" v1=%g\n", v1);
+}
+
+int f12(long a0, struct ic a1, unsigned char a2, long a3, ...)
+{
+  va_list ap;
+  struct fd v0;
+  int v1;
+  struct ic v2;
+  const char * v3;
+  printf("f12\n");
+  printf(" a0=%ld\n", a0);
+  printf(" a1.a=%d\n", a1.a);
+  printf(" a1.b=%d\n", a1.b);
+  printf(" a1.c=%d\n", a1.c);
+  printf(" a1.d=%d\n", a1.d);
+  printf(" a2=%d\n", a2);
+  printf(" a3=%ld\n", a3);
+  va_start(ap, a3);
+  v0 = va_arg(ap, struct fd);
+  printf(" v0.a=%g\n", (double)v0.a);
+  printf(" v0.b=%g\n", v0.b);
+  v1 = va_arg(ap, int);
+  printf(" v1=%d\n", v1);
+  v2 = va_arg(ap, struct ic);
+  printf(" v2.a=%d\n", v2.a);
+  printf(" v2.b=%d\n", v2.b);
+  printf(" v2.c=%d\n", v2.c);
+  printf(" v2.d=%d\n", v2.d);
+  v3 = va_arg(ap, const char *);
+  printf(" v3=%s\n", v3);
+  va_end(ap);
+  return -929999790;
 }
 
 void g13(void)
 {
-  struct s2 s0 = {8820};
-  struct i5 s1 = {-937999814, -936999811, -935999808, -934999805, -933999802};
-  struct ic s2 = {-931999796, 9, 12790, -928999787};
-  struct f2 s4 = {-1.3750f, -1.3125f};
+  struct s2 s1 = {13981};
   {
-    double r = f13(s0, s1, s2, 13584, s4, -1.2500f);
-    printf(" ret=%g\n", r);
+    unsigned r = f13(-2.890625, s1);
+    printf(" ret=%u\n", r);
   }
 }
 
-double f14(int a0, const char * a1, struct i5 a2, struct c3 a3, struct cs a4)
+unsigned f14(struct c1 a0, char a1, short a2)
 {
   printf("f14\n");
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a1=%d\n", a1);
+  printf(" a2=%d\n", a2);
+  return 3154717994u;
+}
+
+void g15(void)
+{
+  struct i1 s2 = {-921999766};
+  struct d1 s3 = {-2.750000};
+  struct ii s4 = {-917999754, -916999751};
+  struct d1 s8 = {-2.625000};
+  struct ii (*fp)(float, double, struct i1, struct d1, ...) = f15;
+  {
+    struct ii r = fp(-1.3125f, -2.812500, s2, s3, s4, 16636, 20735, -341728394L, s8, -910999733);
+    printf(" ret.a=%d\n", r.a);
+    printf(" ret.b=%d\n", r.b);
+  }
+}
+
+void r15(va_list ap)
+{
+  struct ii v0;
+  int v1;
+  int v2;
+  long v3;
+  struct d1 v4;
+  int v5;
+  v0 = va_arg(ap, struct ii);
+  printf(" v0.a=%d\n", v0.a);
+  printf(" v0.b=%d\n", v0.b);
+  v1 = va_arg(ap, int);
+  printf(" v1=%d\n", v1);
+  v2 = va_arg(ap, int);
+  printf(" v2=%d\n", v2);
+  v3 = va_arg(ap, long);
+  printf(" v3=%ld\n", v3);
+  v4 = va_arg(ap, struct d1);
+  printf(" v4.a=%g\n", v4.a);
+  v5 = va_arg(ap, int);
+  printf(" v5=%d\n", v5);
+}
+
+struct c1 f16(short a0, unsigned short a1, unsigned a2, double a3, float a4)
+{
+  printf("f16\n");
   printf(" a0=%d\n", a0);
-  printf(" a1=%s\n", a1);
+  printf(" a1=%d\n", a1);
+  printf(" a2=%u\n", a2);
+  printf(" a3=%g\n", a3);
+  printf(" a4=%g\n", (double)a4);
+  {
+    struct c1 r;
+    r.a = 30;
+    return r;
+  }
+}
+
+void g17(void)
+{
+  struct di s2 = {-2.531250, -904999715};
+  struct s2 s3 = {-6491};
+  {
+    long r = f17("p91", -0.2500f, s2, s3);
+    printf(" ret=%ld\n", r);
+  }
+}
+
+struct di f18(struct i1 a0, struct i1 a1, struct i5 a2)
+{
+  printf("f18\n");
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a1.a=%d\n", a1.a);
   printf(" a2.a=%d\n", a2.a);
   printf(" a2.b=%d\n", a2.b);
   printf(" a2.c=%d\n", a2.c);
   printf(" a2.d=%d\n", a2.d);
   printf(" a2.e=%d\n", a2.e);
-  printf(" a3.a=%d\n", a3.a);
-  printf(" a3.b=%d\n", a3.b);
-  printf(" a3.c=%d\n", a3.c);
-  printf(" a4.a=%d\n", a4.a);
-  printf(" a4.b=%d\n", a4.b);
-  printf(" a4.c=%d\n", a4.c);
-  return -2.796875;
-}
-
-void g15(void)
-{
-  struct ii s7 = {-913999742, -912999739};
-  struct ii (*fp)(float, int, ...) = f15;
   {
-    struct ii r = fp(-1.1250f, -920999763, -1.0000f, -918999757, 22, -0.8125f, -11652, s7);
-    printf(" ret.a=%d\n", r.a);
-    printf(" ret.b=%d\n", r.b);
-  }
-}
-
-int f16(int a0)
-{
-  printf("f16\n");
-  printf(" a0=%d\n", a0);
-  return -911999736;
-}
-
-void g17(void)
-{
-  struct i1 s0 = {-909999730};
-  struct s2 s1 = {-8476};
-  struct d1 s2 = {-2.531250};
-  struct ii s4 = {-902999709, -901999706};
-  {
-    int r = f17(s0, s1, s2, -904999715, s4, 39, -5300, -226913579L);
-    printf(" ret=%d\n", r);
-  }
-}
-
-struct ii f18(short a0, struct cs a1, int a2)
-{
-  printf("f18\n");
-  printf(" a0=%d\n", a0);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a1.b=%d\n", a1.b);
-  printf(" a1.c=%d\n", a1.c);
-  printf(" a2=%d\n", a2);
-  {
-    struct ii r;
-    r.a = -897999694;
-    r.b = -896999691;
+    struct di r;
+    r.a = -2.468750;
+    r.b = -900999703;
     return r;
   }
 }
 
 void g19(void)
 {
-  struct di s0 = {-2.359375, -893999682};
-  struct fd s2 = {0.8125f, -2.281250};
-  struct cs s3 = {52, -139, 54};
-  struct s2 s7 = {2243};
+  struct i1 s0 = {-898999697};
+  struct c3 s3 = {45, 46, 47};
   {
-    struct di r = f19(s0, 47, s2, s3, -2.203125, 1052, 1.3125f, s7, 1.5000f);
-    printf(" ret.a=%g\n", r.a);
-    printf(" ret.b=%d\n", r.b);
+    struct c1 r = f19(s0, -219259258L, 3789452769UL, s3);
+    printf(" ret.a=%d\n", r.a);
   }
 }
 
-long f20(double a0, float a1, struct d1 a2, struct c1 a3)
+void r19(va_list ap)
+{
+  struct c3 v0;
+  v0 = va_arg(ap, struct c3);
+  printf(" v0.a=%d\n", v0.a);
+  printf(" v0.b=%d\n", v0.b);
+  printf(" v0.c=%d\n", v0.c);
+}
+
+float f20(double a0, double a1, struct cs a2)
 {
   printf("f20\n");
   printf(" a0=%g\n", a0);
-  printf(" a1=%g\n", (double)a1);
-  printf(" a2.a=%g\n", a2.a);
-  printf(" a3.a=%d\n", a3.a);
-  return -73827159L;
+  printf(" a1=%g\n", a1);
+  printf(" a2.a=%d\n", a2.a);
+  printf(" a2.b=%d\n", a2.b);
+  printf(" a2.c=%d\n", a2.c);
+  return 0.7500f;
 }
 
 void g21(void)
 {
-  struct c1 s1 = {-56};
-  struct fd s2 = {1.8750f, -2.015625};
-  struct c3 s5 = {-49, -48, -47};
-  struct f2 s6 = {-1.5625f, -1.5000f};
-  struct cs s7 = {-42, 10183, -40};
-  struct ii (*fp)(short, struct c1, struct fd, short, int, struct c3, ...) = f21;
+  struct di s3 = {-2.234375, -885999658};
+  struct d1 s6 = {-2.156250};
+  struct di s9 = {-2.093750, -876999631};
+  struct s2 (*fp)(unsigned char, double, unsigned char, struct di, unsigned long, ...) = f21;
   {
-    struct ii r = fp(3434, s1, s2, 5816, -870999613, s5, s6, s7, -39, "p142", "p143", 102222224L);
+    struct s2 r = fp(193, -2.281250, 11, s3, 686551925UL, "p116", s6, -2.140625, 88, s9);
     printf(" ret.a=%d\n", r.a);
-    printf(" ret.b=%d\n", r.b);
   }
 }
 
-struct ii f22(short a0)
+void f22(struct f2 a0, long a1, struct d1 a2, float a3)
 {
   printf("f22\n");
-  printf(" a0=%d\n", a0);
-  {
-    struct ii r;
-    r.a = -854999565;
-    r.b = -853999562;
-    return r;
-  }
+  printf(" a0.a=%g\n", (double)a0.a);
+  printf(" a0.b=%g\n", (double)a0.b);
+  printf(" a1=%ld\n", a1);
+  printf(" a2.a=%g\n", a2.a);
+  printf(" a3=%g\n", (double)a3);
 }
 
 void g23(void)
 {
-  struct c3 s3 = {-29, -28, -27};
-  struct ii s6 = {-842999529, -841999526};
-  struct f2 s7 = {0.0000f, 0.0625f};
+  struct i5 s0 = {-874999625, -873999622, -872999619, -871999616, -870999613};
+  struct i1 s1 = {-868999607};
   {
-    double r = f23("p147", 132839508L, -850999553, s3, "p154", -844999535, s6, s7, 240000002L, 0.1875f);
-    printf(" ret=%g\n", r);
+    int r = f23(s0, s1);
+    printf(" ret=%d\n", r);
   }
 }
 
-int f24(float a0, char a1, struct fd a2)
+void r23(va_list ap)
 {
+  struct i1 v0;
+  v0 = va_arg(ap, struct i1);
+  printf(" v0.a=%d\n", v0.a);
+}
+
+char f24(long a0, struct c3 a1, struct di a2, char a3, struct cs a4, ...)
+{
+  va_list ap;
+  struct c1 v0;
+  unsigned v1;
+  long v2;
+  int v3;
+  unsigned long v4;
+  double v5;
   printf("f24\n");
-  printf(" a0=%g\n", (double)a0);
-  printf(" a1=%d\n", a1);
-  printf(" a2.a=%g\n", (double)a2.a);
-  printf(" a2.b=%g\n", a2.b);
-  return -835999508;
+  printf(" a0=%ld\n", a0);
+  printf(" a1.a=%d\n", a1.a);
+  printf(" a1.b=%d\n", a1.b);
+  printf(" a1.c=%d\n", a1.c);
+  printf(" a2.a=%g\n", a2.a);
+  printf(" a2.b=%d\n", a2.b);
+  printf(" a3=%d\n", a3);
+  printf(" a4.a=%d\n", a4.a);
+  printf(" a4.b=%d\n", a4.b);
+  printf(" a4.c=%d\n", a4.c);
+  va_start(ap, a4);
+  v0 = va_arg(ap, struct c1);
+  printf(" v0.a=%d\n", v0.a);
+  v1 = va_arg(ap, unsigned);
+  printf(" v1=%u\n", v1);
+  v2 = va_arg(ap, long);
+  printf(" v2=%ld\n", v2);
+  v3 = va_arg(ap, int);
+  printf(" v3=%d\n", v3);
+  v4 = va_arg(ap, unsigned long);
+  printf(" v4=%lu\n", v4);
+  v5 = va_arg(ap, double);
+  printf(" v5=%g\n", v5);
+  va_end(ap);
+  return -48;
 }
 
 void g25(void)
 {
-  struct fd s4 = {0.6250f, -1.328125};
+  struct d1 s4 = {-1.843750};
   {
-    struct di r = f25(-1.421875, -833999502, -832999499, -12, s4, 316543212L, -1.296875);
-    printf(" ret.a=%g\n", r.a);
-    printf(" ret.b=%d\n", r.b);
+    char r = f25(-1.921875, -1.6250f, -45, -1.875000, s4);
+    printf(" ret=%d\n", r);
   }
 }
 
-void f26(struct cs a0, int a1)
+struct i1 f26(const char * a0, ...)
 {
+  va_list ap;
+  struct ii v0;
+  int v1;
+  int v2;
+  struct ic v3;
+  unsigned v4;
+  double v5;
   printf("f26\n");
-  printf(" a0.a=%d\n", a0.a);
-  printf(" a0.b=%d\n", a0.b);
-  printf(" a0.c=%d\n", a0.c);
-  printf(" a1=%d\n", a1);
+  printf(" a0=%s\n", a0);
+  va_start(ap, a0);
+  v0 = va_arg(ap, struct ii);
+  printf(" v0.a=%d\n", v0.a);
+  printf(" v0.b=%d\n", v0.b);
+  v1 = va_arg(ap, int);
+  printf(" v1=%d\n", v1);
+  v2 = va_arg(ap, int);
+  printf(" v2=%d\n", v2);
+  v3 = va_arg(ap, struct ic);
+  printf(" v3.a=%d\n", v3.a);
+  printf(" v3.b=%d\n", v3.b);
+  printf(" v3.c=%d\n", v3.c);
+  printf(" v3.d=%d\n", v3.d);
+  v4 = va_arg(ap, unsigned);
+  printf(" v4=%u\n", v4);
+  v5 = va_arg(ap, double);
+  printf(" v5=%g\n", v5);
+  va_end(ap);
+  {
+    struct i1 r;
+    r.a = -860999583;
+    return r;
+  }
 }
 
 void g27(void)
 {
-  struct f2 s0 = {0.9375f, 1.0000f};
-  struct ic s1 = {-821999466, -1, -3540, -818999457};
-  struct c3 s2 = {3, 4, 5};
-  struct f2 s3 = {1.6875f, 1.7500f};
-  struct ii (*fp)(struct f2, struct ic, struct c3, ...) = f27;
+  struct f2 (*fp)(float, long, ...) = f27;
   {
-    struct ii r = fp(s0, s1, s2, s3, 9);
-    printf(" ret.a=%d\n", r.a);
-    printf(" ret.b=%d\n", r.b);
+    struct f2 r = fp(-1.2500f, 79259261L, -857999574);
+    printf(" ret.a=%g\n", (double)r.a);
+    printf(" ret.b=%g\n", (double)r.b);
   }
 }
 
-long f28(struct ic a0, struct ic a1, struct i1 a2, long a3)
+void r27(va_list ap)
 {
+  int v0;
+  v0 = va_arg(ap, int);
+  printf(" v0=%d\n", v0);
+}
+
+struct c1 f28(struct i1 a0, unsigned a1, struct d1 a2, ...)
+{
+  va_list ap;
+  int v0;
+  struct c3 v1;
+  struct d1 v2;
+  int v3;
   printf("f28\n");
   printf(" a0.a=%d\n", a0.a);
-  printf(" a0.b=%d\n", a0.b);
-  printf(" a0.c=%d\n", a0.c);
-  printf(" a0.d=%d\n", a0.d);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a1.b=%d\n", a1.b);
-  printf(" a1.c=%d\n", a1.c);
-  printf(" a1.d=%d\n", a1.d);
-  printf(" a2.a=%d\n", a2.a);
-  printf(" a3=%ld\n", a3);
-  return 454320990L;
+  printf(" a1=%u\n", a1);
+  printf(" a2.a=%g\n", a2.a);
+  va_start(ap, a2);
+  v0 = va_arg(ap, int);
+  printf(" v0=%d\n", v0);
+  v1 = va_arg(ap, struct c3);
+  printf(" v1.a=%d\n", v1.a);
+  printf(" v1.b=%d\n", v1.b);
+  printf(" v1.c=%d\n", v1.c);
+  v2 = va_arg(ap, struct d1);
+  printf(" v2.a=%g\n", v2.a);
+  v3 = va_arg(ap, int);
+  printf(" v3=%d\n", v3);
+  va_end(ap);
+  {
+    struct c1 r;
+    r.a = -37;
+    return r;
+  }
 }
 
 void g29(void)
 {
-  struct c1 s1 = {13};
-  struct f2 s4 = {-1.6875f, -1.6250f};
-  struct d1 s6 = {-0.859375};
-  struct i5 s7 = {-796999391, -795999388, -794999385, -793999382, -792999379};
-  struct c1 s8 = {29};
-  f29(1.9375f, s1, 2018, -0.953125, s4, 19, s6, s7, s8);
+  struct i5 s7 = {-847999544, -846999541, -845999538, -844999535, -843999532};
+  {
+    struct i1 r = f29(102222224L, 245, 26, 125185187L, 1817251020UL, 373937157u, 3028372918u, s7);
+    printf(" ret.a=%d\n", r.a);
+  }
 }
 
-void f30(double a0, ...)
+struct i1 f30(double a0, float a1, const char * a2, struct cs a3, struct i1 a4, const char * a5)
 {
-  va_list ap;
-  int v0;
   printf("f30\n");
   printf(" a0=%g\n", a0);
-  va_start(ap, a0);
-  v0 = va_arg(ap, int);
-  printf(" v0=%d\n", v0);
-  va_end(ap);
+  printf(" a1=%g\n", (double)a1);
+  printf(" a2=%s\n", a2);
+  printf(" a3.a=%d\n", a3.a);
+  printf(" a3.b=%d\n", a3.b);
+  printf(" a3.c=%d\n", a3.c);
+  printf(" a4.a=%d\n", a4.a);
+  printf(" a5=%s\n", a5);
+  {
+    struct i1 r;
+    r.a = -842999529;
+    return r;
+  }
 }
 
 void g31(void)
 {
-  struct c3 s2 = {33, 34, 35};
-  struct cs s3 = {37, 11546, 39};
-  struct f2 s10 = {0.1875f, 0.2500f};
-  f31(8370, -0.8125f, s2, s3, -0.562500, "p221", "p222", 43, -775999328, 0.0625f, s10);
+  struct i5 s2 = {-838999517, -837999514, -836999511, -835999508, -834999505};
+  struct ii s3 = {-832999499, -831999496};
+  struct f2 s4 = {0.6250f, 0.6875f};
+  {
+    float r = f31(-1.531250, 217037039L, s2, s3, s4, 220, 2153239147UL);
+    printf(" ret=%g\n", (double)r);
+  }
 }
 
-double f32(double a0, struct c1 a1, struct cs a2, char a3, double a4, ...)
+void r31(va_list ap)
 {
-  va_list ap;
-  int v0;
-  struct i5 v1;
+  struct ii v0;
+  struct f2 v1;
+  int v2;
+  unsigned long v3;
+  v0 = va_arg(ap, struct ii);
+  printf(" v0.a=%d\n", v0.a);
+  printf(" v0.b=%d\n", v0.b);
+  v1 = va_arg(ap, struct f2);
+  printf(" v1.a=%g\n", (double)v1.a);
+  printf(" v1.b=%g\n", (double)v1.b);
+  v2 = va_arg(ap, int);
+  printf(" v2=%d\n", v2);
+  v3 = va_arg(ap, unsigned long);
+  printf(" v3=%lu\n", v3);
+}
+
+struct c1 f32(struct cs a0, const char * a1, struct i1 a2)
+{
   printf("f32\n");
-  printf(" a0=%g\n", a0);
-  printf(" a1.a=%d\n", a1.a);
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a0.b=%d\n", a0.b);
+  printf(" a0.c=%d\n", a0.c);
+  printf(" a1=%s\n", a1);
   printf(" a2.a=%d\n", a2.a);
-  printf(" a2.b=%d\n", a2.b);
-  printf(" a2.c=%d\n", a2.c);
-  printf(" a3=%d\n", a3);
-  printf(" a4=%g\n", a4);
-  va_start(ap, a4);
-  v0 = va_arg(ap, int);
-  printf(" v0=%d\n", v0);
-  v1 = va_arg(ap, struct i5);
-  printf(" v1.a=%d\n", v1.a);
-  printf(" v1.b=%d\n", v1.b);
-  printf(" v1.c=%d\n", v1.c);
-  printf(" v1.d=%d\n", v1.d);
-  printf(" v1.e=%d\n", v1.e);
-  va_end(ap);
-  return -0.421875;
+  {
+    struct c1 r;
+    r.a = -6;
+    return r;
+  }
 }
 
 void g33(void)
 {
-  struct fd s0 = {0.4375f, -0.375000};
-  struct ic s6 = {-760999283, -60, -9323, -757999274};
-  struct c1 s7 = {-56};
-  struct i5 s8 = {-753999262, -752999259, -751999256, -750999253, -749999250};
-  double (*fp)(struct fd, double, long, char, int, ...) = f33;
+  struct s2 s3 = {-3937};
+  struct f2 s5 = {1.3750f, 1.4375f};
+  struct i1 (*fp)(const char *, int, int, struct s2, ...) = f33;
   {
-    double r = fp(s0, -0.359375, 791111114L, 55, -763999292, -10911, s6, s7, s8, -49, -0.062500);
-    printf(" ret=%g\n", r);
+    struct i1 r = fp("p175", -823999472, -822999469, s3, 1057067124u, s5, "p184", 416049385L);
+    printf(" ret.a=%d\n", r.a);
   }
 }
 
-const char * f34(double a0, char a1, short a2, short a3, char a4)
+struct di f34(int a0, struct c3 a1, unsigned char a2, struct c3 a3, ...)
 {
+  va_list ap;
+  unsigned v0;
+  struct c1 v1;
+  struct f2 v2;
+  struct ii v3;
   printf("f34\n");
-  printf(" a0=%g\n", a0);
-  printf(" a1=%d\n", a1);
+  printf(" a0=%d\n", a0);
+  printf(" a1.a=%d\n", a1.a);
+  printf(" a1.b=%d\n", a1.b);
+  printf(" a1.c=%d\n", a1.c);
   printf(" a2=%d\n", a2);
-  printf(" a3=%d\n", a3);
-  printf(" a4=%d\n", a4);
-  return "r34";
+  printf(" a3.a=%d\n", a3.a);
+  printf(" a3.b=%d\n", a3.b);
+  printf(" a3.c=%d\n", a3.c);
+  va_start(ap, a3);
+  v0 = va_arg(ap, unsigned);
+  printf(" v0=%u\n", v0);
+  v1 = va_arg(ap, struct c1);
+  printf(" v1.a=%d\n", v1.a);
+  v2 = va_arg(ap, struct f2);
+  printf(" v2.a=%g\n", (double)v2.a);
+  printf(" v2.b=%g\n", (double)v2.b);
+  v3 = va_arg(ap, struct ii);
+  printf(" v3.a=%d\n", v3.a);
+  printf(" v3.b=%d\n", v3.b);
+  va_end(ap);
+  {
+    struct di r;
+    r.a = -1.093750;
+    r.b = -812999439;
+    return r;
+  }
 }
 
 void g35(void)
 {
-  struct di s2 = {0.000000, -742999229};
-  struct c1 s4 = {-40};
-  struct s2 s5 = {-986};
+  struct i1 s2 = {-808999427};
+  struct d1 s3 = {-0.984375};
+  struct fd s5 = {-1.7500f, -0.921875};
   {
-    long r = f35(-0.046875, -0.031250, s2, 974814818L, s4, s5);
-    printf(" ret=%ld\n", r);
+    double r = f35(-811999436, -1.046875, s2, s3, 8774, s5, 158);
+    printf(" ret=%g\n", r);
   }
 }
 
-struct ii f36(struct c1 a0, struct cs a1, float a2, struct cs a3)
+void r35(va_list ap)
+{
+  double v0;
+  struct i1 v1;
+  struct d1 v2;
+  int v3;
+  struct fd v4;
+  int v5;
+  v0 = va_arg(ap, double);
+  printf(" v0=%g\n", v0);
+  v1 = va_arg(ap, struct i1);
+  printf(" v1.a=%d\n", v1.a);
+  v2 = va_arg(ap, struct d1);
+  printf(" v2.a=%g\n", v2.a);
+  v3 = va_arg(ap, int);
+  printf(" v3=%d\n", v3);
+  v4 = va_arg(ap, struct fd);
+  printf(" v4.a=%g\n", (double)v4.a);
+  printf(" v4.b=%g\n", v4.b);
+  v5 = va_arg(ap, int);
+  printf(" v5=%d\n", v5);
+}
+
+struct c1 f36(unsigned short a0, struct i1 a1, struct i1 a2, struct d1 a3)
 {
   printf("f36\n");
-  printf(" a0.a=%d\n", a0.a);
+  printf(" a0=%d\n", a0);
   printf(" a1.a=%d\n", a1.a);
-  printf(" a1.b=%d\n", a1.b);
-  printf(" a1.c=%d\n", a1.c);
-  printf(" a2=%g\n", (double)a2);
-  printf(" a3.a=%d\n", a3.a);
-  printf(" a3.b=%d\n", a3.b);
-  printf(" a3.c=%d\n", a3.c);
+  printf(" a2.a=%d\n", a2.a);
+  printf(" a3.a=%g\n", a3.a);
   {
-    struct ii r;
-    r.a = -736999211;
-    r.b = -735999208;
+    struct c1 r;
+    r.a = 19;
     return r;
   }
 }
 
 void g37(void)
 {
-  struct fd s0 = {-1.3750f, 0.171875};
-  struct ic s1 = {-730999193, -30, 2587, -727999184};
-  struct ic s2 = {-725999178, -25, 4572, -722999169};
-  struct d1 s3 = {0.359375};
-  f37(s0, s1, s2, s3);
+  struct i5 s1 = {-797999394, -796999391, -795999388, -794999385, -793999382};
+  struct di s2 = {-0.750000, -790999373};
+  struct c3 s4 = {32, 33, 34};
+  struct i5 s5 = {-783999352, -782999349, -781999346, -780999343, -779999340};
+  struct di s7 = {-0.515625, -775999328};
+  {
+    char r = f37(2687905016UL, s1, s2, 90, s4, s5, 2514750925u, s7);
+    printf(" ret=%d\n", r);
+  }
 }
 
-const char * f38(struct ii a0, float a1, const char * a2, double a3, long a4, struct fd a5)
+struct c3 f38(long a0, char a1)
 {
   printf("f38\n");
-  printf(" a0.a=%d\n", a0.a);
-  printf(" a0.b=%d\n", a0.b);
-  printf(" a1=%g\n", (double)a1);
-  printf(" a2=%s\n", a2);
-  printf(" a3=%g\n", a3);
-  printf(" a4=%ld\n", a4);
-  printf(" a5.a=%g\n", (double)a5.a);
-  printf(" a5.b=%g\n", a5.b);
-  return "r38";
+  printf(" a0=%ld\n", a0);
+  printf(" a1=%d\n", a1);
+  {
+    struct c3 r;
+    r.a = 45;
+    r.b = 46;
+    r.c = 47;
+    return r;
+  }
 }
 
 void g39(void)
 {
-  struct ii s3 = {-715999148, -714999145};
-  struct ic s5 = {-711999136, -11, 10130, -708999127};
-  long (*fp)(double, short, int, struct ii, double, struct ic, ...) = f39;
+  struct c1 s0 = {49};
+  struct ic s1 = {-768999307, 52, -12499, -765999298};
+  struct f2 (*fp)(struct c1, ...) = f39;
   {
-    long r = fp(0.375000, 6557, -717999154, s3, 0.468750, s5, -8, 0.578125, 0.3750f, -704999115);
-    printf(" ret=%ld\n", r);
+    struct f2 r = fp(s0, s1, -764999295, -763999292);
+    printf(" ret.a=%g\n", (double)r.a);
+    printf(" ret.b=%g\n", (double)r.b);
   }
+}
+
+void r39(va_list ap)
+{
+  struct ic v0;
+  int v1;
+  int v2;
+  v0 = va_arg(ap, struct ic);
+  printf(" v0.a=%d\n", v0.a);
+  printf(" v0.b=%d\n", v0.b);
+  printf(" v0.c=%d\n", v0.c);
+  printf(" v0.d=%d\n", v0.d);
+  v1 = va_arg(ap, int);
+  printf(" v1=%d\n", v1);
+  v2 = va_arg(ap, int);
+  printf(" v2=%d\n", v2);
 }
 
 int main(void)
@@ -646,279 +880,242 @@ int main(void)
 void g0(void)
 {
   void (*fp)(float) = f0;
-  fp(0.5000f);
+  fp(0.8125f);
 }
 
-double f1(int a0, struct c1 a1, struct cs a2, ...)
+const char * f1(const char * a0, struct d1 a1, long a2, ...)
 {
   va_list ap;
-  double v0;
-  int v1;
-  double v2;
+  unsigned long v0;
+  struct fd v1;
+  struct f2 v2;
   printf("f1\n");
-  printf(" a0=%d\n", a0);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a2.a=%d\n", a2.a);
-  printf(" a2.b=%d\n", a2.b);
-  printf(" a2.c=%d\n", a2.c);
+  printf(" a0=%s\n", a0);
+  printf(" a1.a=%g\n", a1.a);
+  printf(" a2=%ld\n", a2);
   va_start(ap, a2);
-  v0 = va_arg(ap, double);
-  printf(" v0=%g\n", v0);
-  v1 = va_arg(ap, int);
-  printf(" v1=%d\n", v1);
-  v2 = va_arg(ap, double);
-  printf(" v2=%g\n", v2);
+  v0 = va_arg(ap, unsigned long);
+  printf(" v0=%lu\n", v0);
+  v1 = va_arg(ap, struct fd);
+  printf(" v1.a=%g\n", (double)v1.a);
+  printf(" v1.b=%g\n", v1.b);
+  v2 = va_arg(ap, struct f2);
+  printf(" v2.a=%g\n", (double)v2.a);
+  printf(" v2.b=%g\n", (double)v2.b);
   va_end(ap);
-  return 0.640625;
+  return "r1";
 }
 
 void g2(void)
 {
-  struct i5 s0 = {-700999103, -699999100, -698999097, -697999094, -696999091};
-  struct s2 s3 = {-13121};
-  struct cs s4 = {9, -11930, 11};
+  struct i1 s0 = {-760999283};
+  struct ic s1 = {-758999277, -58, -8529, -755999268};
   {
-    double r = f2(s0, 4, 1.0625f, s3, s4);
-    printf(" ret=%g\n", r);
+    struct s2 r = f2(s0, s1);
+    printf(" ret.a=%d\n", r.a);
   }
 }
 
-struct ii f3(float a0, double a1, ...)
+struct i1 f3(unsigned long a0, struct cs a1, ...)
 {
   va_list ap;
-  double v0;
   printf("f3\n");
-  printf(" a0=%g\n", (double)a0);
-  printf(" a1=%g\n", a1);
+  printf(" a0=%lu\n", a0);
+  printf(" a1.a=%d\n", a1.a);
+  printf(" a1.b=%d\n", a1.b);
+  printf(" a1.c=%d\n", a1.c);
   va_start(ap, a1);
-  v0 = va_arg(ap, double);
-  printf(" v0=%g\n", v0);
+  r3(ap);
   va_end(ap);
   {
-    struct ii r;
-    r.a = -687999064;
-    r.b = -686999061;
+    struct i1 r;
+    r.a = -754999265;
     return r;
   }
 }
 
 void g4(void)
 {
-  struct c3 s0 = {15, 16, 17};
-  f4(s0, "p318", -558271601L);
+  struct c1 s4 = {-49};
+  {
+    char r = f4(156168214u, 2810603975u, 1.5000f, -6147, s4);
+    printf(" ret=%d\n", r);
+  }
 }
 
-long f5(const char * a0, ...)
+struct ii f5(double a0, double a1, struct c1 a2, ...)
 {
   va_list ap;
-  double v0;
-  struct i5 v1;
-  const char * v2;
+  struct fd v0;
   printf("f5\n");
-  printf(" a0=%s\n", a0);
-  va_start(ap, a0);
-  v0 = va_arg(ap, double);
-  printf(" v0=%g\n", v0);
-  v1 = va_arg(ap, struct i5);
-  printf(" v1.a=%d\n", v1.a);
-  printf(" v1.b=%d\n", v1.b);
-  printf(" v1.c=%d\n", v1.c);
-  printf(" v1.d=%d\n", v1.d);
-  printf(" v1.e=%d\n", v1.e);
-  v2 = va_arg(ap, const char *);
-  printf(" v2=%s\n", v2);
+  printf(" a0=%g\n", a0);
+  printf(" a1=%g\n", a1);
+  printf(" a2.a=%d\n", a2.a);
+  va_start(ap, a2);
+  v0 = va_arg(ap, struct fd);
+  printf(" v0.a=%g\n", (double)v0.a);
+  printf(" v0.b=%g\n", v0.b);
   va_end(ap);
-  return -550617280L;
+  {
+    struct ii r;
+    r.a = -747999244;
+    r.b = -746999241;
+    return r;
+  }
 }
 
 void g6(void)
 {
-  struct s2 s0 = {-7166};
-  long (*fp)(struct s2) = f6;
+  struct s2 (*fp)(unsigned) = f6;
   {
-    long r = fp(s0);
-    printf(" ret=%ld\n", r);
+    struct s2 r = fp(4211785118u);
+    printf(" ret.a=%d\n", r.a);
   }
 }
 
-int f7(struct i1 a0, int a1, ...)
+struct s2 f7(char a0, const char * a1, float a2, struct ic a3, ...)
 {
   va_list ap;
-  long v0;
-  struct di v1;
-  double v2;
-  struct c1 v3;
-  struct i1 v4;
-  int v5;
   printf("f7\n");
-  printf(" a0.a=%d\n", a0.a);
-  printf(" a1=%d\n", a1);
-  va_start(ap, a1);
-  v0 = va_arg(ap, long);
-  printf(" v0=%ld\n", v0);
-  v1 = va_arg(ap, struct di);
-  printf(" v1.a=%g\n", v1.a);
-  printf(" v1.b=%d\n", v1.b);
-  v2 = va_arg(ap, double);
-  printf(" v2=%g\n", v2);
-  v3 = va_arg(ap, struct c1);
-  printf(" v3.a=%d\n", v3.a);
-  v4 = va_arg(ap, struct i1);
-  printf(" v4.a=%d\n", v4.a);
-  v5 = va_arg(ap, int);
-  printf(" v5=%d\n", v5);
+  printf(" a0=%d\n", a0);
+  printf(" a1=%s\n", a1);
+  printf(" a2=%g\n", (double)a2);
+  printf(" a3.a=%d\n", a3.a);
+  printf(" a3.b=%d\n", a3.b);
+  printf(" a3.c=%d\n", a3.c);
+  printf(" a3.d=%d\n", a3.d);
+  va_start(ap, a3);
+  r7(ap);
   va_end(ap);
-  return -676999031;
+  {
+    struct s2 r;
+    r.a = -3765;
+    return r;
+  }
 }
 
 void g8(void)
 {
-  struct s2 s0 = {-5975};
-  struct ii s2 = {-671999016, -670999013};
+  struct fd s0 = {-1.9375f, 0.031250};
+  struct c1 s2 = {-39};
+  struct c3 s4 = {-36, -35, -34};
   {
-    const char * r = f8(s0, -504691354L, s2);
-    printf(" ret=%s\n", r);
+    struct s2 r = f8(s0, 304094739u, s2, 0.093750, s4, 45857);
+    printf(" ret.a=%d\n", r.a);
   }
 }
 
-double f9(struct ic a0, long a1, ...)
+long f9(struct i5 a0, const char * a1, int a2, ...)
 {
   va_list ap;
-  double v0;
-  double v1;
-  struct ii v2;
+  struct c3 v0;
+  int v1;
+  double v2;
   printf("f9\n");
   printf(" a0.a=%d\n", a0.a);
   printf(" a0.b=%d\n", a0.b);
   printf(" a0.c=%d\n", a0.c);
   printf(" a0.d=%d\n", a0.d);
-  printf(" a1=%ld\n", a1);
-  va_start(ap, a1);
-  v0 = va_arg(ap, double);
-  printf(" v0=%g\n", v0);
-  v1 = va_arg(ap, double);
-  printf(" v1=%g\n", v1);
-  v2 = va_arg(ap, struct ii);
-  printf(" v2.a=%d\n", v2.a);
-  printf(" v2.b=%d\n", v2.b);
+  printf(" a0.e=%d\n", a0.e);
+  printf(" a1=%s\n", a1);
+  printf(" a2=%d\n", a2);
+  va_start(ap, a2);
+  v0 = va_arg(ap, struct c3);
+  printf(" v0.a=%d\n", v0.a);
+  printf(" v0.b=%d\n", v0.b);
+  printf(" v0.c=%d\n", v0.c);
+  v1 = va_arg(ap, int);
+  printf(" v1=%d\n", v1);
+  v2 = va_arg(ap, double);
+  printf(" v2=%g\n", v2);
   va_end(ap);
-  return 1.156250;
+  return -948641972L;
 }
 
 void g10(void)
 {
-  struct ic s3 = {-664998995, 36, -1211, -661998986};
-  struct i1 s4 = {-659998980};
-  struct cs s5 = {42, 1171, 44};
+  struct fd s2 = {-1.0000f, 0.265625};
+  struct ic s3 = {-724999175, -24, 4969, -721999166};
   {
-    struct ii r = f10(1.171875, 1.187500, "p333", s3, s4, s5);
-    printf(" ret.a=%d\n", r.a);
-    printf(" ret.b=%d\n", r.b);
+    char r = f10(-1.1875f, 0.218750, s2, s3, -720999163);
+    printf(" ret=%d\n", r);
   }
 }
 
-long f11(float a0, long a1, struct c3 a2, ...)
+struct s2 f11(unsigned char a0, unsigned a1, struct i5 a2, struct c3 a3, double a4, ...)
 {
   va_list ap;
-  double v0;
   printf("f11\n");
-  printf(" a0=%g\n", (double)a0);
-  printf(" a1=%ld\n", a1);
+  printf(" a0=%d\n", a0);
+  printf(" a1=%u\n", a1);
   printf(" a2.a=%d\n", a2.a);
   printf(" a2.b=%d\n", a2.b);
   printf(" a2.c=%d\n", a2.c);
-  va_start(ap, a2);
-  v0 = va_arg(ap, double);
-  printf(" v0=%g\n", v0);
+  printf(" a2.d=%d\n", a2.d);
+  printf(" a2.e=%d\n", a2.e);
+  printf(" a3.a=%d\n", a3.a);
+  printf(" a3.b=%d\n", a3.b);
+  printf(" a3.c=%d\n", a3.c);
+  printf(" a4=%g\n", a4);
+  va_start(ap, a4);
+  r11(ap);
   va_end(ap);
-  return -359259255L;
+  {
+    struct s2 r;
+    r.a = 6160;
+    return r;
+  }
 }
 
 void g12(void)
 {
-  struct i5 s3 = {-649998950, -648998947, -647998944, -646998941, -645998938};
-  struct cs s4 = {56, 6729, 58};
-  struct cs s5 = {-60, 8317, -58};
-  double (*fp)(int, int, int, struct i5, struct cs, struct cs) = f12;
+  struct ic s1 = {-716999151, -16, 8145, -713999142};
+  struct fd s4 = {0.1250f, 0.546875};
+  struct ic s6 = {-705999118, -5, 12512, -702999109};
+  int (*fp)(long, struct ic, unsigned char, long, ...) = f12;
   {
-    double r = fp(-653998962, -652998959, -651998956, s3, s4, s5);
-    printf(" ret=%g\n", r);
+    int r = fp(-849135799L, s1, 123, -795555552L, s4, 52, s6, "p298");
+    printf(" ret=%d\n", r);
   }
 }
 
-double f13(struct s2 a0, struct i5 a1, ...)
+unsigned f13(double a0, ...)
 {
   va_list ap;
-  struct ic v0;
-  int v1;
-  struct f2 v2;
-  double v3;
+  struct s2 v0;
   printf("f13\n");
-  printf(" a0.a=%d\n", a0.a);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a1.b=%d\n", a1.b);
-  printf(" a1.c=%d\n", a1.c);
-  printf(" a1.d=%d\n", a1.d);
-  printf(" a1.e=%d\n", a1.e);
-  va_start(ap, a1);
-  v0 = va_arg(ap, struct ic);
+  printf(" a0=%g\n", a0);
+  va_start(ap, a0);
+  v0 = va_arg(ap, struct s2);
   printf(" v0.a=%d\n", v0.a);
-  printf(" v0.b=%d\n", v0.b);
-  printf(" v0.c=%d\n", v0.c);
-  printf(" v0.d=%d\n", v0.d);
-  v1 = va_arg(ap, int);
-  printf(" v1=%d\n", v1);
-  v2 = va_arg(ap, struct f2);
-  printf(" v2.a=%g\n", (double)v2.a);
-  printf(" v2.b=%g\n", (double)v2.b);
-  v3 = va_arg(ap, double);
-  printf(" v3=%g\n", v3);
   va_end(ap);
-  return 1.671875;
+  return 3402310075u;
 }
 
 void g14(void)
 {
-  struct i5 s2 = {-632998899, -631998896, -630998893, -629998890, -628998887};
-  struct c3 s3 = {-47, -46, -45};
-  struct cs s4 = {-43, -14934, -41};
+  struct c1 s0 = {1};
   {
-    double r = f14(-635998908, "p365", s2, s3, s4);
-    printf(" ret=%g\n", r);
+    unsigned r = f14(s0, 2, -14709);
+    printf(" ret=%u\n", r);
   }
 }
 
-struct ii f15(float a0, int a1, ...)
+struct ii f15(float a0, double a1, struct i1 a2, struct d1 a3, ...)
 {
   va_list ap;
-  double v0;
-  int v1;
-  int v2;
-  double v3;
-  int v4;
-  struct ii v5;
   printf("f15\n");
   printf(" a0=%g\n", (double)a0);
-  printf(" a1=%d\n", a1);
-  va_start(ap, a1);
-  v0 = va_arg(ap, double);
-  printf(" v0=%g\n", v0);
-  v1 = va_arg(ap, int);
-  printf(" v1=%d\n", v1);
-  v2 = va_arg(ap, int);
-  printf(" v2=%d\n", v2);
-  v3 = va_arg(ap, double);
-  printf(" v3=%g\n", v3);
-  v4 = va_arg(ap, int);
-  printf(" v4=%d\n", v4);
-  v5 = va_arg(ap, struct ii);
-  printf(" v5.a=%d\n", v5.a);
-  printf(" v5.b=%d\n", v5.b);
+  printf(" a1=%g\n", a1);
+  printf(" a2.a=%d\n", a2.a);
+  printf(" a3.a=%g\n", a3.a);
+  va_start(ap, a3);
+  r15(ap);
   va_end(ap);
   {
     struct ii r;
-    r.a = -619998860;
-    r.b = -618998857;
+    r.a = -695999088;
+    r.b = -694999085;
     return r;
   }
 }
@@ -926,502 +1123,388 @@ struct ii f15(float a0, int a1, ...)
 void g16(void)
 {
   {
-    int r = f16(-617998854);
-    printf(" ret=%d\n", r);
+    struct c1 r = f16(-13518, 13209, 1522428148u, 0.828125, 1.3750f);
+    printf(" ret.a=%d\n", r.a);
   }
 }
 
-int f17(struct i1 a0, struct s2 a1, struct d1 a2, int a3, ...)
+long f17(const char * a0, ...)
 {
   va_list ap;
-  struct ii v0;
-  int v1;
-  int v2;
-  long v3;
+  double v0;
+  struct di v1;
+  struct s2 v2;
   printf("f17\n");
-  printf(" a0.a=%d\n", a0.a);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a2.a=%g\n", a2.a);
-  printf(" a3=%d\n", a3);
-  va_start(ap, a3);
-  v0 = va_arg(ap, struct ii);
-  printf(" v0.a=%d\n", v0.a);
-  printf(" v0.b=%d\n", v0.b);
-  v1 = va_arg(ap, int);
-  printf(" v1=%d\n", v1);
-  v2 = va_arg(ap, int);
-  printf(" v2=%d\n", v2);
-  v3 = va_arg(ap, long);
-  printf(" v3=%ld\n", v3);
+  printf(" a0=%s\n", a0);
+  va_start(ap, a0);
+  v0 = va_arg(ap, double);
+  printf(" v0=%g\n", v0);
+  v1 = va_arg(ap, struct di);
+  printf(" v1.a=%g\n", v1.a);
+  printf(" v1.b=%d\n", v1.b);
+  v2 = va_arg(ap, struct s2);
+  printf(" v2.a=%d\n", v2.a);
   va_end(ap);
-  return -616998851;
+  return -619506169L;
 }
 
 void g18(void)
 {
-  struct cs s1 = {-34, -11361, -32};
-  struct ii (*fp)(short, struct cs, int) = f18;
+  struct i1 s0 = {-686999061};
+  struct i1 s1 = {-684999055};
+  struct i5 s2 = {-682999049, -681999046, -680999043, -679999040, -678999037};
+  struct di (*fp)(struct i1, struct i1, struct i5) = f18;
   {
-    struct ii r = fp(-12552, s1, -610998833);
-    printf(" ret.a=%d\n", r.a);
+    struct di r = fp(s0, s1, s2);
+    printf(" ret.a=%g\n", r.a);
     printf(" ret.b=%d\n", r.b);
   }
 }
 
-struct di f19(struct di a0, char a1, struct fd a2, ...)
+struct c1 f19(struct i1 a0, long a1, unsigned long a2, ...)
 {
   va_list ap;
-  struct cs v0;
-  double v1;
-  int v2;
-  double v3;
-  struct s2 v4;
-  double v5;
   printf("f19\n");
-  printf(" a0.a=%g\n", a0.a);
-  printf(" a0.b=%d\n", a0.b);
-  printf(" a1=%d\n", a1);
-  printf(" a2.a=%g\n", (double)a2.a);
-  printf(" a2.b=%g\n", a2.b);
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a1=%ld\n", a1);
+  printf(" a2=%lu\n", a2);
   va_start(ap, a2);
-  v0 = va_arg(ap, struct cs);
-  printf(" v0.a=%d\n", v0.a);
-  printf(" v0.b=%d\n", v0.b);
-  printf(" v0.c=%d\n", v0.c);
-  v1 = va_arg(ap, double);
-  printf(" v1=%g\n", v1);
-  v2 = va_arg(ap, int);
-  printf(" v2=%d\n", v2);
-  v3 = va_arg(ap, double);
-  printf(" v3=%g\n", v3);
-  v4 = va_arg(ap, struct s2);
-  printf(" v4.a=%d\n", v4.a);
-  v5 = va_arg(ap, double);
-  printf(" v5=%g\n", v5);
+  r19(ap);
   va_end(ap);
   {
-    struct di r;
-    r.a = 2.093750;
-    r.b = -608998827;
+    struct c1 r;
+    r.a = 22;
     return r;
   }
 }
 
 void g20(void)
 {
-  struct d1 s2 = {2.171875};
-  struct c1 s3 = {-23};
+  struct cs s2 = {26, -5181, 28};
   {
-    long r = f20(2.125000, -1.4375f, s2, s3);
-    printf(" ret=%ld\n", r);
+    float r = f20(1.046875, 1.062500, s2);
+    printf(" ret=%g\n", (double)r);
   }
 }
 
-struct ii f21(short a0, struct c1 a1, struct fd a2, short a3, int a4, struct c3 a5, ...)
+struct s2 f21(unsigned char a0, double a1, unsigned char a2, struct di a3, unsigned long a4, ...)
 {
   va_list ap;
-  struct f2 v0;
-  struct cs v1;
-  int v2;
-  const char * v3;
-  const char * v4;
-  long v5;
+  const char * v0;
+  struct d1 v1;
+  double v2;
+  int v3;
+  struct di v4;
   printf("f21\n");
   printf(" a0=%d\n", a0);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a2.a=%g\n", (double)a2.a);
-  printf(" a2.b=%g\n", a2.b);
-  printf(" a3=%d\n", a3);
-  printf(" a4=%d\n", a4);
-  printf(" a5.a=%d\n", a5.a);
-  printf(" a5.b=%d\n", a5.b);
-  printf(" a5.c=%d\n", a5.c);
-  va_start(ap, a5);
-  v0 = va_arg(ap, struct f2);
-  printf(" v0.a=%g\n", (double)v0.a);
-  printf(" v0.b=%g\n", (double)v0.b);
-  v1 = va_arg(ap, struct cs);
-  printf(" v1.a=%d\n", v1.a);
-  printf(" v1.b=%d\n", v1.b);
-  printf(" v1.c=%d\n", v1.c);
-  v2 = va_arg(ap, int);
-  printf(" v2=%d\n", v2);
-  v3 = va_arg(ap, const char *);
-  printf(" v3=%s\n", v3);
-  v4 = va_arg(ap, const char *);
-  printf(" v4=%s\n", v4);
-  v5 = va_arg(ap, long);
-  printf(" v5=%ld\n", v5);
+  printf(" a1=%g\n", a1);
+  printf(" a2=%d\n", a2);
+  printf(" a3.a=%g\n", a3.a);
+  printf(" a3.b=%d\n", a3.b);
+  printf(" a4=%lu\n", a4);
+  va_start(ap, a4);
+  v0 = va_arg(ap, const char *);
+  printf(" v0=%s\n", v0);
+  v1 = va_arg(ap, struct d1);
+  printf(" v1.a=%g\n", v1.a);
+  v2 = va_arg(ap, double);
+  printf(" v2=%g\n", v2);
+  v3 = va_arg(ap, int);
+  printf(" v3=%d\n", v3);
+  v4 = va_arg(ap, struct di);
+  printf(" v4.a=%g\n", v4.a);
+  printf(" v4.b=%d\n", v4.b);
   va_end(ap);
   {
-    struct ii r;
-    r.a = -601998806;
-    r.b = -600998803;
+    struct s2 r;
+    r.a = -4387;
     return r;
   }
 }
 
 void g22(void)
 {
-  {
-    struct ii r = f22(-6200);
-    printf(" ret.a=%d\n", r.a);
-    printf(" ret.b=%d\n", r.b);
-  }
+  struct f2 s0 = {-1.3125f, -1.2500f};
+  struct d1 s2 = {1.234375};
+  f22(s0, -451111107L, s2, -1.0000f);
 }
 
-double f23(const char * a0, long a1, int a2, struct c3 a3, const char * a4, ...)
+int f23(struct i5 a0, ...)
 {
   va_list ap;
-  int v0;
-  struct ii v1;
-  struct f2 v2;
-  long v3;
-  double v4;
   printf("f23\n");
-  printf(" a0=%s\n", a0);
-  printf(" a1=%ld\n", a1);
-  printf(" a2=%d\n", a2);
-  printf(" a3.a=%d\n", a3.a);
-  printf(" a3.b=%d\n", a3.b);
-  printf(" a3.c=%d\n", a3.c);
-  printf(" a4=%s\n", a4);
-  va_start(ap, a4);
-  v0 = va_arg(ap, int);
-  printf(" v0=%d\n", v0);
-  v1 = va_arg(ap, struct ii);
-  printf(" v1.a=%d\n", v1.a);
-  printf(" v1.b=%d\n", v1.b);
-  v2 = va_arg(ap, struct f2);
-  printf(" v2.a=%g\n", (double)v2.a);
-  printf(" v2.b=%g\n", (double)v2.b);
-  v3 = va_arg(ap, long);
-  printf(" v3=%ld\n", v3);
-  v4 = va_arg(ap, double);
-  printf(" v4=%g\n", v4);
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a0.b=%d\n", a0.b);
+  printf(" a0.c=%d\n", a0.c);
+  printf(" a0.d=%d\n", a0.d);
+  printf(" a0.e=%d\n", a0.e);
+  va_start(ap, a0);
+  r23(ap);
   va_end(ap);
-  return 2.265625;
+  return -662998989;
 }
 
 void g24(void)
 {
-  struct fd s2 = {-0.6875f, 2.343750};
-  int (*fp)(float, char, struct fd) = f24;
+  struct c3 s1 = {40, 41, 42};
+  struct di s2 = {1.375000, -654998965};
+  struct cs s4 = {48, 3553, 50};
+  struct c1 s5 = {52};
+  char (*fp)(long, struct c3, struct di, char, struct cs, ...) = f24;
   {
-    int r = fp(-0.8750f, -17, s2);
+    char r = fp(-412839502L, s1, s2, 46, s4, s5, 712953105u, -290370366L, 13353, 1004899708UL, 0.3125f);
     printf(" ret=%d\n", r);
   }
 }
 
-struct di f25(double a0, ...)
+char f25(double a0, float a1, char a2, double a3, ...)
 {
   va_list ap;
-  int v0;
-  int v1;
-  int v2;
-  struct fd v3;
-  long v4;
-  double v5;
+  struct d1 v0;
   printf("f25\n");
   printf(" a0=%g\n", a0);
-  va_start(ap, a0);
-  v0 = va_arg(ap, int);
-  printf(" v0=%d\n", v0);
-  v1 = va_arg(ap, int);
-  printf(" v1=%d\n", v1);
-  v2 = va_arg(ap, int);
-  printf(" v2=%d\n", v2);
-  v3 = va_arg(ap, struct fd);
-  printf(" v3.a=%g\n", (double)v3.a);
-  printf(" v3.b=%g\n", v3.b);
-  v4 = va_arg(ap, long);
-  printf(" v4=%ld\n", v4);
-  v5 = va_arg(ap, double);
-  printf(" v5=%g\n", v5);
+  printf(" a1=%g\n", (double)a1);
+  printf(" a2=%d\n", a2);
+  printf(" a3=%g\n", a3);
+  va_start(ap, a3);
+  v0 = va_arg(ap, struct d1);
+  printf(" v0.a=%g\n", v0.a);
   va_end(ap);
-  {
-    struct di r;
-    r.a = 2.359375;
-    r.b = -591998776;
-    return r;
-  }
+  return 58;
 }
 
 void g26(void)
 {
-  struct cs s0 = {-10, -1833, -8};
-  f26(s0, -586998761);
+  struct ii s1 = {-638998917, -637998914};
+  struct ic s4 = {-633998902, -53, 11096, -630998893};
+  {
+    struct i1 r = f26("p359", s1, -57, 9508, s4, 2888688082u, 1.1875f);
+    printf(" ret.a=%d\n", r.a);
+  }
 }
 
-struct ii f27(struct f2 a0, struct ic a1, struct c3 a2, ...)
+struct f2 f27(float a0, long a1, ...)
 {
   va_list ap;
-  struct f2 v0;
-  int v1;
   printf("f27\n");
-  printf(" a0.a=%g\n", (double)a0.a);
-  printf(" a0.b=%g\n", (double)a0.b);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a1.b=%d\n", a1.b);
-  printf(" a1.c=%d\n", a1.c);
-  printf(" a1.d=%d\n", a1.d);
-  printf(" a2.a=%d\n", a2.a);
-  printf(" a2.b=%d\n", a2.b);
-  printf(" a2.c=%d\n", a2.c);
-  va_start(ap, a2);
-  v0 = va_arg(ap, struct f2);
-  printf(" v0.a=%g\n", (double)v0.a);
-  printf(" v0.b=%g\n", (double)v0.b);
-  v1 = va_arg(ap, int);
-  printf(" v1=%d\n", v1);
+  printf(" a0=%g\n", (double)a0);
+  printf(" a1=%ld\n", a1);
+  va_start(ap, a1);
+  r27(ap);
   va_end(ap);
   {
-    struct ii r;
-    r.a = -585998758;
-    r.b = -584998755;
+    struct f2 r;
+    r.a = 1.2500f;
+    r.b = 1.3125f;
     return r;
   }
 }
 
 void g28(void)
 {
-  struct ic s0 = {-582998749, -2, 1343, -579998740};
-  struct ic s1 = {-577998734, 3, 3328, -574998725};
-  struct i1 s2 = {-572998719};
+  struct i1 s0 = {-624998875};
+  struct d1 s2 = {1.906250};
+  struct c3 s4 = {-39, -38, -37};
+  struct d1 s5 = {2.015625};
   {
-    long r = f28(s0, s1, s2, 276049388L);
-    printf(" ret=%ld\n", r);
+    struct c1 r = f28(s0, 1635433464u, s2, 46193, s4, s5, -34);
+    printf(" ret.a=%d\n", r.a);
   }
 }
 
-void f29(float a0, struct c1 a1, short a2, double a3, struct f2 a4, ...)
+struct i1 f29(long a0, unsigned char a1, unsigned char a2, long a3, unsigned long a4, unsigned a5, ...)
 {
   va_list ap;
-  int v0;
-  struct d1 v1;
-  struct i5 v2;
-  struct c1 v3;
+  unsigned v0;
+  struct i5 v1;
   printf("f29\n");
-  printf(" a0=%g\n", (double)a0);
-  printf(" a1.a=%d\n", a1.a);
+  printf(" a0=%ld\n", a0);
+  printf(" a1=%d\n", a1);
   printf(" a2=%d\n", a2);
-  printf(" a3=%g\n", a3);
-  printf(" a4.a=%g\n", (double)a4.a);
-  printf(" a4.b=%g\n", (double)a4.b);
-  va_start(ap, a4);
-  v0 = va_arg(ap, int);
-  printf(" v0=%d\n", v0);
-  v1 = va_arg(ap, struct d1);
-  printf(" v1.a=%g\n", v1.a);
-  v2 = va_arg(ap, struct i5);
-  printf(" v2.a=%d\n", v2.a);
-  printf(" v2.b=%d\n", v2.b);
-  printf(" v2.c=%d\n", v2.c);
-  printf(" v2.d=%d\n", v2.d);
-  printf(" v2.e=%d\n", v2.e);
-  v3 = va_arg(ap, struct c1);
-  printf(" v3.a=%d\n", v3.a);
-  va_end(ap);
-}
-
-void g30(void)
-{
-  void (*fp)(double, ...) = f30;
-  fp(2.703125, 10);
-}
-
-void f31(short a0, float a1, struct c3 a2, struct cs a3, double a4, ...)
-{
-  va_list ap;
-  const char * v0;
-  const char * v1;
-  int v2;
-  int v3;
-  double v4;
-  struct f2 v5;
-  printf("f31\n");
-  printf(" a0=%d\n", a0);
-  printf(" a1=%g\n", (double)a1);
-  printf(" a2.a=%d\n", a2.a);
-  printf(" a2.b=%d\n", a2.b);
-  printf(" a2.c=%d\n", a2.c);
-  printf(" a3.a=%d\n", a3.a);
-  printf(" a3.b=%d\n", a3.b);
-  printf(" a3.c=%d\n", a3.c);
-  printf(" a4=%g\n", a4);
-  va_start(ap, a4);
-  v0 = va_arg(ap, const char *);
-  printf(" v0=%s\n", v0);
-  v1 = va_arg(ap, const char *);
-  printf(" v1=%s\n", v1);
-  v2 = va_arg(ap, int);
-  printf(" v2=%d\n", v2);
-  v3 = va_arg(ap, int);
-  printf(" v3=%d\n", v3);
-  v4 = va_arg(ap, double);
-  printf(" v4=%g\n", v4);
-  v5 = va_arg(ap, struct f2);
-  printf(" v5.a=%g\n", (double)v5.a);
-  printf(" v5.b=%g\n", (double)v5.b);
-  va_end(ap);
-}
-
-void g32(void)
-{
-  struct c1 s1 = {13};
-  struct cs s2 = {15, 8092, 17};
-  struct i5 s6 = {-557998674, -556998671, -555998668, -554998665, -553998662};
-  {
-    double r = f32(2.734375, s1, s2, 18, 2.859375, 20, s6);
-    printf(" ret=%g\n", r);
-  }
-}
-
-double f33(struct fd a0, double a1, long a2, char a3, int a4, ...)
-{
-  va_list ap;
-  int v0;
-  struct ic v1;
-  struct c1 v2;
-  struct i5 v3;
-  int v4;
-  double v5;
-  printf("f33\n");
-  printf(" a0.a=%g\n", (double)a0.a);
-  printf(" a0.b=%g\n", a0.b);
-  printf(" a1=%g\n", a1);
-  printf(" a2=%ld\n", a2);
-  printf(" a3=%d\n", a3);
-  printf(" a4=%d\n", a4);
-  va_start(ap, a4);
-  v0 = va_arg(ap, int);
-  printf(" v0=%d\n", v0);
-  v1 = va_arg(ap, struct ic);
+  printf(" a3=%ld\n", a3);
+  printf(" a4=%lu\n", a4);
+  printf(" a5=%u\n", a5);
+  va_start(ap, a5);
+  v0 = va_arg(ap, unsigned);
+  printf(" v0=%u\n", v0);
+  v1 = va_arg(ap, struct i5);
   printf(" v1.a=%d\n", v1.a);
   printf(" v1.b=%d\n", v1.b);
   printf(" v1.c=%d\n", v1.c);
   printf(" v1.d=%d\n", v1.d);
-  v2 = va_arg(ap, struct c1);
-  printf(" v2.a=%d\n", v2.a);
-  v3 = va_arg(ap, struct i5);
-  printf(" v3.a=%d\n", v3.a);
-  printf(" v3.b=%d\n", v3.b);
-  printf(" v3.c=%d\n", v3.c);
-  printf(" v3.d=%d\n", v3.d);
-  printf(" v3.e=%d\n", v3.e);
-  v4 = va_arg(ap, int);
-  printf(" v4=%d\n", v4);
-  v5 = va_arg(ap, double);
-  printf(" v5=%g\n", v5);
+  printf(" v1.e=%d\n", v1.e);
   va_end(ap);
-  return 2.984375;
-}
-
-void g34(void)
-{
   {
-    const char * r = f34(3.000000, 29, 13650, 14047, 32);
-    printf(" ret=%s\n", r);
+    struct i1 r;
+    r.a = -612998839;
+    return r;
   }
 }
 
-long f35(double a0, double a1, ...)
+void g30(void)
 {
-  va_list ap;
-  struct di v0;
-  long v1;
-  struct c1 v2;
-  struct s2 v3;
-  printf("f35\n");
-  printf(" a0=%g\n", a0);
-  printf(" a1=%g\n", a1);
-  va_start(ap, a1);
-  v0 = va_arg(ap, struct di);
-  printf(" v0.a=%g\n", v0.a);
-  printf(" v0.b=%d\n", v0.b);
-  v1 = va_arg(ap, long);
-  printf(" v1=%ld\n", v1);
-  v2 = va_arg(ap, struct c1);
-  printf(" v2.a=%d\n", v2.a);
-  v3 = va_arg(ap, struct s2);
-  printf(" v3.a=%d\n", v3.a);
-  va_end(ap);
-  return 467407413L;
-}
-
-void g36(void)
-{
-  struct c1 s0 = {35};
-  struct cs s1 = {37, -13174, 39};
-  struct cs s3 = {42, -11189, 44};
-  struct ii (*fp)(struct c1, struct cs, float, struct cs) = f36;
+  struct cs s3 = {-28, -8979, -26};
+  struct i1 s4 = {-603998812};
+  struct i1 (*fp)(double, float, const char *, struct cs, struct i1, const char *) = f30;
   {
-    struct ii r = fp(s0, s1, -1.2500f, s3);
+    struct i1 r = fp(2.062500, -1.6875f, "p390", s3, s4, "p397");
     printf(" ret.a=%d\n", r.a);
-    printf(" ret.b=%d\n", r.b);
   }
 }
 
-void f37(struct fd a0, struct ic a1, struct ic a2, ...)
+float f31(double a0, long a1, struct i5 a2, ...)
 {
   va_list ap;
-  struct d1 v0;
-  printf("f37\n");
-  printf(" a0.a=%g\n", (double)a0.a);
-  printf(" a0.b=%g\n", a0.b);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a1.b=%d\n", a1.b);
-  printf(" a1.c=%d\n", a1.c);
-  printf(" a1.d=%d\n", a1.d);
+  printf("f31\n");
+  printf(" a0=%g\n", a0);
+  printf(" a1=%ld\n", a1);
   printf(" a2.a=%d\n", a2.a);
   printf(" a2.b=%d\n", a2.b);
   printf(" a2.c=%d\n", a2.c);
   printf(" a2.d=%d\n", a2.d);
+  printf(" a2.e=%d\n", a2.e);
   va_start(ap, a2);
-  v0 = va_arg(ap, struct d1);
-  printf(" v0.a=%g\n", v0.a);
+  r31(ap);
   va_end(ap);
+  return -1.1250f;
+}
+
+void g32(void)
+{
+  struct cs s0 = {-20, -5803, -18};
+  struct i1 s2 = {-594998785};
+  {
+    struct c1 r = f32(s0, "p403", s2);
+    printf(" ret.a=%d\n", r.a);
+  }
+}
+
+struct i1 f33(const char * a0, int a1, int a2, struct s2 a3, ...)
+{
+  va_list ap;
+  unsigned v0;
+  struct f2 v1;
+  const char * v2;
+  long v3;
+  printf("f33\n");
+  printf(" a0=%s\n", a0);
+  printf(" a1=%d\n", a1);
+  printf(" a2=%d\n", a2);
+  printf(" a3.a=%d\n", a3.a);
+  va_start(ap, a3);
+  v0 = va_arg(ap, unsigned);
+  printf(" v0=%u\n", v0);
+  v1 = va_arg(ap, struct f2);
+  printf(" v1.a=%g\n", (double)v1.a);
+  printf(" v1.b=%g\n", (double)v1.b);
+  v2 = va_arg(ap, const char *);
+  printf(" v2=%s\n", v2);
+  v3 = va_arg(ap, long);
+  printf(" v3=%ld\n", v3);
+  va_end(ap);
+  {
+    struct i1 r;
+    r.a = -593998782;
+    return r;
+  }
+}
+
+void g34(void)
+{
+  struct c3 s1 = {-11, -10, -9};
+  struct c3 s3 = {-6, -5, -4};
+  struct c1 s5 = {-1};
+  struct f2 s6 = {0.3125f, 0.3750f};
+  struct ii s7 = {-575998728, -574998725};
+  {
+    struct di r = f34(-592998779, s1, 140, s3, 3093117265u, s5, s6, s7);
+    printf(" ret.a=%g\n", r.a);
+    printf(" ret.b=%d\n", r.b);
+  }
+}
+
+double f35(int a0, ...)
+{
+  va_list ap;
+  printf("f35\n");
+  printf(" a0=%d\n", a0);
+  va_start(ap, a0);
+  r35(ap);
+  va_end(ap);
+  return 2.656250;
+}
+
+void g36(void)
+{
+  struct i1 s1 = {-570998713};
+  struct i1 s2 = {-568998707};
+  struct d1 s3 = {2.765625};
+  struct c1 (*fp)(unsigned short, struct i1, struct i1, struct d1) = f36;
+  {
+    struct c1 r = fp(46337, s1, s2, s3);
+    printf(" ret.a=%d\n", r.a);
+  }
+}
+
+char f37(unsigned long a0, struct i5 a1, struct di a2, unsigned char a3, struct c3 a4, ...)
+{
+  va_list ap;
+  struct i5 v0;
+  unsigned v1;
+  struct di v2;
+  printf("f37\n");
+  printf(" a0=%lu\n", a0);
+  printf(" a1.a=%d\n", a1.a);
+  printf(" a1.b=%d\n", a1.b);
+  printf(" a1.c=%d\n", a1.c);
+  printf(" a1.d=%d\n", a1.d);
+  printf(" a1.e=%d\n", a1.e);
+  printf(" a2.a=%g\n", a2.a);
+  printf(" a2.b=%d\n", a2.b);
+  printf(" a3=%d\n", a3);
+  printf(" a4.a=%d\n", a4.a);
+  printf(" a4.b=%d\n", a4.b);
+  printf(" a4.c=%d\n", a4.c);
+  va_start(ap, a4);
+  v0 = va_arg(ap, struct i5);
+  printf(" v0.a=%d\n", v0.a);
+  printf(" v0.b=%d\n", v0.b);
+  printf(" v0.c=%d\n", v0.c);
+  printf(" v0.d=%d\n", v0.d);
+  printf(" v0.e=%d\n", v0.e);
+  v1 = va_arg(ap, unsigned);
+  printf(" v1=%u\n", v1);
+  v2 = va_arg(ap, struct di);
+  printf(" v2.a=%g\n", v2.a);
+  printf(" v2.b=%d\n", v2.b);
+  va_end(ap);
+  return 14;
 }
 
 void g38(void)
 {
-  struct ii s0 = {-533998602, -532998599};
-  struct fd s5 = {-0.4375f, 3.406250};
   {
-    const char * r = f38(s0, -0.7500f, "p469", 3.343750, 605185191L, s5);
-    printf(" ret=%s\n", r);
+    struct c3 r = f38(329629635L, 16);
+    printf(" ret.a=%d\n", r.a);
+    printf(" ret.b=%d\n", r.b);
+    printf(" ret.c=%d\n", r.c);
   }
 }
 
-long f39(double a0, short a1, int a2, struct ii a3, double a4, struct ic a5, ...)
+struct f2 f39(struct c1 a0, ...)
 {
   va_list ap;
-  int v0;
-  double v1;
-  double v2;
-  int v3;
   printf("f39\n");
-  printf(" a0=%g\n", a0);
-  printf(" a1=%d\n", a1);
-  printf(" a2=%d\n", a2);
-  printf(" a3.a=%d\n", a3.a);
-  printf(" a3.b=%d\n", a3.b);
-  printf(" a4=%g\n", a4);
-  printf(" a5.a=%d\n", a5.a);
-  printf(" a5.b=%d\n", a5.b);
-  printf(" a5.c=%d\n", a5.c);
-  printf(" a5.d=%d\n", a5.d);
-  va_start(ap, a5);
-  v0 = va_arg(ap, int);
-  printf(" v0=%d\n", v0);
-  v1 = va_arg(ap, double);
-  printf(" v1=%g\n", v1);
-  v2 = va_arg(ap, double);
-  printf(" v2=%g\n", v2);
-  v3 = va_arg(ap, int);
-  printf(" v3=%d\n", v3);
+  printf(" a0.a=%d\n", a0.a);
+  va_start(ap, a0);
+  r39(ap);
   va_end(ap);
-  return 635802475L;
+  {
+    struct f2 r;
+    r.a = 1.3125f;
+    r.b = 1.3750f;
+    return r;
+  }
 }
 
 #endif

@@ -7,7 +7,8 @@ The program is a matrix of calls: functions with generated parameter lists
 (chars, shorts, ints, longs, pointers, floats, doubles and structures of
 several sizes and alignments), half of them variadic with arguments of the
 same kinds after the named ones, each printing every value it receives and
-returning one of several types.  It is built in two units: the functions
+returning one of several types; some hand their va_list to a function
+of the other unit that reads the variable arguments.  It is built in two units: the functions
 alternate between them, and each is called from the other unit, directly
 or through a pointer, so that calls cross between the two compilers in
 both directions."""
@@ -31,14 +32,19 @@ STRUCTS = [
     ("i5", [("int", "a"), ("int", "b"), ("int", "c"), ("int", "d"),
             ("int", "e")]),
 ]
-SCALARS = ["char", "short", "int", "long", "ptr", "float", "double"]
+SCALARS = ["char", "short", "int", "long", "ptr", "float", "double",
+           "unsigned char", "unsigned short", "unsigned", "unsigned long"]
 # Scalars come twice as often as structures.
 KINDS = SCALARS * 2 + ["struct " + n for n, _ in STRUCTS]
 # What a value of each kind is passed as among the variable arguments.
-PROMOTED = {"char": "int", "short": "int", "float": "double"}
-RETURNS = ["void", "int", "long", "double", "ptr", "struct ii", "struct di"]
+PROMOTED = {"char": "int", "short": "int", "float": "double",
+            "unsigned char": "int", "unsigned short": "int"}
+RETURNS = ["void", "int", "long", "double", "ptr", "float", "char",
+           "unsigned short", "unsigned", "struct ii", "struct di",
+           "struct c1", "struct s2", "struct i1", "struct c3", "struct f2"]
 FMT = {"char": "%d", "short": "%d", "int": "%d", "long": "%ld",
-       "ptr": "%s", "float": "%g", "double": "%g"}
+       "ptr": "%s", "float": "%g", "double": "%g", "unsigned char": "%d",
+       "unsigned short": "%d", "unsigned": "%u", "unsigned long": "%lu"}
 
 counter = [0]
 
@@ -65,6 +71,14 @@ def literal(kind):
         return "%dL" % ((n * 7654321) % 2000000000 - 1000000000)
     if kind == "ptr":
         return '"p%d"' % n
+    if kind == "unsigned char":
+        return str(n * 37 % 256)
+    if kind == "unsigned short":
+        return str(n * 4099 % 65536)
+    if kind == "unsigned":
+        return "%du" % (n * 2654435761 % 4294967296)
+    if kind == "unsigned long":
+        return "%dUL" % (n * 2246822519 % 4294967296)
     if kind == "float":
         return "%.4ff" % ((n % 64 - 32) / 16.0)
     if kind == "double":
@@ -105,21 +119,42 @@ def result(f):
     return ["  return %s;" % literal(r)]
 
 
+def handsoff(f):
+    """Whether f hands its va_list to r<N>, in the other unit, to read."""
+    return f["var"] and f["id"] % 4 == 3
+
+
+def reads(f):
+    """Declarations and statements that read and print f's variable
+    arguments from ap."""
+    decls = ["  %s v%d;" % (ctype(PROMOTED.get(k, k)), j)
+             for j, k in enumerate(f["unnamed"])]
+    body = []
+    for j, k in enumerate(f["unnamed"]):
+        p = PROMOTED.get(k, k)
+        body.append("  v%d = va_arg(ap, %s);" % (j, ctype(p)))
+        body += show(p, "v%d" % j, " v%d" % j)
+    return decls, body
+
+
+def reader(f):
+    decls, body = reads(f)
+    return ["void r%d(va_list ap)" % f["id"], "{"] + decls + body + ["}", ""]
+
+
 def definition(f):
     out = [signature(f), "{"]
+    decls, body = reads(f) if f["var"] else ([], [])
     if f["var"]:
         out.append("  va_list ap;")
-        for j, k in enumerate(f["unnamed"]):
-            out.append("  %s v%d;" % (ctype(PROMOTED.get(k, k)), j))
+        if not handsoff(f):
+            out += decls
     out.append('  printf("f%d\\n");' % f["id"])
     for i, k in enumerate(f["named"]):
         out += show(k, "a%d" % i, " a%d" % i)
     if f["var"]:
         out.append("  va_start(ap, a%d);" % (len(f["named"]) - 1))
-        for j, k in enumerate(f["unnamed"]):
-            p = PROMOTED.get(k, k)
-            out.append("  v%d = va_arg(ap, %s);" % (j, ctype(p)))
-            out += show(p, "v%d" % j, " v%d" % j)
+        out += ["  r%d(ap);" % f["id"]] if handsoff(f) else body
         out.append("  va_end(ap);")
     return out + result(f) + ["}", ""]
 
@@ -162,6 +197,11 @@ def function(i):
         named[0] = random.choice(["float", "double"])
         if len(named) > 1:
             named[1] = random.choice(["float", "double"])
+    # clang's mips callee of (float, double, w) with w an integer or a
+    # pointer reads w from $7, where its callers (and ours) pass it in the
+    # stacked word at 16: the oracle cannot serve that one.
+    if named[:2] == ["float", "double"] and len(named) == 3 and not var:
+        named.append("int")
     # va_start after a parameter that promotes is undefined.
     if var and named[-1] in PROMOTED:
         named[-1] = random.choice(["int", "long", "ptr", "double"])
@@ -188,6 +228,8 @@ so that the two compilers call each other in both directions.
     for f in funcs:
         print(signature(f) + ";")
         print("void g%d(void);" % f["id"])
+        if handsoff(f):
+            print("void r%d(va_list ap);" % f["id"])
     for unit in (1, 2):
         print("\n#if !defined(UNIT) || UNIT == %d" % unit)
         for f in funcs:
@@ -195,6 +237,8 @@ so that the two compilers call each other in both directions.
                 print("\n".join(definition(f)))
             else:
                 print("\n".join(caller(f)))
+                if handsoff(f):
+                    print("\n".join(reader(f)))
         if unit == 1:
             print("int main(void)\n{")
             for f in funcs:
