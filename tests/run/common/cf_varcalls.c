@@ -29,7 +29,7 @@ void g2(void);
 struct i1 f3(unsigned long a0, struct cs a1, ...);
 void g3(void);
 void r3(va_list ap);
-char f4(unsigned a0, unsigned a1, float a2, short a3, struct c1 a4);
+char f4(unsigned a0, unsigned a1, double a2, int a3, struct c1 a4);
 void g4(void);
 struct ii f5(double a0, double a1, struct c1 a2, ...);
 void g5(void);
@@ -42,7 +42,7 @@ struct s2 f8(struct fd a0, unsigned a1, struct c1 a2, double a3, struct c3 a4, u
 void g8(void);
 long f9(struct i5 a0, const char * a1, int a2, ...);
 void g9(void);
-char f10(float a0, double a1, struct fd a2, struct ic a3, int a4);
+char f10(double a0, double a1, struct fd a2, struct ic a3, int a4);
 void g10(void);
 struct s2 f11(unsigned char a0, unsigned a1, struct i5 a2, struct c3 a3, double a4, ...);
 void g11(void);
@@ -56,7 +56,7 @@ void g14(void);
 struct ii f15(float a0, double a1, struct i1 a2, struct d1 a3, ...);
 void g15(void);
 void r15(va_list ap);
-struct c1 f16(short a0, unsigned short a1, unsigned a2, double a3, float a4);
+struct c1 f16(int a0, int a1, unsigned a2, double a3, double a4);
 void g16(void);
 long f17(const char * a0, ...);
 void g17(void);
@@ -69,7 +69,7 @@ float f20(double a0, double a1, struct cs a2);
 void g20(void);
 struct s2 f21(unsigned char a0, double a1, unsigned char a2, struct di a3, unsigned long a4, ...);
 void g21(void);
-void f22(struct f2 a0, long a1, struct d1 a2, float a3);
+void f22(struct f2 a0, long a1, struct d1 a2, double a3);
 void g22(void);
 int f23(struct i5 a0, ...);
 void g23(void);
@@ -96,7 +96,7 @@ struct c1 f32(struct cs a0, const char * a1, struct i1 a2);
 void g32(void);
 struct i1 f33(const char * a0, int a1, int a2, struct s2 a3, ...);
 void g33(void);
-struct di f34(int a0, struct c3 a1, unsigned char a2, struct c3 a3, ...);
+struct di f34(int a0, struct c3 a1, int a2, struct c3 a3, ...);
 void g34(void);
 double f35(int a0, ...);
 void g35(void);
@@ -161,12 +161,12 @@ void r3(va_list ap)
   printf(" v0=%d\n", v0);
 }
 
-char f4(unsigned a0, unsigned a1, float a2, short a3, struct c1 a4)
+char f4(unsigned a0, unsigned a1, double a2, int a3, struct c1 a4)
 {
   printf("f4\n");
   printf(" a0=%u\n", a0);
   printf(" a1=%u\n", a1);
-  printf(" a2=%g\n", (double)a2);
+  printf(" a2=%g\n", a2);
   printf(" a3=%d\n", a3);
   printf(" a4.a=%d\n", a4.a);
   return -41;
@@ -246,10 +246,10 @@ void g9(void)
   }
 }
 
-char f10(float a0, double a1, struct fd a2, struct ic a3, int a4)
+char f10(double a0, double a1, struct fd a2, struct ic a3, int a4)
 {
   printf("f10\n");
-  printf(" a0=%g\n", (double)a0);
+  printf(" a0=%g\n", a0);
   printf(" a1=%g\n", a1);
   printf(" a2.a=%g\n", (double)a2.a);
   printf(" a2.b=%g\n", a2.b);
@@ -368,14 +368,14 @@ void r15(va_list ap)
   printf(" v5=%d\n", v5);
 }
 
-struct c1 f16(short a0, unsigned short a1, unsigned a2, double a3, float a4)
+struct c1 f16(int a0, int a1, unsigned a2, double a3, double a4)
 {
   printf("f16\n");
   printf(" a0=%d\n", a0);
   printf(" a1=%d\n", a1);
   printf(" a2=%u\n", a2);
   printf(" a3=%g\n", a3);
-  printf(" a4=%g\n", (double)a4);
+  printf(" a4=%g\n", a4);
   {
     struct c1 r;
     r.a = 30;
@@ -453,14 +453,14 @@ void g21(void)
   }
 }
 
-void f22(struct f2 a0, long a1, struct d1 a2, float a3)
+void f22(struct f2 a0, long a1, struct d1 a2, double a3)
 {
   printf("f22\n");
   printf(" a0.a=%g\n", (double)a0.a);
   printf(" a0.b=%g\n", (double)a0.b);
   printf(" a1=%ld\n", a1);
   printf(" a2.a=%g\n", a2.a);
-  printf(" a3=%g\n", (double)a3);
+  printf(" a3=%g\n", a3);
 }
 
 void g23(void)
@@ -691,7 +691,7 @@ void g33(void)
   }
 }
 
-struct di f34(int a0, struct c3 a1, unsigned char a2, struct c3 a3, ...)
+struct di f34(int a0, struct c3 a1, int a2, struct c3 a3, ...)
 {
   va_list ap;
   unsigned v0;
@@ -910,8 +910,9 @@ void g2(void)
 {
   struct i1 s0 = {-760999283};
   struct ic s1 = {-758999277, -58, -8529, -755999268};
+  struct s2 (*fp)() = f2;
   {
-    struct s2 r = f2(s0, s1);
+    struct s2 r = fp(s0, s1);
     printf(" ret.a=%d\n", r.a);
   }
 }
@@ -937,8 +938,9 @@ struct i1 f3(unsigned long a0, struct cs a1, ...)
 void g4(void)
 {
   struct c1 s4 = {-49};
+  char (*fp)() = f4;
   {
-    char r = f4(156168214u, 2810603975u, 1.5000f, -6147, s4);
+    char r = fp(156168214u, 2810603975u, -0.125000, -750999253, s4);
     printf(" ret=%d\n", r);
   }
 }
@@ -1036,8 +1038,9 @@ void g10(void)
 {
   struct fd s2 = {-1.0000f, 0.265625};
   struct ic s3 = {-724999175, -24, 4969, -721999166};
+  char (*fp)() = f10;
   {
-    char r = f10(-1.1875f, 0.218750, s2, s3, -720999163);
+    char r = fp(0.203125, 0.218750, s2, s3, -720999163);
     printf(" ret=%d\n", r);
   }
 }
@@ -1122,8 +1125,9 @@ struct ii f15(float a0, double a1, struct i1 a2, struct d1 a3, ...)
 
 void g16(void)
 {
+  struct c1 (*fp)() = f16;
   {
-    struct c1 r = f16(-13518, 13209, 1522428148u, 0.828125, 1.3750f);
+    struct c1 r = fp(-693999082, -692999079, 1522428148u, 0.828125, 0.843750);
     printf(" ret.a=%d\n", r.a);
   }
 }
@@ -1181,8 +1185,9 @@ struct c1 f19(struct i1 a0, long a1, unsigned long a2, ...)
 void g20(void)
 {
   struct cs s2 = {26, -5181, 28};
+  float (*fp)() = f20;
   {
-    float r = f20(1.046875, 1.062500, s2);
+    float r = fp(1.046875, 1.062500, s2);
     printf(" ret=%g\n", (double)r);
   }
 }
@@ -1226,7 +1231,8 @@ void g22(void)
 {
   struct f2 s0 = {-1.3125f, -1.2500f};
   struct d1 s2 = {1.234375};
-  f22(s0, -451111107L, s2, -1.0000f);
+  void (*fp)() = f22;
+  fp(s0, -451111107L, s2, 1.250000);
 }
 
 int f23(struct i5 a0, ...)
@@ -1373,8 +1379,9 @@ void g32(void)
 {
   struct cs s0 = {-20, -5803, -18};
   struct i1 s2 = {-594998785};
+  struct c1 (*fp)() = f32;
   {
-    struct c1 r = f32(s0, "p403", s2);
+    struct c1 r = fp(s0, "p403", s2);
     printf(" ret.a=%d\n", r.a);
   }
 }
@@ -1417,7 +1424,7 @@ void g34(void)
   struct f2 s6 = {0.3125f, 0.3750f};
   struct ii s7 = {-575998728, -574998725};
   {
-    struct di r = f34(-592998779, s1, 140, s3, 3093117265u, s5, s6, s7);
+    struct di r = f34(-592998779, s1, -587998764, s3, 3093117265u, s5, s6, s7);
     printf(" ret.a=%g\n", r.a);
     printf(" ret.b=%d\n", r.b);
   }

@@ -160,8 +160,9 @@ def definition(f):
 
 
 def caller(f):
-    """g<N> calls f<N> with constants, through a pointer every third time,
-    and prints what it returns."""
+    """g<N> calls f<N> with constants, through a pointer every third time
+    (some others through one without a prototype), and prints what it
+    returns."""
     i = f["id"]
     out = ["void g%d(void)" % i, "{"]
     args = []
@@ -172,10 +173,16 @@ def caller(f):
         else:
             args.append(literal(k))
     fp = i % 3 == 0
+    # A function whose parameters do not change under the default argument
+    # promotions may be called through a pointer without a prototype.
+    oldstyle = (i % 3 != 0 and not f["var"] and
+                not any(k in PROMOTED for k in f["named"]))
     if fp:
         out.append("  %s = f%d;" % (signature(f, False).replace(
             "f%d(" % i, "(*fp)(", 1), i))
-    name = "fp" if fp else "f%d" % i
+    elif oldstyle:
+        out.append("  %s (*fp)() = f%d;" % (ctype(f["ret"]), i))
+    name = "fp" if fp or oldstyle else "f%d" % i
     call = "%s(%s)" % (name, ", ".join(args))
     r = f["ret"]
     if r == "void":
@@ -202,6 +209,10 @@ def function(i):
     # stacked word at 16: the oracle cannot serve that one.
     if named[:2] == ["float", "double"] and len(named) == 3 and not var:
         named.append("int")
+    # Some fixed ones have parameters that no promotion changes, so that
+    # they can be called without a prototype.
+    if i % 6 == 4:
+        named = [PROMOTED.get(k, k) for k in named]
     # va_start after a parameter that promotes is undefined.
     if var and named[-1] in PROMOTED:
         named[-1] = random.choice(["int", "long", "ptr", "double"])
