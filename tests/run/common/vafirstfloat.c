@@ -1,8 +1,9 @@
 /* Variadic functions whose named parameters are floating: a double or a
    float first, a double after an int, a structure before a double, then
    doubles, ints and a structure among the variable arguments.  The
-   callees are called directly and through a pointer, and the v*printf of
-   the C library reads floating arguments handed on by a va_list.
+   callees are called directly, through a pointer and among the arguments
+   of other calls, and the v*printf of the C library reads floating
+   arguments handed on by a va_list.
 Two units: the callees are in the first, their callers in the second, so
 that a caller built by one compiler reaches a callee built by the other.
 */
@@ -113,6 +114,10 @@ int main(void)
   printf("%g\n", ftwo(1.0, 2.0, 3.0));
   printf("%g %g\n", fsum(3, 1.0, 2.0, 3.0), fsum(5, 1.0, 2.0, 3.0, f, 0.5));
   fprint("%g %d %g %s %g\n", 1.25, 9, f, "x", -0.5);
+  /* Calls among the arguments of calls, some of them conditional. */
+  printf("%g\n", fsum(3, ftwo(1.0, 2.0, 3.0), s.c[0] ? fsum(1, 2.0) : 0.5,
+                      fdouble(0.5, fsum(2, 1.0, f))));
+  printf("%g\n", ftwo(fsum(2, 1.0, 2.0), x.i ? 1.0 : fdouble(f, f), f));
   return 0;
 }
 #endif
