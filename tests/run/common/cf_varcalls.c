@@ -19,95 +19,100 @@ struct ic { int a; char b; short c; int d; };
 struct fd { float a; double b; };
 struct di { double a; int b; };
 struct i5 { int a; int b; int c; int d; int e; };
+struct c5 { char a; char b; char c; char d; char e; };
+struct sd { short a; double b; };
+struct cfc { char a; float b; char c; };
+union ud { double d; int i; };
+union uc { char c; long l; };
 
 void f0(float a0);
 void g0(void);
-const char * f1(const char * a0, struct d1 a1, long a2, ...);
+struct f2 f1(const char * a0, struct d1 a1, struct cfc a2, ...);
 void g1(void);
-struct s2 f2(struct i1 a0, struct ic a1);
+const char * f2(const char * a0, struct i1 a1, struct ic a2, struct cfc a3, struct c3 a4);
 void g2(void);
-struct i1 f3(unsigned long a0, struct cs a1, ...);
+struct c5 f3(struct cs a0, double a1, ...);
 void g3(void);
 void r3(va_list ap);
-char f4(unsigned a0, unsigned a1, double a2, int a3, struct c1 a4);
+struct i1 f4(int a0, ...);
 void g4(void);
-struct ii f5(double a0, double a1, struct c1 a2, ...);
+struct di f5(float a0, double a1, double a2, ...);
 void g5(void);
-struct s2 f6(unsigned a0);
+unsigned f6(struct c5 a0, char a1, const char * a2, struct c5 a3);
 void g6(void);
-struct s2 f7(char a0, const char * a1, float a2, struct ic a3, ...);
+union ud f7(unsigned long a0, union ud a1, const char * a2, const char * a3, ...);
 void g7(void);
 void r7(va_list ap);
-struct s2 f8(struct fd a0, unsigned a1, struct c1 a2, double a3, struct c3 a4, unsigned short a5);
+struct di f8(struct c3 a0, unsigned short a1, struct c3 a2);
 void g8(void);
-long f9(struct i5 a0, const char * a1, int a2, ...);
+struct i1 f9(const char * a0, int a1, float a2, struct c3 a3, int a4, ...);
 void g9(void);
-char f10(double a0, double a1, struct fd a2, struct ic a3, int a4);
+struct c5 f10(double a0, double a1, struct d1 a2, int a3);
 void g10(void);
-struct s2 f11(unsigned char a0, unsigned a1, struct i5 a2, struct c3 a3, double a4, ...);
+int f11(struct c3 a0, char a1, struct cs a2, long a3, double a4, ...);
 void g11(void);
 void r11(va_list ap);
-int f12(long a0, struct ic a1, unsigned char a2, long a3, ...);
+union ud f12(unsigned char a0, float a1, unsigned long a2, struct d1 a3);
 void g12(void);
-unsigned f13(double a0, ...);
+struct s2 f13(unsigned char a0, struct ic a1, const char * a2, long a3, ...);
 void g13(void);
-unsigned f14(struct c1 a0, char a1, short a2);
+char f14(struct cfc a0, unsigned char a1, struct c1 a2, ...);
 void g14(void);
-struct ii f15(float a0, double a1, struct i1 a2, struct d1 a3, ...);
+struct c3 f15(double a0, double a1, struct i1 a2, ...);
 void g15(void);
 void r15(va_list ap);
-struct c1 f16(int a0, int a1, unsigned a2, double a3, double a4);
+struct c3 f16(int a0, long a1);
 void g16(void);
-long f17(const char * a0, ...);
+struct c1 f17(int a0, unsigned char a1, struct di a2, union ud a3, short a4, long a5, ...);
 void g17(void);
-struct di f18(struct i1 a0, struct i1 a1, struct i5 a2);
+struct di f18(struct c5 a0, struct s2 a1, unsigned long a2, float a3, struct di a4, struct s2 a5, ...);
 void g18(void);
-struct c1 f19(struct i1 a0, long a1, unsigned long a2, ...);
+union ud f19(struct i1 a0, long a1, unsigned long a2, ...);
 void g19(void);
 void r19(va_list ap);
-float f20(double a0, double a1, struct cs a2);
+struct ii f20(double a0, float a1, const char * a2, unsigned long a3, struct cs a4, struct ic a5);
 void g20(void);
-struct s2 f21(unsigned char a0, double a1, unsigned char a2, struct di a3, unsigned long a4, ...);
+struct ii f21(long a0, ...);
 void g21(void);
-void f22(struct f2 a0, long a1, struct d1 a2, double a3);
+unsigned short f22(struct d1 a0, int a1, struct cs a2, struct f2 a3);
 void g22(void);
-int f23(struct i5 a0, ...);
+void f23(struct d1 a0, float a1, short a2, short a3, struct i5 a4, double a5, ...);
 void g23(void);
 void r23(va_list ap);
-char f24(long a0, struct c3 a1, struct di a2, char a3, struct cs a4, ...);
+struct c5 f24(struct c3 a0);
 void g24(void);
-char f25(double a0, float a1, char a2, double a3, ...);
+void f25(double a0, float a1, struct c1 a2, unsigned a3, long a4, ...);
 void g25(void);
-struct i1 f26(const char * a0, ...);
+char f26(short a0, struct d1 a1);
 void g26(void);
-struct f2 f27(float a0, long a1, ...);
+struct c3 f27(int a0, ...);
 void g27(void);
 void r27(va_list ap);
-struct c1 f28(struct i1 a0, unsigned a1, struct d1 a2, ...);
+unsigned f28(struct ic a0, unsigned a1);
 void g28(void);
-struct i1 f29(long a0, unsigned char a1, unsigned char a2, long a3, unsigned long a4, unsigned a5, ...);
+struct di f29(struct f2 a0, long a1, float a2, long a3, long a4, ...);
 void g29(void);
-struct i1 f30(double a0, float a1, const char * a2, struct cs a3, struct i1 a4, const char * a5);
+int f30(float a0, double a1, struct d1 a2, struct cfc a3);
 void g30(void);
-float f31(double a0, long a1, struct i5 a2, ...);
+long f31(unsigned char a0, unsigned char a1, long a2, unsigned long a3, unsigned a4, int a5, ...);
 void g31(void);
 void r31(va_list ap);
-struct c1 f32(struct cs a0, const char * a1, struct i1 a2);
+struct c5 f32(struct i1 a0, const char * a1, struct cs a2, struct i1 a3, const char * a4, struct s2 a5);
 void g32(void);
-struct i1 f33(const char * a0, int a1, int a2, struct s2 a3, ...);
+struct f2 f33(struct cs a0, int a1, ...);
 void g33(void);
-struct di f34(int a0, struct c3 a1, int a2, struct c3 a3, ...);
+float f34(int a0, unsigned long a1, struct sd a2, struct i5 a3);
 void g34(void);
-double f35(int a0, ...);
+char f35(float a0, double a1, struct cs a2, ...);
 void g35(void);
 void r35(va_list ap);
-struct c1 f36(unsigned short a0, struct i1 a1, struct i1 a2, struct d1 a3);
+int f36(struct f2 a0, const char * a1);
 void g36(void);
-char f37(unsigned long a0, struct i5 a1, struct di a2, unsigned char a3, struct c3 a4, ...);
+const char * f37(long a0, struct ic a1, struct c3 a2, int a3, ...);
 void g37(void);
-struct c3 f38(long a0, char a1);
+struct di f38(struct sd a0, struct ii a1, unsigned long a2, unsigned char a3);
 void g38(void);
-struct f2 f39(struct c1 a0, ...);
+double f39(int a0, ...);
 void g39(void);
 void r39(va_list ap);
 
@@ -121,303 +126,358 @@ void f0(float a0)
 void g1(void)
 {
   struct d1 s1 = {-3.953125};
-  struct fd s4 = {-1.5625f, -3.875000};
-  struct f2 s5 = {-1.3750f, -1.3125f};
+  struct cfc s2 = {-55, -1.6250f, -53};
   {
-    const char * r = f1("p1", s1, -969382716L, 2644178003UL, s4, s5);
-    printf(" ret=%s\n", r);
+    struct f2 r = f1("p1", s1, s2, -52, -3.859375, 993388710UL);
+    printf(" ret.a=%g\n", (double)r.a);
+    printf(" ret.b=%g\n", (double)r.b);
   }
 }
 
-struct s2 f2(struct i1 a0, struct ic a1)
+const char * f2(const char * a0, struct i1 a1, struct ic a2, struct cfc a3, struct c3 a4)
 {
   printf("f2\n");
-  printf(" a0.a=%d\n", a0.a);
+  printf(" a0=%s\n", a0);
   printf(" a1.a=%d\n", a1.a);
-  printf(" a1.b=%d\n", a1.b);
-  printf(" a1.c=%d\n", a1.c);
-  printf(" a1.d=%d\n", a1.d);
-  {
-    struct s2 r;
-    r.a = -10236;
-    return r;
-  }
+  printf(" a2.a=%d\n", a2.a);
+  printf(" a2.b=%d\n", a2.b);
+  printf(" a2.c=%d\n", a2.c);
+  printf(" a2.d=%d\n", a2.d);
+  printf(" a3.a=%d\n", a3.a);
+  printf(" a3.b=%g\n", (double)a3.b);
+  printf(" a3.c=%d\n", a3.c);
+  printf(" a4.a=%d\n", a4.a);
+  printf(" a4.b=%d\n", a4.b);
+  printf(" a4.c=%d\n", a4.c);
+  return "r2";
 }
 
 void g3(void)
 {
-  struct cs s1 = {-45, -8648, -43};
-  struct i1 (*fp)(unsigned long, struct cs, ...) = f3;
+  struct cs s0 = {-48, -9839, -46};
+  struct f2 s2 = {-0.9375f, -0.8750f};
+  struct c1 s3 = {-40};
+  struct c5 (*fp)(struct cs, double, ...) = f3;
   {
-    struct i1 r = fp(3438888971UL, s1, -7854);
+    struct c5 r = fp(s0, -3.765625, s2, s3);
     printf(" ret.a=%d\n", r.a);
+    printf(" ret.b=%d\n", r.b);
+    printf(" ret.c=%d\n", r.c);
+    printf(" ret.d=%d\n", r.d);
+    printf(" ret.e=%d\n", r.e);
   }
 }
 
 void r3(va_list ap)
 {
+  struct f2 v0;
+  struct c1 v1;
+  v0 = va_arg(ap, struct f2);
+  printf(" v0.a=%g\n", (double)v0.a);
+  printf(" v0.b=%g\n", (double)v0.b);
+  v1 = va_arg(ap, struct c1);
+  printf(" v1.a=%d\n", v1.a);
+}
+
+struct i1 f4(int a0, ...)
+{
+  va_list ap;
   int v0;
+  unsigned long v1;
+  unsigned v2;
+  printf("f4\n");
+  printf(" a0=%d\n", a0);
+  va_start(ap, a0);
   v0 = va_arg(ap, int);
   printf(" v0=%d\n", v0);
-}
-
-char f4(unsigned a0, unsigned a1, double a2, int a3, struct c1 a4)
-{
-  printf("f4\n");
-  printf(" a0=%u\n", a0);
-  printf(" a1=%u\n", a1);
-  printf(" a2=%g\n", a2);
-  printf(" a3=%d\n", a3);
-  printf(" a4.a=%d\n", a4.a);
-  return -41;
-}
-
-void g5(void)
-{
-  struct c1 s2 = {-37};
-  struct fd s3 = {-0.4375f, -3.593750};
+  v1 = va_arg(ap, unsigned long);
+  printf(" v1=%lu\n", v1);
+  v2 = va_arg(ap, unsigned);
+  printf(" v2=%u\n", v2);
+  va_end(ap);
   {
-    struct ii r = f5(-3.687500, -3.671875, s2, s3);
-    printf(" ret.a=%d\n", r.a);
-    printf(" ret.b=%d\n", r.b);
-  }
-}
-
-struct s2 f6(unsigned a0)
-{
-  printf("f6\n");
-  printf(" a0=%u\n", a0);
-  {
-    struct s2 r;
-    r.a = -4281;
+    struct i1 r;
+    r.a = -978999937;
     return r;
   }
 }
 
+void g5(void)
+{
+  struct sd s4 = {-4281, -3.562500};
+  {
+    struct di r = f5(-0.6250f, -3.640625, -3.625000, "p25", s4, -0.1875f);
+    printf(" ret.a=%g\n", r.a);
+    printf(" ret.b=%d\n", r.b);
+  }
+}
+
+unsigned f6(struct c5 a0, char a1, const char * a2, struct c5 a3)
+{
+  printf("f6\n");
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a0.b=%d\n", a0.b);
+  printf(" a0.c=%d\n", a0.c);
+  printf(" a0.d=%d\n", a0.d);
+  printf(" a0.e=%d\n", a0.e);
+  printf(" a1=%d\n", a1);
+  printf(" a2=%s\n", a2);
+  printf(" a3.a=%d\n", a3.a);
+  printf(" a3.b=%d\n", a3.b);
+  printf(" a3.c=%d\n", a3.c);
+  printf(" a3.d=%d\n", a3.d);
+  printf(" a3.e=%d\n", a3.e);
+  return 2323661502u;
+}
+
 void g7(void)
 {
-  struct ic s3 = {-967999904, -27, -1502, -964999895};
+  union ud s1 = {-3.484375};
+  struct c3 s4 = {-23, -22, -21};
+  struct fd s5 = {0.5625f, -3.343750};
+  struct c1 s7 = {-15};
   {
-    struct s2 r = f7(-32, "p29", -0.1250f, s3, "p36", 89, 3774877098UL);
-    printf(" ret.a=%d\n", r.a);
+    union ud r = f7(932021353UL, s1, "p34", "p35", s4, s5, 2471588027u, s7);
+    printf(" ret.d=%g\n", r.d);
   }
 }
 
 void r7(va_list ap)
 {
-  const char * v0;
-  int v1;
-  unsigned long v2;
-  v0 = va_arg(ap, const char *);
-  printf(" v0=%s\n", v0);
-  v1 = va_arg(ap, int);
-  printf(" v1=%d\n", v1);
-  v2 = va_arg(ap, unsigned long);
-  printf(" v2=%lu\n", v2);
+  struct c3 v0;
+  struct fd v1;
+  unsigned v2;
+  struct c1 v3;
+  v0 = va_arg(ap, struct c3);
+  printf(" v0.a=%d\n", v0.a);
+  printf(" v0.b=%d\n", v0.b);
+  printf(" v0.c=%d\n", v0.c);
+  v1 = va_arg(ap, struct fd);
+  printf(" v1.a=%g\n", (double)v1.a);
+  printf(" v1.b=%g\n", v1.b);
+  v2 = va_arg(ap, unsigned);
+  printf(" v2=%u\n", v2);
+  v3 = va_arg(ap, struct c1);
+  printf(" v3.a=%d\n", v3.a);
 }
 
-struct s2 f8(struct fd a0, unsigned a1, struct c1 a2, double a3, struct c3 a4, unsigned short a5)
+struct di f8(struct c3 a0, unsigned short a1, struct c3 a2)
 {
   printf("f8\n");
-  printf(" a0.a=%g\n", (double)a0.a);
-  printf(" a0.b=%g\n", a0.b);
-  printf(" a1=%u\n", a1);
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a0.b=%d\n", a0.b);
+  printf(" a0.c=%d\n", a0.c);
+  printf(" a1=%d\n", a1);
   printf(" a2.a=%d\n", a2.a);
-  printf(" a3=%g\n", a3);
-  printf(" a4.a=%d\n", a4.a);
-  printf(" a4.b=%d\n", a4.b);
-  printf(" a4.c=%d\n", a4.c);
-  printf(" a5=%d\n", a5);
+  printf(" a2.b=%d\n", a2.b);
+  printf(" a2.c=%d\n", a2.c);
   {
-    struct s2 r;
-    r.a = 483;
+    struct di r;
+    r.a = -3.281250;
+    r.b = -952999859;
     return r;
   }
 }
 
 void g9(void)
 {
-  struct i5 s0 = {-958999877, -957999874, -956999871, -955999868, -954999865};
-  struct c3 s3 = {-11, -10, -9};
-  long (*fp)(struct i5, const char *, int, ...) = f9;
+  struct c3 s3 = {-8, -7, -6};
+  union ud s5 = {-3.109375};
+  struct i1 (*fp)(const char *, int, float, struct c3, int, ...) = f9;
   {
-    long r = fp(s0, "p46", -952999859, s3, 16540, 1.3125f);
-    printf(" ret=%ld\n", r);
+    struct i1 r = fp("p48", -950999853, 1.1250f, s3, -944999835, s5);
+    printf(" ret.a=%d\n", r.a);
   }
 }
 
-char f10(double a0, double a1, struct fd a2, struct ic a3, int a4)
+struct c5 f10(double a0, double a1, struct d1 a2, int a3)
 {
   printf("f10\n");
   printf(" a0=%g\n", a0);
   printf(" a1=%g\n", a1);
-  printf(" a2.a=%g\n", (double)a2.a);
-  printf(" a2.b=%g\n", a2.b);
-  printf(" a3.a=%d\n", a3.a);
-  printf(" a3.b=%d\n", a3.b);
-  printf(" a3.c=%d\n", a3.c);
-  printf(" a3.d=%d\n", a3.d);
-  printf(" a4=%d\n", a4);
-  return -6;
+  printf(" a2.a=%g\n", a2.a);
+  printf(" a3=%d\n", a3);
+  {
+    struct c5 r;
+    r.a = -2;
+    r.b = -1;
+    r.c = 0;
+    r.d = 1;
+    r.e = 2;
+    return r;
+  }
 }
 
 void g11(void)
 {
-  struct i5 s2 = {-941999826, -940999823, -939999820, -938999817, -937999814};
-  struct c3 s3 = {4, 5, 6};
+  struct c3 s0 = {4, 5, 6};
+  struct cs s2 = {9, 12790, 11};
+  struct c3 s6 = {16, 17, 18};
+  struct i1 s9 = {-917999754};
   {
-    struct s2 r = f11(243, 2619514552u, s2, s3, -2.953125, -2.937500, -2.921875);
-    printf(" ret.a=%d\n", r.a);
+    int r = f11(s0, 7, s2, -448888888L, -2.859375, -2.843750, s6, -1.0625f, "p80", s9);
+    printf(" ret=%d\n", r);
   }
 }
 
 void r11(va_list ap)
 {
   double v0;
-  double v1;
+  struct c3 v1;
+  double v2;
+  const char * v3;
+  struct i1 v4;
   v0 = va_arg(ap, double);
   printf(" v0=%g\n", v0);
-  v1 = va_arg(ap, double);
-  printf(" v1=%g\n", v1);
-}
-
-int f12(long a0, struct ic a1, unsigned char a2, long a3, ...)
-{
-  va_list ap;
-  struct fd v0;
-  int v1;
-  struct ic v2;
-  const char * v3;
-  printf("f12\n");
-  printf(" a0=%ld\n", a0);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a1.b=%d\n", a1.b);
-  printf(" a1.c=%d\n", a1.c);
-  printf(" a1.d=%d\n", a1.d);
-  printf(" a2=%d\n", a2);
-  printf(" a3=%ld\n", a3);
-  va_start(ap, a3);
-  v0 = va_arg(ap, struct fd);
-  printf(" v0.a=%g\n", (double)v0.a);
-  printf(" v0.b=%g\n", v0.b);
-  v1 = va_arg(ap, int);
-  printf(" v1=%d\n", v1);
-  v2 = va_arg(ap, struct ic);
-  printf(" v2.a=%d\n", v2.a);
-  printf(" v2.b=%d\n", v2.b);
-  printf(" v2.c=%d\n", v2.c);
-  printf(" v2.d=%d\n", v2.d);
+  v1 = va_arg(ap, struct c3);
+  printf(" v1.a=%d\n", v1.a);
+  printf(" v1.b=%d\n", v1.b);
+  printf(" v1.c=%d\n", v1.c);
+  v2 = va_arg(ap, double);
+  printf(" v2=%g\n", v2);
   v3 = va_arg(ap, const char *);
   printf(" v3=%s\n", v3);
-  va_end(ap);
-  return -929999790;
+  v4 = va_arg(ap, struct i1);
+  printf(" v4.a=%d\n", v4.a);
+}
+
+union ud f12(unsigned char a0, float a1, unsigned long a2, struct d1 a3)
+{
+  printf("f12\n");
+  printf(" a0=%d\n", a0);
+  printf(" a1=%g\n", (double)a1);
+  printf(" a2=%lu\n", a2);
+  printf(" a3.a=%g\n", a3.a);
+  {
+    union ud r;
+    r.d = -2.703125;
+    return r;
+  }
 }
 
 void g13(void)
 {
-  struct s2 s1 = {13981};
+  struct ic s1 = {-913999742, 27, -10064, -910999733};
   {
-    unsigned r = f13(-2.890625, s1);
-    printf(" ret=%u\n", r);
+    struct s2 r = f13(36, s1, "p90", -303456789L, 49428);
+    printf(" ret.a=%d\n", r.a);
   }
 }
 
-unsigned f14(struct c1 a0, char a1, short a2)
+char f14(struct cfc a0, unsigned char a1, struct c1 a2, ...)
 {
+  va_list ap;
+  struct cfc v0;
   printf("f14\n");
   printf(" a0.a=%d\n", a0.a);
+  printf(" a0.b=%g\n", (double)a0.b);
+  printf(" a0.c=%d\n", a0.c);
   printf(" a1=%d\n", a1);
-  printf(" a2=%d\n", a2);
-  return 3154717994u;
+  printf(" a2.a=%d\n", a2.a);
+  va_start(ap, a2);
+  v0 = va_arg(ap, struct cfc);
+  printf(" v0.a=%d\n", v0.a);
+  printf(" v0.b=%g\n", (double)v0.b);
+  printf(" v0.c=%d\n", v0.c);
+  va_end(ap);
+  return 33;
 }
 
 void g15(void)
 {
-  struct i1 s2 = {-921999766};
-  struct d1 s3 = {-2.750000};
-  struct ii s4 = {-917999754, -916999751};
-  struct d1 s8 = {-2.625000};
-  struct ii (*fp)(float, double, struct i1, struct d1, ...) = f15;
+  struct i1 s2 = {-902999709};
+  union uc s3 = {39};
+  struct c3 (*fp)(double, double, struct i1, ...) = f15;
   {
-    struct ii r = fp(-1.3125f, -2.812500, s2, s3, s4, 16636, 20735, -341728394L, s8, -910999733);
+    struct c3 r = fp(-2.531250, -2.515625, s2, s3);
     printf(" ret.a=%d\n", r.a);
     printf(" ret.b=%d\n", r.b);
+    printf(" ret.c=%d\n", r.c);
   }
 }
 
 void r15(va_list ap)
 {
-  struct ii v0;
-  int v1;
-  int v2;
-  long v3;
-  struct d1 v4;
-  int v5;
-  v0 = va_arg(ap, struct ii);
-  printf(" v0.a=%d\n", v0.a);
-  printf(" v0.b=%d\n", v0.b);
-  v1 = va_arg(ap, int);
-  printf(" v1=%d\n", v1);
-  v2 = va_arg(ap, int);
-  printf(" v2=%d\n", v2);
-  v3 = va_arg(ap, long);
-  printf(" v3=%ld\n", v3);
-  v4 = va_arg(ap, struct d1);
-  printf(" v4.a=%g\n", v4.a);
-  v5 = va_arg(ap, int);
-  printf(" v5=%d\n", v5);
+  union uc v0;
+  v0 = va_arg(ap, union uc);
+  printf(" v0.c=%d\n", v0.c);
 }
 
-struct c1 f16(int a0, int a1, unsigned a2, double a3, double a4)
+struct c3 f16(int a0, long a1)
 {
   printf("f16\n");
   printf(" a0=%d\n", a0);
-  printf(" a1=%d\n", a1);
-  printf(" a2=%u\n", a2);
-  printf(" a3=%g\n", a3);
-  printf(" a4=%g\n", a4);
+  printf(" a1=%ld\n", a1);
   {
-    struct c1 r;
-    r.a = 30;
+    struct c3 r;
+    r.a = 40;
+    r.b = 41;
+    r.c = 42;
     return r;
   }
 }
 
 void g17(void)
 {
-  struct di s2 = {-2.531250, -904999715};
-  struct s2 s3 = {-6491};
+  struct di s2 = {-2.343750, -892999679};
+  union ud s3 = {-2.296875};
   {
-    long r = f17("p91", -0.2500f, s2, s3);
-    printf(" ret=%ld\n", r);
+    struct c1 r = f17(-896999691, 8, s2, s3, -1330, -150370369L, 1.0000f);
+    printf(" ret.a=%d\n", r.a);
   }
 }
 
-struct di f18(struct i1 a0, struct i1 a1, struct i5 a2)
+struct di f18(struct c5 a0, struct s2 a1, unsigned long a2, float a3, struct di a4, struct s2 a5, ...)
 {
+  va_list ap;
+  const char * v0;
+  unsigned v1;
+  struct i1 v2;
+  struct i1 v3;
+  struct i5 v4;
   printf("f18\n");
   printf(" a0.a=%d\n", a0.a);
+  printf(" a0.b=%d\n", a0.b);
+  printf(" a0.c=%d\n", a0.c);
+  printf(" a0.d=%d\n", a0.d);
+  printf(" a0.e=%d\n", a0.e);
   printf(" a1.a=%d\n", a1.a);
-  printf(" a2.a=%d\n", a2.a);
-  printf(" a2.b=%d\n", a2.b);
-  printf(" a2.c=%d\n", a2.c);
-  printf(" a2.d=%d\n", a2.d);
-  printf(" a2.e=%d\n", a2.e);
+  printf(" a2=%lu\n", a2);
+  printf(" a3=%g\n", (double)a3);
+  printf(" a4.a=%g\n", a4.a);
+  printf(" a4.b=%d\n", a4.b);
+  printf(" a5.a=%d\n", a5.a);
+  va_start(ap, a5);
+  v0 = va_arg(ap, const char *);
+  printf(" v0=%s\n", v0);
+  v1 = va_arg(ap, unsigned);
+  printf(" v1=%u\n", v1);
+  v2 = va_arg(ap, struct i1);
+  printf(" v2.a=%d\n", v2.a);
+  v3 = va_arg(ap, struct i1);
+  printf(" v3.a=%d\n", v3.a);
+  v4 = va_arg(ap, struct i5);
+  printf(" v4.a=%d\n", v4.a);
+  printf(" v4.b=%d\n", v4.b);
+  printf(" v4.c=%d\n", v4.c);
+  printf(" v4.d=%d\n", v4.d);
+  printf(" v4.e=%d\n", v4.e);
+  va_end(ap);
   {
     struct di r;
-    r.a = -2.468750;
-    r.b = -900999703;
+    r.a = -2.234375;
+    r.b = -885999658;
     return r;
   }
 }
 
 void g19(void)
 {
-  struct i1 s0 = {-898999697};
-  struct c3 s3 = {45, 46, 47};
+  struct i1 s0 = {-883999652};
+  struct c3 s3 = {-60, -59, -58};
   {
-    struct c1 r = f19(s0, -219259258L, 3789452769UL, s3);
-    printf(" ret.a=%d\n", r.a);
+    union ud r = f19(s0, -104444443L, 3132052186UL, s3);
+    printf(" ret.d=%g\n", r.d);
   }
 }
 
@@ -430,404 +490,318 @@ void r19(va_list ap)
   printf(" v0.c=%d\n", v0.c);
 }
 
-float f20(double a0, double a1, struct cs a2)
+struct ii f20(double a0, float a1, const char * a2, unsigned long a3, struct cs a4, struct ic a5)
 {
   printf("f20\n");
   printf(" a0=%g\n", a0);
-  printf(" a1=%g\n", a1);
-  printf(" a2.a=%d\n", a2.a);
-  printf(" a2.b=%d\n", a2.b);
-  printf(" a2.c=%d\n", a2.c);
-  return 0.7500f;
-}
-
-void g21(void)
-{
-  struct di s3 = {-2.234375, -885999658};
-  struct d1 s6 = {-2.156250};
-  struct di s9 = {-2.093750, -876999631};
-  struct s2 (*fp)(unsigned char, double, unsigned char, struct di, unsigned long, ...) = f21;
-  {
-    struct s2 r = fp(193, -2.281250, 11, s3, 686551925UL, "p116", s6, -2.140625, 88, s9);
-    printf(" ret.a=%d\n", r.a);
-  }
-}
-
-void f22(struct f2 a0, long a1, struct d1 a2, double a3)
-{
-  printf("f22\n");
-  printf(" a0.a=%g\n", (double)a0.a);
-  printf(" a0.b=%g\n", (double)a0.b);
-  printf(" a1=%ld\n", a1);
-  printf(" a2.a=%g\n", a2.a);
-  printf(" a3=%g\n", a3);
-}
-
-void g23(void)
-{
-  struct i5 s0 = {-874999625, -873999622, -872999619, -871999616, -870999613};
-  struct i1 s1 = {-868999607};
-  {
-    int r = f23(s0, s1);
-    printf(" ret=%d\n", r);
-  }
-}
-
-void r23(va_list ap)
-{
-  struct i1 v0;
-  v0 = va_arg(ap, struct i1);
-  printf(" v0.a=%d\n", v0.a);
-}
-
-char f24(long a0, struct c3 a1, struct di a2, char a3, struct cs a4, ...)
-{
-  va_list ap;
-  struct c1 v0;
-  unsigned v1;
-  long v2;
-  int v3;
-  unsigned long v4;
-  double v5;
-  printf("f24\n");
-  printf(" a0=%ld\n", a0);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a1.b=%d\n", a1.b);
-  printf(" a1.c=%d\n", a1.c);
-  printf(" a2.a=%g\n", a2.a);
-  printf(" a2.b=%d\n", a2.b);
-  printf(" a3=%d\n", a3);
+  printf(" a1=%g\n", (double)a1);
+  printf(" a2=%s\n", a2);
+  printf(" a3=%lu\n", a3);
   printf(" a4.a=%d\n", a4.a);
   printf(" a4.b=%d\n", a4.b);
   printf(" a4.c=%d\n", a4.c);
-  va_start(ap, a4);
-  v0 = va_arg(ap, struct c1);
-  printf(" v0.a=%d\n", v0.a);
-  v1 = va_arg(ap, unsigned);
-  printf(" v1=%u\n", v1);
-  v2 = va_arg(ap, long);
-  printf(" v2=%ld\n", v2);
-  v3 = va_arg(ap, int);
-  printf(" v3=%d\n", v3);
-  v4 = va_arg(ap, unsigned long);
-  printf(" v4=%lu\n", v4);
-  v5 = va_arg(ap, double);
-  printf(" v5=%g\n", v5);
-  va_end(ap);
-  return -48;
-}
-
-void g25(void)
-{
-  struct d1 s4 = {-1.843750};
+  printf(" a5.a=%d\n", a5.a);
+  printf(" a5.b=%d\n", a5.b);
+  printf(" a5.c=%d\n", a5.c);
+  printf(" a5.d=%d\n", a5.d);
   {
-    char r = f25(-1.921875, -1.6250f, -45, -1.875000, s4);
-    printf(" ret=%d\n", r);
-  }
-}
-
-struct i1 f26(const char * a0, ...)
-{
-  va_list ap;
-  struct ii v0;
-  int v1;
-  int v2;
-  struct ic v3;
-  unsigned v4;
-  double v5;
-  printf("f26\n");
-  printf(" a0=%s\n", a0);
-  va_start(ap, a0);
-  v0 = va_arg(ap, struct ii);
-  printf(" v0.a=%d\n", v0.a);
-  printf(" v0.b=%d\n", v0.b);
-  v1 = va_arg(ap, int);
-  printf(" v1=%d\n", v1);
-  v2 = va_arg(ap, int);
-  printf(" v2=%d\n", v2);
-  v3 = va_arg(ap, struct ic);
-  printf(" v3.a=%d\n", v3.a);
-  printf(" v3.b=%d\n", v3.b);
-  printf(" v3.c=%d\n", v3.c);
-  printf(" v3.d=%d\n", v3.d);
-  v4 = va_arg(ap, unsigned);
-  printf(" v4=%u\n", v4);
-  v5 = va_arg(ap, double);
-  printf(" v5=%g\n", v5);
-  va_end(ap);
-  {
-    struct i1 r;
-    r.a = -860999583;
+    struct ii r;
+    r.a = -876999631;
+    r.b = -875999628;
     return r;
   }
 }
 
+void g21(void)
+{
+  struct c5 s2 = {-52, -51, -50, -49, -48};
+  struct d1 s3 = {-1.906250};
+  struct c5 s4 = {-44, -43, -42, -41, -40};
+  struct ii (*fp)(long, ...) = f21;
+  {
+    struct ii r = fp(-43209875L, "p126", s2, s3, s4, -1.796875);
+    printf(" ret.a=%d\n", r.a);
+    printf(" ret.b=%d\n", r.b);
+  }
+}
+
+unsigned short f22(struct d1 a0, int a1, struct cs a2, struct f2 a3)
+{
+  printf("f22\n");
+  printf(" a0.a=%g\n", a0.a);
+  printf(" a1=%d\n", a1);
+  printf(" a2.a=%d\n", a2.a);
+  printf(" a2.b=%d\n", a2.b);
+  printf(" a2.c=%d\n", a2.c);
+  printf(" a3.a=%g\n", (double)a3.a);
+  printf(" a3.b=%g\n", (double)a3.b);
+  return 57770;
+}
+
+void g23(void)
+{
+  struct d1 s0 = {-1.750000};
+  struct i5 s4 = {-850999553, -849999550, -848999547, -847999544, -846999541};
+  f23(s0, -0.9375f, 12962, 13359, s4, -1.593750, -25);
+}
+
+void r23(va_list ap)
+{
+  int v0;
+  v0 = va_arg(ap, int);
+  printf(" v0=%d\n", v0);
+}
+
+struct c5 f24(struct c3 a0)
+{
+  printf("f24\n");
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a0.b=%d\n", a0.b);
+  printf(" a0.c=%d\n", a0.c);
+  {
+    struct c5 r;
+    r.a = -24;
+    r.b = -23;
+    r.c = -22;
+    r.d = -21;
+    r.e = -20;
+    return r;
+  }
+}
+
+void g25(void)
+{
+  struct c1 s2 = {-16};
+  struct f2 s7 = {0.6250f, 0.6875f};
+  struct ii s9 = {-825999478, -824999475};
+  f25(-1.484375, 0.1250f, s2, 4190203669u, 270617286L, 0.4375f, -8304, s7, -6716, s9);
+}
+
+char f26(short a0, struct d1 a1)
+{
+  printf("f26\n");
+  printf(" a0=%d\n", a0);
+  printf(" a1.a=%g\n", a1.a);
+  return -4;
+}
+
 void g27(void)
 {
-  struct f2 (*fp)(float, long, ...) = f27;
+  struct c3 (*fp)(int, ...) = f27;
   {
-    struct f2 r = fp(-1.2500f, 79259261L, -857999574);
-    printf(" ret.a=%g\n", (double)r.a);
-    printf(" ret.b=%g\n", (double)r.b);
+    struct c3 r = fp(-822999469, -1.218750);
+    printf(" ret.a=%d\n", r.a);
+    printf(" ret.b=%d\n", r.b);
+    printf(" ret.c=%d\n", r.c);
   }
 }
 
 void r27(va_list ap)
 {
-  int v0;
-  v0 = va_arg(ap, int);
-  printf(" v0=%d\n", v0);
+  double v0;
+  v0 = va_arg(ap, double);
+  printf(" v0=%g\n", v0);
 }
 
-struct c1 f28(struct i1 a0, unsigned a1, struct d1 a2, ...)
+unsigned f28(struct ic a0, unsigned a1)
 {
-  va_list ap;
-  int v0;
-  struct c3 v1;
-  struct d1 v2;
-  int v3;
   printf("f28\n");
   printf(" a0.a=%d\n", a0.a);
+  printf(" a0.b=%d\n", a0.b);
+  printf(" a0.c=%d\n", a0.c);
+  printf(" a0.d=%d\n", a0.d);
   printf(" a1=%u\n", a1);
-  printf(" a2.a=%g\n", a2.a);
-  va_start(ap, a2);
-  v0 = va_arg(ap, int);
-  printf(" v0=%d\n", v0);
-  v1 = va_arg(ap, struct c3);
-  printf(" v1.a=%d\n", v1.a);
-  printf(" v1.b=%d\n", v1.b);
-  printf(" v1.c=%d\n", v1.c);
-  v2 = va_arg(ap, struct d1);
-  printf(" v2.a=%g\n", v2.a);
-  v3 = va_arg(ap, int);
-  printf(" v3=%d\n", v3);
-  va_end(ap);
-  {
-    struct c1 r;
-    r.a = -37;
-    return r;
-  }
+  return 2697598659u;
 }
 
 void g29(void)
 {
-  struct i5 s7 = {-847999544, -846999541, -845999538, -844999535, -843999532};
+  struct f2 s0 = {1.3125f, 1.3750f};
+  struct i1 s8 = {-808999427};
   {
-    struct i1 r = f29(102222224L, 245, 26, 125185187L, 1817251020UL, 373937157u, 3028372918u, s7);
-    printf(" ret.a=%d\n", r.a);
+    struct di r = f29(s0, 400740743L, 1.5000f, 416049385L, 423703706L, -761, -1.062500, 1.8125f, s8);
+    printf(" ret.a=%g\n", r.a);
+    printf(" ret.b=%d\n", r.b);
   }
 }
 
-struct i1 f30(double a0, float a1, const char * a2, struct cs a3, struct i1 a4, const char * a5)
+int f30(float a0, double a1, struct d1 a2, struct cfc a3)
 {
   printf("f30\n");
-  printf(" a0=%g\n", a0);
-  printf(" a1=%g\n", (double)a1);
-  printf(" a2=%s\n", a2);
+  printf(" a0=%g\n", (double)a0);
+  printf(" a1=%g\n", a1);
+  printf(" a2.a=%g\n", a2.a);
   printf(" a3.a=%d\n", a3.a);
-  printf(" a3.b=%d\n", a3.b);
+  printf(" a3.b=%g\n", (double)a3.b);
   printf(" a3.c=%d\n", a3.c);
-  printf(" a4.a=%d\n", a4.a);
-  printf(" a5=%s\n", a5);
-  {
-    struct i1 r;
-    r.a = -842999529;
-    return r;
-  }
+  return -807999424;
 }
 
 void g31(void)
 {
-  struct i5 s2 = {-838999517, -837999514, -836999511, -835999508, -834999505};
-  struct ii s3 = {-832999499, -831999496};
-  struct f2 s4 = {0.6250f, 0.6875f};
+  struct i5 s6 = {-799999400, -798999397, -797999394, -796999391, -795999388};
+  struct f2 s7 = {-1.1250f, -1.0625f};
   {
-    float r = f31(-1.531250, 217037039L, s2, s3, s4, 220, 2153239147UL);
-    printf(" ret=%g\n", (double)r);
+    long r = f31(229, 10, 492592595L, 2290549532UL, 3232802101u, -801999406, s6, s7, -0.750000);
+    printf(" ret=%ld\n", r);
   }
 }
 
 void r31(va_list ap)
 {
-  struct ii v0;
+  struct i5 v0;
   struct f2 v1;
-  int v2;
-  unsigned long v3;
-  v0 = va_arg(ap, struct ii);
+  double v2;
+  v0 = va_arg(ap, struct i5);
   printf(" v0.a=%d\n", v0.a);
   printf(" v0.b=%d\n", v0.b);
+  printf(" v0.c=%d\n", v0.c);
+  printf(" v0.d=%d\n", v0.d);
+  printf(" v0.e=%d\n", v0.e);
   v1 = va_arg(ap, struct f2);
   printf(" v1.a=%g\n", (double)v1.a);
   printf(" v1.b=%g\n", (double)v1.b);
-  v2 = va_arg(ap, int);
-  printf(" v2=%d\n", v2);
-  v3 = va_arg(ap, unsigned long);
-  printf(" v3=%lu\n", v3);
+  v2 = va_arg(ap, double);
+  printf(" v2=%g\n", v2);
 }
 
-struct c1 f32(struct cs a0, const char * a1, struct i1 a2)
+struct c5 f32(struct i1 a0, const char * a1, struct cs a2, struct i1 a3, const char * a4, struct s2 a5)
 {
   printf("f32\n");
   printf(" a0.a=%d\n", a0.a);
-  printf(" a0.b=%d\n", a0.b);
-  printf(" a0.c=%d\n", a0.c);
   printf(" a1=%s\n", a1);
   printf(" a2.a=%d\n", a2.a);
+  printf(" a2.b=%d\n", a2.b);
+  printf(" a2.c=%d\n", a2.c);
+  printf(" a3.a=%d\n", a3.a);
+  printf(" a4=%s\n", a4);
+  printf(" a5.a=%d\n", a5.a);
   {
-    struct c1 r;
-    r.a = -6;
+    struct c5 r;
+    r.a = 29;
+    r.b = 30;
+    r.c = 31;
+    r.d = 32;
+    r.e = 33;
     return r;
   }
 }
 
 void g33(void)
 {
-  struct s2 s3 = {-3937};
-  struct f2 s5 = {1.3750f, 1.4375f};
-  struct i1 (*fp)(const char *, int, int, struct s2, ...) = f33;
+  struct cs s0 = {35, 10752, 37};
+  struct i5 s2 = {-779999340, -778999337, -777999334, -776999331, -775999328};
+  struct f2 (*fp)(struct cs, int, ...) = f33;
   {
-    struct i1 r = fp("p175", -823999472, -822999469, s3, 1057067124u, s5, "p184", 416049385L);
-    printf(" ret.a=%d\n", r.a);
+    struct f2 r = fp(s0, -781999346, s2);
+    printf(" ret.a=%g\n", (double)r.a);
+    printf(" ret.b=%g\n", (double)r.b);
   }
 }
 
-struct di f34(int a0, struct c3 a1, int a2, struct c3 a3, ...)
+float f34(int a0, unsigned long a1, struct sd a2, struct i5 a3)
 {
-  va_list ap;
-  unsigned v0;
-  struct c1 v1;
-  struct f2 v2;
-  struct ii v3;
   printf("f34\n");
   printf(" a0=%d\n", a0);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a1.b=%d\n", a1.b);
-  printf(" a1.c=%d\n", a1.c);
-  printf(" a2=%d\n", a2);
+  printf(" a1=%lu\n", a1);
+  printf(" a2.a=%d\n", a2.a);
+  printf(" a2.b=%g\n", a2.b);
   printf(" a3.a=%d\n", a3.a);
   printf(" a3.b=%d\n", a3.b);
   printf(" a3.c=%d\n", a3.c);
-  va_start(ap, a3);
-  v0 = va_arg(ap, unsigned);
-  printf(" v0=%u\n", v0);
-  v1 = va_arg(ap, struct c1);
-  printf(" v1.a=%d\n", v1.a);
-  v2 = va_arg(ap, struct f2);
-  printf(" v2.a=%g\n", (double)v2.a);
-  printf(" v2.b=%g\n", (double)v2.b);
-  v3 = va_arg(ap, struct ii);
-  printf(" v3.a=%d\n", v3.a);
-  printf(" v3.b=%d\n", v3.b);
-  va_end(ap);
-  {
-    struct di r;
-    r.a = -1.093750;
-    r.b = -812999439;
-    return r;
-  }
+  printf(" a3.d=%d\n", a3.d);
+  printf(" a3.e=%d\n", a3.e);
+  return 0.0625f;
 }
 
 void g35(void)
 {
-  struct i1 s2 = {-808999427};
-  struct d1 s3 = {-0.984375};
-  struct fd s5 = {-1.7500f, -0.921875};
+  struct cs s2 = {49, -13690, 51};
+  struct i1 s3 = {-766999301};
   {
-    double r = f35(-811999436, -1.046875, s2, s3, 8774, s5, 158);
-    printf(" ret=%g\n", r);
+    char r = f35(0.1250f, -0.453125, s2, s3, "p234", -764999295);
+    printf(" ret=%d\n", r);
   }
 }
 
 void r35(va_list ap)
 {
-  double v0;
-  struct i1 v1;
-  struct d1 v2;
-  int v3;
-  struct fd v4;
-  int v5;
-  v0 = va_arg(ap, double);
-  printf(" v0=%g\n", v0);
-  v1 = va_arg(ap, struct i1);
-  printf(" v1.a=%d\n", v1.a);
-  v2 = va_arg(ap, struct d1);
-  printf(" v2.a=%g\n", v2.a);
-  v3 = va_arg(ap, int);
-  printf(" v3=%d\n", v3);
-  v4 = va_arg(ap, struct fd);
-  printf(" v4.a=%g\n", (double)v4.a);
-  printf(" v4.b=%g\n", v4.b);
-  v5 = va_arg(ap, int);
-  printf(" v5=%d\n", v5);
+  struct i1 v0;
+  const char * v1;
+  int v2;
+  v0 = va_arg(ap, struct i1);
+  printf(" v0.a=%d\n", v0.a);
+  v1 = va_arg(ap, const char *);
+  printf(" v1=%s\n", v1);
+  v2 = va_arg(ap, int);
+  printf(" v2=%d\n", v2);
 }
 
-struct c1 f36(unsigned short a0, struct i1 a1, struct i1 a2, struct d1 a3)
+int f36(struct f2 a0, const char * a1)
 {
   printf("f36\n");
-  printf(" a0=%d\n", a0);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a2.a=%d\n", a2.a);
-  printf(" a3.a=%g\n", a3.a);
-  {
-    struct c1 r;
-    r.a = 19;
-    return r;
-  }
+  printf(" a0.a=%g\n", (double)a0.a);
+  printf(" a0.b=%g\n", (double)a0.b);
+  printf(" a1=%s\n", a1);
+  return -763999292;
 }
 
 void g37(void)
 {
-  struct i5 s1 = {-797999394, -796999391, -795999388, -794999385, -793999382};
-  struct di s2 = {-0.750000, -790999373};
-  struct c3 s4 = {32, 33, 34};
-  struct i5 s5 = {-783999352, -782999349, -781999346, -780999343, -779999340};
-  struct di s7 = {-0.515625, -775999328};
+  struct ic s1 = {-760999283, -60, -9323, -757999274};
+  struct c3 s2 = {-56, -55, -54};
+  struct c3 s5 = {-50, -49, -48};
+  struct cs s6 = {-46, -3765, -44};
+  struct c5 s7 = {-42, -41, -40, -39, -38};
   {
-    char r = f37(2687905016UL, s1, s2, 90, s4, s5, 2514750925u, s7);
-    printf(" ret=%d\n", r);
+    const char * r = f37(814074077L, s1, s2, -752999259, 216, s5, s6, s7);
+    printf(" ret=%s\n", r);
   }
 }
 
-struct c3 f38(long a0, char a1)
+struct di f38(struct sd a0, struct ii a1, unsigned long a2, unsigned char a3)
 {
   printf("f38\n");
-  printf(" a0=%ld\n", a0);
-  printf(" a1=%d\n", a1);
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a0.b=%g\n", a0.b);
+  printf(" a1.a=%d\n", a1.a);
+  printf(" a1.b=%d\n", a1.b);
+  printf(" a2=%lu\n", a2);
+  printf(" a3=%d\n", a3);
   {
-    struct c3 r;
-    r.a = 45;
-    r.b = 46;
-    r.c = 47;
+    struct di r;
+    r.a = 0.109375;
+    r.b = -735999208;
     return r;
   }
 }
 
 void g39(void)
 {
-  struct c1 s0 = {49};
-  struct ic s1 = {-768999307, 52, -12499, -765999298};
-  struct f2 (*fp)(struct c1, ...) = f39;
+  struct d1 s1 = {0.171875};
+  struct fd s3 = {-1.1250f, 0.234375};
+  double (*fp)(int, ...) = f39;
   {
-    struct f2 r = fp(s0, s1, -764999295, -763999292);
-    printf(" ret.a=%g\n", (double)r.a);
-    printf(" ret.b=%g\n", (double)r.b);
+    double r = fp(-734999205, s1, 49956, s3, 80);
+    printf(" ret=%g\n", r);
   }
 }
 
 void r39(va_list ap)
 {
-  struct ic v0;
+  struct d1 v0;
   int v1;
-  int v2;
-  v0 = va_arg(ap, struct ic);
-  printf(" v0.a=%d\n", v0.a);
-  printf(" v0.b=%d\n", v0.b);
-  printf(" v0.c=%d\n", v0.c);
-  printf(" v0.d=%d\n", v0.d);
+  struct fd v2;
+  int v3;
+  v0 = va_arg(ap, struct d1);
+  printf(" v0.a=%g\n", v0.a);
   v1 = va_arg(ap, int);
   printf(" v1=%d\n", v1);
-  v2 = va_arg(ap, int);
-  printf(" v2=%d\n", v2);
+  v2 = va_arg(ap, struct fd);
+  printf(" v2.a=%g\n", (double)v2.a);
+  printf(" v2.b=%g\n", v2.b);
+  v3 = va_arg(ap, int);
+  printf(" v3=%d\n", v3);
 }
 
 int main(void)
@@ -880,292 +854,318 @@ int main(void)
 void g0(void)
 {
   void (*fp)(float) = f0;
-  fp(0.8125f);
+  fp(-0.9375f);
 }
 
-const char * f1(const char * a0, struct d1 a1, long a2, ...)
+struct f2 f1(const char * a0, struct d1 a1, struct cfc a2, ...)
 {
   va_list ap;
-  unsigned long v0;
-  struct fd v1;
-  struct f2 v2;
+  int v0;
+  double v1;
+  unsigned long v2;
   printf("f1\n");
   printf(" a0=%s\n", a0);
   printf(" a1.a=%g\n", a1.a);
-  printf(" a2=%ld\n", a2);
+  printf(" a2.a=%d\n", a2.a);
+  printf(" a2.b=%g\n", (double)a2.b);
+  printf(" a2.c=%d\n", a2.c);
   va_start(ap, a2);
-  v0 = va_arg(ap, unsigned long);
-  printf(" v0=%lu\n", v0);
-  v1 = va_arg(ap, struct fd);
-  printf(" v1.a=%g\n", (double)v1.a);
-  printf(" v1.b=%g\n", v1.b);
-  v2 = va_arg(ap, struct f2);
-  printf(" v2.a=%g\n", (double)v2.a);
-  printf(" v2.b=%g\n", (double)v2.b);
+  v0 = va_arg(ap, int);
+  printf(" v0=%d\n", v0);
+  v1 = va_arg(ap, double);
+  printf(" v1=%g\n", v1);
+  v2 = va_arg(ap, unsigned long);
+  printf(" v2=%lu\n", v2);
   va_end(ap);
-  return "r1";
+  {
+    struct f2 r;
+    r.a = -0.8750f;
+    r.b = -0.8125f;
+    return r;
+  }
 }
 
 void g2(void)
 {
-  struct i1 s0 = {-760999283};
-  struct ic s1 = {-758999277, -58, -8529, -755999268};
-  struct s2 (*fp)() = f2;
+  struct i1 s1 = {-721999166};
+  struct ic s2 = {-719999160, -19, 6954, -716999151};
+  struct cfc s3 = {-15, -0.1250f, -13};
+  struct c3 s4 = {-11, -10, -9};
+  const char * (*fp)() = f2;
   {
-    struct s2 r = fp(s0, s1);
-    printf(" ret.a=%d\n", r.a);
+    const char * r = fp("p276", s1, s2, s3, s4);
+    printf(" ret=%s\n", r);
   }
 }
 
-struct i1 f3(unsigned long a0, struct cs a1, ...)
+struct c5 f3(struct cs a0, double a1, ...)
 {
   va_list ap;
   printf("f3\n");
-  printf(" a0=%lu\n", a0);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a1.b=%d\n", a1.b);
-  printf(" a1.c=%d\n", a1.c);
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a0.b=%d\n", a0.b);
+  printf(" a0.c=%d\n", a0.c);
+  printf(" a1=%g\n", a1);
   va_start(ap, a1);
   r3(ap);
   va_end(ap);
   {
-    struct i1 r;
-    r.a = -754999265;
+    struct c5 r;
+    r.a = -8;
+    r.b = -7;
+    r.c = -6;
+    r.d = -5;
+    r.e = -4;
     return r;
   }
 }
 
 void g4(void)
 {
-  struct c1 s4 = {-49};
-  char (*fp)() = f4;
   {
-    char r = fp(156168214u, 2810603975u, -0.125000, -750999253, s4);
-    printf(" ret=%d\n", r);
+    struct i1 r = f4(-702999109, 13306, 1785035005UL, 1761778540u);
+    printf(" ret.a=%d\n", r.a);
   }
 }
 
-struct ii f5(double a0, double a1, struct c1 a2, ...)
+struct di f5(float a0, double a1, double a2, ...)
 {
   va_list ap;
-  struct fd v0;
+  const char * v0;
+  struct sd v1;
+  double v2;
   printf("f5\n");
-  printf(" a0=%g\n", a0);
+  printf(" a0=%g\n", (double)a0);
   printf(" a1=%g\n", a1);
-  printf(" a2.a=%d\n", a2.a);
+  printf(" a2=%g\n", a2);
   va_start(ap, a2);
-  v0 = va_arg(ap, struct fd);
-  printf(" v0.a=%g\n", (double)v0.a);
-  printf(" v0.b=%g\n", v0.b);
+  v0 = va_arg(ap, const char *);
+  printf(" v0=%s\n", v0);
+  v1 = va_arg(ap, struct sd);
+  printf(" v1.a=%d\n", v1.a);
+  printf(" v1.b=%g\n", v1.b);
+  v2 = va_arg(ap, double);
+  printf(" v2=%g\n", v2);
   va_end(ap);
   {
-    struct ii r;
-    r.a = -747999244;
-    r.b = -746999241;
+    struct di r;
+    r.a = 0.703125;
+    r.b = -697999094;
     return r;
   }
 }
 
 void g6(void)
 {
-  struct s2 (*fp)(unsigned) = f6;
+  struct c5 s0 = {4, 5, 6, 7, 8};
+  struct c5 s3 = {12, 13, 14, 15, 16};
+  unsigned (*fp)(struct c5, char, const char *, struct c5) = f6;
   {
-    struct s2 r = fp(4211785118u);
-    printf(" ret.a=%d\n", r.a);
+    unsigned r = fp(s0, 9, "p310", s3);
+    printf(" ret=%u\n", r);
   }
 }
 
-struct s2 f7(char a0, const char * a1, float a2, struct ic a3, ...)
+union ud f7(unsigned long a0, union ud a1, const char * a2, const char * a3, ...)
 {
   va_list ap;
   printf("f7\n");
-  printf(" a0=%d\n", a0);
-  printf(" a1=%s\n", a1);
-  printf(" a2=%g\n", (double)a2);
-  printf(" a3.a=%d\n", a3.a);
-  printf(" a3.b=%d\n", a3.b);
-  printf(" a3.c=%d\n", a3.c);
-  printf(" a3.d=%d\n", a3.d);
+  printf(" a0=%lu\n", a0);
+  printf(" a1.d=%g\n", a1.d);
+  printf(" a2=%s\n", a2);
+  printf(" a3=%s\n", a3);
   va_start(ap, a3);
   r7(ap);
   va_end(ap);
   {
-    struct s2 r;
-    r.a = -3765;
+    union ud r;
+    r.d = 0.953125;
     return r;
   }
 }
 
 void g8(void)
 {
-  struct fd s0 = {-1.9375f, 0.031250};
-  struct c1 s2 = {-39};
-  struct c3 s4 = {-36, -35, -34};
+  struct c3 s0 = {19, 20, 21};
+  struct c3 s2 = {24, 25, 26};
   {
-    struct s2 r = f8(s0, 304094739u, s2, 0.093750, s4, 45857);
-    printf(" ret.a=%d\n", r.a);
+    struct di r = f8(s0, 9158, s2);
+    printf(" ret.a=%g\n", r.a);
+    printf(" ret.b=%d\n", r.b);
   }
 }
 
-long f9(struct i5 a0, const char * a1, int a2, ...)
+struct i1 f9(const char * a0, int a1, float a2, struct c3 a3, int a4, ...)
 {
   va_list ap;
-  struct c3 v0;
-  int v1;
-  double v2;
+  union ud v0;
   printf("f9\n");
-  printf(" a0.a=%d\n", a0.a);
-  printf(" a0.b=%d\n", a0.b);
-  printf(" a0.c=%d\n", a0.c);
-  printf(" a0.d=%d\n", a0.d);
-  printf(" a0.e=%d\n", a0.e);
-  printf(" a1=%s\n", a1);
-  printf(" a2=%d\n", a2);
-  va_start(ap, a2);
-  v0 = va_arg(ap, struct c3);
-  printf(" v0.a=%d\n", v0.a);
-  printf(" v0.b=%d\n", v0.b);
-  printf(" v0.c=%d\n", v0.c);
-  v1 = va_arg(ap, int);
-  printf(" v1=%d\n", v1);
-  v2 = va_arg(ap, double);
-  printf(" v2=%g\n", v2);
-  va_end(ap);
-  return -948641972L;
-}
-
-void g10(void)
-{
-  struct fd s2 = {-1.0000f, 0.265625};
-  struct ic s3 = {-724999175, -24, 4969, -721999166};
-  char (*fp)() = f10;
-  {
-    char r = fp(0.203125, 0.218750, s2, s3, -720999163);
-    printf(" ret=%d\n", r);
-  }
-}
-
-struct s2 f11(unsigned char a0, unsigned a1, struct i5 a2, struct c3 a3, double a4, ...)
-{
-  va_list ap;
-  printf("f11\n");
-  printf(" a0=%d\n", a0);
-  printf(" a1=%u\n", a1);
-  printf(" a2.a=%d\n", a2.a);
-  printf(" a2.b=%d\n", a2.b);
-  printf(" a2.c=%d\n", a2.c);
-  printf(" a2.d=%d\n", a2.d);
-  printf(" a2.e=%d\n", a2.e);
+  printf(" a0=%s\n", a0);
+  printf(" a1=%d\n", a1);
+  printf(" a2=%g\n", (double)a2);
   printf(" a3.a=%d\n", a3.a);
   printf(" a3.b=%d\n", a3.b);
   printf(" a3.c=%d\n", a3.c);
-  printf(" a4=%g\n", a4);
+  printf(" a4=%d\n", a4);
   va_start(ap, a4);
-  r11(ap);
+  v0 = va_arg(ap, union ud);
+  printf(" v0.d=%g\n", v0.d);
   va_end(ap);
   {
-    struct s2 r;
-    r.a = 6160;
+    struct i1 r;
+    r.a = -672999019;
     return r;
   }
 }
 
-void g12(void)
+void g10(void)
 {
-  struct ic s1 = {-716999151, -16, 8145, -713999142};
-  struct fd s4 = {0.1250f, 0.546875};
-  struct ic s6 = {-705999118, -5, 12512, -702999109};
-  int (*fp)(long, struct ic, unsigned char, long, ...) = f12;
+  struct d1 s2 = {1.171875};
+  struct c5 (*fp)() = f10;
   {
-    int r = fp(-849135799L, s1, 123, -795555552L, s4, 52, s6, "p298");
-    printf(" ret=%d\n", r);
+    struct c5 r = fp(1.125000, 1.140625, s2, -667999004);
+    printf(" ret.a=%d\n", r.a);
+    printf(" ret.b=%d\n", r.b);
+    printf(" ret.c=%d\n", r.c);
+    printf(" ret.d=%d\n", r.d);
+    printf(" ret.e=%d\n", r.e);
   }
 }
 
-unsigned f13(double a0, ...)
+int f11(struct c3 a0, char a1, struct cs a2, long a3, double a4, ...)
 {
   va_list ap;
-  struct s2 v0;
-  printf("f13\n");
-  printf(" a0=%g\n", a0);
-  va_start(ap, a0);
-  v0 = va_arg(ap, struct s2);
-  printf(" v0.a=%d\n", v0.a);
+  printf("f11\n");
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a0.b=%d\n", a0.b);
+  printf(" a0.c=%d\n", a0.c);
+  printf(" a1=%d\n", a1);
+  printf(" a2.a=%d\n", a2.a);
+  printf(" a2.b=%d\n", a2.b);
+  printf(" a2.c=%d\n", a2.c);
+  printf(" a3=%ld\n", a3);
+  printf(" a4=%g\n", a4);
+  va_start(ap, a4);
+  r11(ap);
   va_end(ap);
-  return 3402310075u;
+  return -666999001;
+}
+
+void g12(void)
+{
+  struct d1 s3 = {1.281250};
+  union ud (*fp)(unsigned char, float, unsigned long, struct d1) = f12;
+  {
+    union ud r = fp(70, -1.0625f, 3313089584UL, s3);
+    printf(" ret.d=%g\n", r.d);
+  }
+}
+
+struct s2 f13(unsigned char a0, struct ic a1, const char * a2, long a3, ...)
+{
+  va_list ap;
+  int v0;
+  printf("f13\n");
+  printf(" a0=%d\n", a0);
+  printf(" a1.a=%d\n", a1.a);
+  printf(" a1.b=%d\n", a1.b);
+  printf(" a1.c=%d\n", a1.c);
+  printf(" a1.d=%d\n", a1.d);
+  printf(" a2=%s\n", a2);
+  printf(" a3=%ld\n", a3);
+  va_start(ap, a3);
+  v0 = va_arg(ap, int);
+  printf(" v0=%d\n", v0);
+  va_end(ap);
+  {
+    struct s2 r;
+    r.a = -417;
+    return r;
+  }
 }
 
 void g14(void)
 {
-  struct c1 s0 = {1};
+  struct cfc s0 = {41, -0.6250f, 43};
+  struct c1 s2 = {46};
+  struct cfc s3 = {48, -0.1875f, 50};
   {
-    unsigned r = f14(s0, 2, -14709);
-    printf(" ret=%u\n", r);
+    char r = f14(s0, 184, s2, s3);
+    printf(" ret=%d\n", r);
   }
 }
 
-struct ii f15(float a0, double a1, struct i1 a2, struct d1 a3, ...)
+struct c3 f15(double a0, double a1, struct i1 a2, ...)
 {
   va_list ap;
   printf("f15\n");
-  printf(" a0=%g\n", (double)a0);
+  printf(" a0=%g\n", a0);
   printf(" a1=%g\n", a1);
   printf(" a2.a=%d\n", a2.a);
-  printf(" a3.a=%g\n", a3.a);
-  va_start(ap, a3);
+  va_start(ap, a2);
   r15(ap);
   va_end(ap);
   {
-    struct ii r;
-    r.a = -695999088;
-    r.b = -694999085;
+    struct c3 r;
+    r.a = 51;
+    r.b = 52;
+    r.c = 53;
     return r;
   }
 }
 
 void g16(void)
 {
-  struct c1 (*fp)() = f16;
+  struct c3 (*fp)() = f16;
   {
-    struct c1 r = fp(-693999082, -692999079, 1522428148u, 0.828125, 0.843750);
+    struct c3 r = fp(-645998938, -282716045L);
     printf(" ret.a=%d\n", r.a);
+    printf(" ret.b=%d\n", r.b);
+    printf(" ret.c=%d\n", r.c);
   }
 }
 
-long f17(const char * a0, ...)
+struct c1 f17(int a0, unsigned char a1, struct di a2, union ud a3, short a4, long a5, ...)
 {
   va_list ap;
   double v0;
-  struct di v1;
-  struct s2 v2;
   printf("f17\n");
-  printf(" a0=%s\n", a0);
-  va_start(ap, a0);
+  printf(" a0=%d\n", a0);
+  printf(" a1=%d\n", a1);
+  printf(" a2.a=%g\n", a2.a);
+  printf(" a2.b=%d\n", a2.b);
+  printf(" a3.d=%g\n", a3.d);
+  printf(" a4=%d\n", a4);
+  printf(" a5=%ld\n", a5);
+  va_start(ap, a5);
   v0 = va_arg(ap, double);
   printf(" v0=%g\n", v0);
-  v1 = va_arg(ap, struct di);
-  printf(" v1.a=%g\n", v1.a);
-  printf(" v1.b=%d\n", v1.b);
-  v2 = va_arg(ap, struct s2);
-  printf(" v2.a=%d\n", v2.a);
   va_end(ap);
-  return -619506169L;
+  {
+    struct c1 r;
+    r.a = 56;
+    return r;
+  }
 }
 
 void g18(void)
 {
-  struct i1 s0 = {-686999061};
-  struct i1 s1 = {-684999055};
-  struct i5 s2 = {-682999049, -681999046, -680999043, -679999040, -678999037};
-  struct di (*fp)(struct i1, struct i1, struct i5) = f18;
+  struct c5 s0 = {58, 59, -60, -59, -58};
+  struct s2 s1 = {9508};
+  struct di s4 = {1.750000, -630998893};
+  struct s2 s5 = {12287};
+  struct i1 s8 = {-624998875};
+  struct i1 s9 = {-622998869};
+  struct i5 s10 = {-620998863, -619998860, -618998857, -617998854, -616998851};
+  struct di (*fp)(struct c5, struct s2, unsigned long, float, struct di, struct s2, ...) = f18;
   {
-    struct di r = fp(s0, s1, s2);
+    struct di r = fp(s0, s1, 4046433195UL, 0.8750f, s4, s5, "p372", 2262060773u, s8, s9, s10);
     printf(" ret.a=%g\n", r.a);
     printf(" ret.b=%d\n", r.b);
   }
 }
 
-struct c1 f19(struct i1 a0, long a1, unsigned long a2, ...)
+union ud f19(struct i1 a0, long a1, unsigned long a2, ...)
 {
   va_list ap;
   printf("f19\n");
@@ -1176,342 +1176,367 @@ struct c1 f19(struct i1 a0, long a1, unsigned long a2, ...)
   r19(ap);
   va_end(ap);
   {
-    struct c1 r;
-    r.a = 22;
+    union ud r;
+    r.d = 2.000000;
     return r;
   }
 }
 
 void g20(void)
 {
-  struct cs s2 = {26, -5181, 28};
-  float (*fp)() = f20;
+  struct cs s4 = {-30, -9773, -28};
+  struct ic s5 = {-605998818, -25, -7788, -602998809};
   {
-    float r = fp(1.046875, 1.062500, s2);
-    printf(" ret=%g\n", (double)r);
+    struct ii r = f20(2.015625, -1.8750f, "p387", 4183743580UL, s4, s5);
+    printf(" ret.a=%d\n", r.a);
+    printf(" ret.b=%d\n", r.b);
   }
 }
 
-struct s2 f21(unsigned char a0, double a1, unsigned char a2, struct di a3, unsigned long a4, ...)
+struct ii f21(long a0, ...)
 {
   va_list ap;
   const char * v0;
-  struct d1 v1;
-  double v2;
-  int v3;
-  struct di v4;
+  struct c5 v1;
+  struct d1 v2;
+  struct c5 v3;
+  double v4;
   printf("f21\n");
-  printf(" a0=%d\n", a0);
-  printf(" a1=%g\n", a1);
-  printf(" a2=%d\n", a2);
-  printf(" a3.a=%g\n", a3.a);
-  printf(" a3.b=%d\n", a3.b);
-  printf(" a4=%lu\n", a4);
-  va_start(ap, a4);
+  printf(" a0=%ld\n", a0);
+  va_start(ap, a0);
   v0 = va_arg(ap, const char *);
   printf(" v0=%s\n", v0);
-  v1 = va_arg(ap, struct d1);
-  printf(" v1.a=%g\n", v1.a);
-  v2 = va_arg(ap, double);
-  printf(" v2=%g\n", v2);
-  v3 = va_arg(ap, int);
-  printf(" v3=%d\n", v3);
-  v4 = va_arg(ap, struct di);
-  printf(" v4.a=%g\n", v4.a);
-  printf(" v4.b=%d\n", v4.b);
+  v1 = va_arg(ap, struct c5);
+  printf(" v1.a=%d\n", v1.a);
+  printf(" v1.b=%d\n", v1.b);
+  printf(" v1.c=%d\n", v1.c);
+  printf(" v1.d=%d\n", v1.d);
+  printf(" v1.e=%d\n", v1.e);
+  v2 = va_arg(ap, struct d1);
+  printf(" v2.a=%g\n", v2.a);
+  v3 = va_arg(ap, struct c5);
+  printf(" v3.a=%d\n", v3.a);
+  printf(" v3.b=%d\n", v3.b);
+  printf(" v3.c=%d\n", v3.c);
+  printf(" v3.d=%d\n", v3.d);
+  printf(" v3.e=%d\n", v3.e);
+  v4 = va_arg(ap, double);
+  printf(" v4=%g\n", v4);
   va_end(ap);
   {
-    struct s2 r;
-    r.a = -4387;
+    struct ii r;
+    r.a = -601998806;
+    r.b = -600998803;
     return r;
   }
 }
 
 void g22(void)
 {
-  struct f2 s0 = {-1.3125f, -1.2500f};
-  struct d1 s2 = {1.234375};
-  void (*fp)() = f22;
-  fp(s0, -451111107L, s2, 1.250000);
-}
-
-int f23(struct i5 a0, ...)
-{
-  va_list ap;
-  printf("f23\n");
-  printf(" a0.a=%d\n", a0.a);
-  printf(" a0.b=%d\n", a0.b);
-  printf(" a0.c=%d\n", a0.c);
-  printf(" a0.d=%d\n", a0.d);
-  printf(" a0.e=%d\n", a0.e);
-  va_start(ap, a0);
-  r23(ap);
-  va_end(ap);
-  return -662998989;
-}
-
-void g24(void)
-{
-  struct c3 s1 = {40, 41, 42};
-  struct di s2 = {1.375000, -654998965};
-  struct cs s4 = {48, 3553, 50};
-  struct c1 s5 = {52};
-  char (*fp)(long, struct c3, struct di, char, struct cs, ...) = f24;
+  struct d1 s0 = {2.265625};
+  struct cs s2 = {-16, -4215, -14};
+  struct f2 s3 = {-0.5000f, -0.4375f};
+  unsigned short (*fp)() = f22;
   {
-    char r = fp(-412839502L, s1, s2, 46, s4, s5, 712953105u, -290370366L, 13353, 1004899708UL, 0.3125f);
+    unsigned short r = fp(s0, -597998794, s2, s3);
     printf(" ret=%d\n", r);
   }
 }
 
-char f25(double a0, float a1, char a2, double a3, ...)
+void f23(struct d1 a0, float a1, short a2, short a3, struct i5 a4, double a5, ...)
 {
   va_list ap;
-  struct d1 v0;
+  printf("f23\n");
+  printf(" a0.a=%g\n", a0.a);
+  printf(" a1=%g\n", (double)a1);
+  printf(" a2=%d\n", a2);
+  printf(" a3=%d\n", a3);
+  printf(" a4.a=%d\n", a4.a);
+  printf(" a4.b=%d\n", a4.b);
+  printf(" a4.c=%d\n", a4.c);
+  printf(" a4.d=%d\n", a4.d);
+  printf(" a4.e=%d\n", a4.e);
+  printf(" a5=%g\n", a5);
+  va_start(ap, a5);
+  r23(ap);
+  va_end(ap);
+}
+
+void g24(void)
+{
+  struct c3 s0 = {-9, -8, -7};
+  struct c5 (*fp)(struct c3) = f24;
+  {
+    struct c5 r = fp(s0);
+    printf(" ret.a=%d\n", r.a);
+    printf(" ret.b=%d\n", r.b);
+    printf(" ret.c=%d\n", r.c);
+    printf(" ret.d=%d\n", r.d);
+    printf(" ret.e=%d\n", r.e);
+  }
+}
+
+void f25(double a0, float a1, struct c1 a2, unsigned a3, long a4, ...)
+{
+  va_list ap;
+  double v0;
+  int v1;
+  struct f2 v2;
+  int v3;
+  struct ii v4;
   printf("f25\n");
   printf(" a0=%g\n", a0);
   printf(" a1=%g\n", (double)a1);
-  printf(" a2=%d\n", a2);
-  printf(" a3=%g\n", a3);
-  va_start(ap, a3);
-  v0 = va_arg(ap, struct d1);
-  printf(" v0.a=%g\n", v0.a);
+  printf(" a2.a=%d\n", a2.a);
+  printf(" a3=%u\n", a3);
+  printf(" a4=%ld\n", a4);
+  va_start(ap, a4);
+  v0 = va_arg(ap, double);
+  printf(" v0=%g\n", v0);
+  v1 = va_arg(ap, int);
+  printf(" v1=%d\n", v1);
+  v2 = va_arg(ap, struct f2);
+  printf(" v2.a=%g\n", (double)v2.a);
+  printf(" v2.b=%g\n", (double)v2.b);
+  v3 = va_arg(ap, int);
+  printf(" v3=%d\n", v3);
+  v4 = va_arg(ap, struct ii);
+  printf(" v4.a=%d\n", v4.a);
+  printf(" v4.b=%d\n", v4.b);
   va_end(ap);
-  return 58;
 }
 
 void g26(void)
 {
-  struct ii s1 = {-638998917, -637998914};
-  struct ic s4 = {-633998902, -53, 11096, -630998893};
+  struct d1 s1 = {2.500000};
   {
-    struct i1 r = f26("p359", s1, -57, 9508, s4, 2888688082u, 1.1875f);
-    printf(" ret.a=%d\n", r.a);
+    char r = f26(-642, s1);
+    printf(" ret=%d\n", r);
   }
 }
 
-struct f2 f27(float a0, long a1, ...)
+struct c3 f27(int a0, ...)
 {
   va_list ap;
   printf("f27\n");
-  printf(" a0=%g\n", (double)a0);
-  printf(" a1=%ld\n", a1);
-  va_start(ap, a1);
+  printf(" a0=%d\n", a0);
+  va_start(ap, a0);
   r27(ap);
   va_end(ap);
   {
-    struct f2 r;
-    r.a = 1.2500f;
-    r.b = 1.3125f;
+    struct c3 r;
+    r.a = -3;
+    r.b = -2;
+    r.c = -1;
     return r;
   }
 }
 
 void g28(void)
 {
-  struct i1 s0 = {-624998875};
-  struct d1 s2 = {1.906250};
-  struct c3 s4 = {-39, -38, -37};
-  struct d1 s5 = {2.015625};
+  struct ic s0 = {-578998737, 2, 2931, -575998728};
+  unsigned (*fp)() = f28;
   {
-    struct c1 r = f28(s0, 1635433464u, s2, 46193, s4, s5, -34);
-    printf(" ret.a=%d\n", r.a);
+    unsigned r = fp(s0, 2853766873u);
+    printf(" ret=%u\n", r);
   }
 }
 
-struct i1 f29(long a0, unsigned char a1, unsigned char a2, long a3, unsigned long a4, unsigned a5, ...)
+struct di f29(struct f2 a0, long a1, float a2, long a3, long a4, ...)
 {
   va_list ap;
-  unsigned v0;
-  struct i5 v1;
+  int v0;
+  double v1;
+  double v2;
+  struct i1 v3;
   printf("f29\n");
-  printf(" a0=%ld\n", a0);
-  printf(" a1=%d\n", a1);
-  printf(" a2=%d\n", a2);
+  printf(" a0.a=%g\n", (double)a0.a);
+  printf(" a0.b=%g\n", (double)a0.b);
+  printf(" a1=%ld\n", a1);
+  printf(" a2=%g\n", (double)a2);
   printf(" a3=%ld\n", a3);
-  printf(" a4=%lu\n", a4);
-  printf(" a5=%u\n", a5);
-  va_start(ap, a5);
-  v0 = va_arg(ap, unsigned);
-  printf(" v0=%u\n", v0);
-  v1 = va_arg(ap, struct i5);
-  printf(" v1.a=%d\n", v1.a);
-  printf(" v1.b=%d\n", v1.b);
-  printf(" v1.c=%d\n", v1.c);
-  printf(" v1.d=%d\n", v1.d);
-  printf(" v1.e=%d\n", v1.e);
+  printf(" a4=%ld\n", a4);
+  va_start(ap, a4);
+  v0 = va_arg(ap, int);
+  printf(" v0=%d\n", v0);
+  v1 = va_arg(ap, double);
+  printf(" v1=%g\n", v1);
+  v2 = va_arg(ap, double);
+  printf(" v2=%g\n", v2);
+  v3 = va_arg(ap, struct i1);
+  printf(" v3.a=%d\n", v3.a);
   va_end(ap);
   {
-    struct i1 r;
-    r.a = -612998839;
+    struct di r;
+    r.a = 2.656250;
+    r.b = -572998719;
     return r;
   }
 }
 
 void g30(void)
 {
-  struct cs s3 = {-28, -8979, -26};
-  struct i1 s4 = {-603998812};
-  struct i1 (*fp)(double, float, const char *, struct cs, struct i1, const char *) = f30;
+  struct d1 s2 = {2.734375};
+  struct cfc s3 = {13, 1.1250f, 15};
+  int (*fp)(float, double, struct d1, struct cfc) = f30;
   {
-    struct i1 r = fp(2.062500, -1.6875f, "p390", s3, s4, "p397");
-    printf(" ret.a=%d\n", r.a);
+    int r = fp(0.7500f, 2.703125, s2, s3);
+    printf(" ret=%d\n", r);
   }
 }
 
-float f31(double a0, long a1, struct i5 a2, ...)
+long f31(unsigned char a0, unsigned char a1, long a2, unsigned long a3, unsigned a4, int a5, ...)
 {
   va_list ap;
   printf("f31\n");
-  printf(" a0=%g\n", a0);
-  printf(" a1=%ld\n", a1);
-  printf(" a2.a=%d\n", a2.a);
-  printf(" a2.b=%d\n", a2.b);
-  printf(" a2.c=%d\n", a2.c);
-  printf(" a2.d=%d\n", a2.d);
-  printf(" a2.e=%d\n", a2.e);
-  va_start(ap, a2);
+  printf(" a0=%d\n", a0);
+  printf(" a1=%d\n", a1);
+  printf(" a2=%ld\n", a2);
+  printf(" a3=%lu\n", a3);
+  printf(" a4=%u\n", a4);
+  printf(" a5=%d\n", a5);
+  va_start(ap, a5);
   r31(ap);
   va_end(ap);
-  return -1.1250f;
+  return 337283956L;
 }
 
 void g32(void)
 {
-  struct cs s0 = {-20, -5803, -18};
-  struct i1 s2 = {-594998785};
-  struct c1 (*fp)() = f32;
+  struct i1 s0 = {-561998686};
+  struct cs s2 = {21, 10474, 23};
+  struct i1 s3 = {-554998665};
+  struct s2 s5 = {12856};
+  struct c5 (*fp)() = f32;
   {
-    struct c1 r = fp(s0, "p403", s2);
+    struct c5 r = fp(s0, "p439", s2, s3, "p446", s5);
     printf(" ret.a=%d\n", r.a);
-  }
-}
-
-struct i1 f33(const char * a0, int a1, int a2, struct s2 a3, ...)
-{
-  va_list ap;
-  unsigned v0;
-  struct f2 v1;
-  const char * v2;
-  long v3;
-  printf("f33\n");
-  printf(" a0=%s\n", a0);
-  printf(" a1=%d\n", a1);
-  printf(" a2=%d\n", a2);
-  printf(" a3.a=%d\n", a3.a);
-  va_start(ap, a3);
-  v0 = va_arg(ap, unsigned);
-  printf(" v0=%u\n", v0);
-  v1 = va_arg(ap, struct f2);
-  printf(" v1.a=%g\n", (double)v1.a);
-  printf(" v1.b=%g\n", (double)v1.b);
-  v2 = va_arg(ap, const char *);
-  printf(" v2=%s\n", v2);
-  v3 = va_arg(ap, long);
-  printf(" v3=%ld\n", v3);
-  va_end(ap);
-  {
-    struct i1 r;
-    r.a = -593998782;
-    return r;
-  }
-}
-
-void g34(void)
-{
-  struct c3 s1 = {-11, -10, -9};
-  struct c3 s3 = {-6, -5, -4};
-  struct c1 s5 = {-1};
-  struct f2 s6 = {0.3125f, 0.3750f};
-  struct ii s7 = {-575998728, -574998725};
-  {
-    struct di r = f34(-592998779, s1, -587998764, s3, 3093117265u, s5, s6, s7);
-    printf(" ret.a=%g\n", r.a);
     printf(" ret.b=%d\n", r.b);
+    printf(" ret.c=%d\n", r.c);
+    printf(" ret.d=%d\n", r.d);
+    printf(" ret.e=%d\n", r.e);
   }
 }
 
-double f35(int a0, ...)
-{
-  va_list ap;
-  printf("f35\n");
-  printf(" a0=%d\n", a0);
-  va_start(ap, a0);
-  r35(ap);
-  va_end(ap);
-  return 2.656250;
-}
-
-void g36(void)
-{
-  struct i1 s1 = {-570998713};
-  struct i1 s2 = {-568998707};
-  struct d1 s3 = {2.765625};
-  struct c1 (*fp)(unsigned short, struct i1, struct i1, struct d1) = f36;
-  {
-    struct c1 r = fp(46337, s1, s2, s3);
-    printf(" ret.a=%d\n", r.a);
-  }
-}
-
-char f37(unsigned long a0, struct i5 a1, struct di a2, unsigned char a3, struct c3 a4, ...)
+struct f2 f33(struct cs a0, int a1, ...)
 {
   va_list ap;
   struct i5 v0;
-  unsigned v1;
-  struct di v2;
-  printf("f37\n");
-  printf(" a0=%lu\n", a0);
-  printf(" a1.a=%d\n", a1.a);
-  printf(" a1.b=%d\n", a1.b);
-  printf(" a1.c=%d\n", a1.c);
-  printf(" a1.d=%d\n", a1.d);
-  printf(" a1.e=%d\n", a1.e);
-  printf(" a2.a=%g\n", a2.a);
-  printf(" a2.b=%d\n", a2.b);
-  printf(" a3=%d\n", a3);
-  printf(" a4.a=%d\n", a4.a);
-  printf(" a4.b=%d\n", a4.b);
-  printf(" a4.c=%d\n", a4.c);
-  va_start(ap, a4);
+  printf("f33\n");
+  printf(" a0.a=%d\n", a0.a);
+  printf(" a0.b=%d\n", a0.b);
+  printf(" a0.c=%d\n", a0.c);
+  printf(" a1=%d\n", a1);
+  va_start(ap, a1);
   v0 = va_arg(ap, struct i5);
   printf(" v0.a=%d\n", v0.a);
   printf(" v0.b=%d\n", v0.b);
   printf(" v0.c=%d\n", v0.c);
   printf(" v0.d=%d\n", v0.d);
   printf(" v0.e=%d\n", v0.e);
-  v1 = va_arg(ap, unsigned);
-  printf(" v1=%u\n", v1);
-  v2 = va_arg(ap, struct di);
-  printf(" v2.a=%g\n", v2.a);
-  printf(" v2.b=%d\n", v2.b);
   va_end(ap);
-  return 14;
+  {
+    struct f2 r;
+    r.a = -1.9375f;
+    r.b = -1.8750f;
+    return r;
+  }
+}
+
+void g34(void)
+{
+  struct sd s2 = {-14762, 3.109375};
+  struct i5 s3 = {-542998629, -541998626, -540998623, -539998620, -538998617};
+  float (*fp)() = f34;
+  {
+    float r = fp(-548998647, 1951496732UL, s2, s3);
+    printf(" ret=%g\n", (double)r);
+  }
+}
+
+char f35(float a0, double a1, struct cs a2, ...)
+{
+  va_list ap;
+  printf("f35\n");
+  printf(" a0=%g\n", (double)a0);
+  printf(" a1=%g\n", a1);
+  printf(" a2.a=%d\n", a2.a);
+  printf(" a2.b=%d\n", a2.b);
+  printf(" a2.c=%d\n", a2.c);
+  va_start(ap, a2);
+  r35(ap);
+  va_end(ap);
+  return 42;
+}
+
+void g36(void)
+{
+  struct f2 s0 = {-1.0000f, -0.9375f};
+  int (*fp)(struct f2, const char *) = f36;
+  {
+    int r = fp(s0, "p466");
+    printf(" ret=%d\n", r);
+  }
+}
+
+const char * f37(long a0, struct ic a1, struct c3 a2, int a3, ...)
+{
+  va_list ap;
+  int v0;
+  struct c3 v1;
+  struct cs v2;
+  struct c5 v3;
+  printf("f37\n");
+  printf(" a0=%ld\n", a0);
+  printf(" a1.a=%d\n", a1.a);
+  printf(" a1.b=%d\n", a1.b);
+  printf(" a1.c=%d\n", a1.c);
+  printf(" a1.d=%d\n", a1.d);
+  printf(" a2.a=%d\n", a2.a);
+  printf(" a2.b=%d\n", a2.b);
+  printf(" a2.c=%d\n", a2.c);
+  printf(" a3=%d\n", a3);
+  va_start(ap, a3);
+  v0 = va_arg(ap, int);
+  printf(" v0=%d\n", v0);
+  v1 = va_arg(ap, struct c3);
+  printf(" v1.a=%d\n", v1.a);
+  printf(" v1.b=%d\n", v1.b);
+  printf(" v1.c=%d\n", v1.c);
+  v2 = va_arg(ap, struct cs);
+  printf(" v2.a=%d\n", v2.a);
+  printf(" v2.b=%d\n", v2.b);
+  printf(" v2.c=%d\n", v2.c);
+  v3 = va_arg(ap, struct c5);
+  printf(" v3.a=%d\n", v3.a);
+  printf(" v3.b=%d\n", v3.b);
+  printf(" v3.c=%d\n", v3.c);
+  printf(" v3.d=%d\n", v3.d);
+  printf(" v3.e=%d\n", v3.e);
+  va_end(ap);
+  return "r37";
 }
 
 void g38(void)
 {
+  struct sd s0 = {-9204, 3.328125};
+  struct ii s1 = {-528998587, -527998584};
   {
-    struct c3 r = f38(329629635L, 16);
-    printf(" ret.a=%d\n", r.a);
+    struct di r = f38(s0, s1, 1890129375UL, 130);
+    printf(" ret.a=%g\n", r.a);
     printf(" ret.b=%d\n", r.b);
-    printf(" ret.c=%d\n", r.c);
   }
 }
 
-struct f2 f39(struct c1 a0, ...)
+double f39(int a0, ...)
 {
   va_list ap;
   printf("f39\n");
-  printf(" a0.a=%d\n", a0.a);
+  printf(" a0=%d\n", a0);
   va_start(ap, a0);
   r39(ap);
   va_end(ap);
-  {
-    struct f2 r;
-    r.a = 1.3125f;
-    r.b = 1.3750f;
-    return r;
-  }
+  return 3.421875;
 }
 
 #endif

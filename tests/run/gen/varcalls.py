@@ -31,17 +31,28 @@ STRUCTS = [
     ("di", [("double", "a"), ("int", "b")]),
     ("i5", [("int", "a"), ("int", "b"), ("int", "c"), ("int", "d"),
             ("int", "e")]),
+    ("c5", [("char", "a"), ("char", "b"), ("char", "c"), ("char", "d"),
+            ("char", "e")]),
+    ("sd", [("short", "a"), ("double", "b")]),
+    ("cfc", [("char", "a"), ("float", "b"), ("char", "c")]),
+]
+# Unions: initialized, and so printed, by their first member.
+UNIONS = [
+    ("ud", [("double", "d"), ("int", "i")]),
+    ("uc", [("char", "c"), ("long", "l")]),
 ]
 SCALARS = ["char", "short", "int", "long", "ptr", "float", "double",
            "unsigned char", "unsigned short", "unsigned", "unsigned long"]
 # Scalars come twice as often as structures.
-KINDS = SCALARS * 2 + ["struct " + n for n, _ in STRUCTS]
+KINDS = (SCALARS * 2 + ["struct " + n for n, _ in STRUCTS] +
+         ["union " + n for n, _ in UNIONS])
 # What a value of each kind is passed as among the variable arguments.
 PROMOTED = {"char": "int", "short": "int", "float": "double",
             "unsigned char": "int", "unsigned short": "int"}
 RETURNS = ["void", "int", "long", "double", "ptr", "float", "char",
            "unsigned short", "unsigned", "struct ii", "struct di",
-           "struct c1", "struct s2", "struct i1", "struct c3", "struct f2"]
+           "struct c1", "struct s2", "struct i1", "struct c3", "struct f2",
+           "struct c5", "union ud"]
 FMT = {"char": "%d", "short": "%d", "int": "%d", "long": "%ld",
        "ptr": "%s", "float": "%g", "double": "%g", "unsigned char": "%d",
        "unsigned short": "%d", "unsigned": "%u", "unsigned long": "%lu"}
@@ -53,7 +64,14 @@ def ctype(kind):
     return "const char *" if kind == "ptr" else kind
 
 
+def isagg(kind):
+    return kind.startswith(("struct", "union"))
+
+
 def members(kind):
+    """The members of an aggregate that are set and printed."""
+    if kind.startswith("union"):
+        return dict(UNIONS)[kind.split()[1]][:1]
     return dict(STRUCTS)[kind.split()[1]]
 
 
@@ -88,7 +106,7 @@ def literal(kind):
 
 def show(kind, expr, label):
     """Statements that print a value of the kind."""
-    if kind.startswith("struct"):
+    if isagg(kind):
         return [s for t, m in members(kind)
                 for s in show(t, "%s.%s" % (expr, m), "%s.%s" % (label, m))]
     cast = "(double)" if kind == "float" else ""
@@ -111,7 +129,7 @@ def result(f):
         return []
     if r == "ptr":
         return ['  return "r%d";' % i]
-    if r.startswith("struct"):
+    if isagg(r):
         ms = members(r)
         lines = ["  {", "    %s r;" % r]
         lines += ["    r.%s = %s;" % (m, literal(t)) for t, m in ms]
@@ -167,7 +185,7 @@ def caller(f):
     out = ["void g%d(void)" % i, "{"]
     args = []
     for j, k in enumerate(f["named"] + f["unnamed"]):
-        if k.startswith("struct"):
+        if isagg(k):
             out.append("  %s s%d = %s;" % (k, j, literal(k)))
             args.append("s%d" % j)
         else:
@@ -235,6 +253,8 @@ so that the two compilers call each other in both directions.
 """)
     for n, ms in STRUCTS:
         print("struct %s { %s };" % (n, " ".join("%s %s;" % m for m in ms)))
+    for n, ms in UNIONS:
+        print("union %s { %s };" % (n, " ".join("%s %s;" % m for m in ms)))
     print()
     for f in funcs:
         print(signature(f) + ";")
