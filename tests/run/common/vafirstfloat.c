@@ -1,8 +1,8 @@
 /* Variadic functions whose named parameters are floating: a double or a
    float first, a double after an int, a structure before a double, then
    doubles, ints and a structure among the variable arguments.  The
-   callees are called directly, through a pointer and among the arguments
-   of other calls, and the v*printf of the C library reads floating
+   callees are called directly, through a pointer, among the arguments of
+   other calls and with their results assigned, stored and compared, and the v*printf of the C library reads floating
    arguments handed on by a va_list.
 Two units: the callees are in the first, their callers in the second, so
 that a caller built by one compiler reaches a callee built by the other.
@@ -118,6 +118,15 @@ int main(void)
   printf("%g\n", fsum(3, ftwo(1.0, 2.0, 3.0), s.c[0] ? fsum(1, 2.0) : 0.5,
                       fdouble(0.5, fsum(2, 1.0, f))));
   printf("%g\n", ftwo(fsum(2, 1.0, 2.0), x.i ? 1.0 : fdouble(f, f), f));
+  /* Results assigned, stored through an index and compared. */
+  {
+    double r[2];
+    int k = (int)fdouble(1.0, 0.25);
+    r[k % 2] = ftwo(0.5, 1.5, 2.5);
+    if (fdouble(1.0, 1.0) > 10.5)
+      r[1 - k % 2] = fsum(1, 0.75);
+    printf("%d %g %g\n", k, r[0], r[1]);
+  }
   return 0;
 }
 #endif
