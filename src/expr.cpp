@@ -388,6 +388,37 @@ static Tree *typenamevalue(Type *ty) {
   return isarray(ty) || isfunc(ty) ? typedcopy(e, ty) : fetchtree(e);
 }
 
+// Parameter p as its argument word holds it: a structure passed by
+// address is the address of its copy there, any other parameter itself.
+static Tree *argwordtree(Symbol *p) {
+  if (!isstruct(p->type) || IR->wants_argb)
+    return symboltree(p);
+  Tree *e = mktree(ADDRF + P, pointerto(pointerto(p->type)), nullptr, nullptr);
+  e->u.sym = p;
+  p->ref += refweight;
+  return fetchtree(e);
+}
+
+// __argword(p), the argument word of parameter p of the function being
+// compiled, from which va_start finds the words that follow it.
+static Tree *argwordexpr() {
+  next();
+  expecttoken('(');
+  Tree *p = nullptr;
+  if (curtok == ID && tokensym && tokensym->scope == PARAM && curfunc &&
+      level > PARAM) {
+    p = argwordtree(tokensym);
+    next();
+  } else {
+    reporterror("illegal use of `%k'\n", ARGWORD);
+    p = valuetree(inttype, intvalue(0));
+    if (curtok == ID)
+      next();
+  }
+  expecttoken(')');
+  return p;
+}
+
 Tree *primaryexpr() {
   Tree *p;
   assert(curtok != '(');
@@ -413,10 +444,16 @@ Tree *primaryexpr() {
     } else
       p = symboltree(tokensym);
     break;
+  case ARGWORD:
+    return argwordexpr();
   case FIRSTARG:
-    if (level > PARAM && curfunc && curfunc->u.f.callee &&
-        curfunc->u.f.callee[0])
-      p = symboltree(curfunc->u.f.callee[0]);
+    // The first argument word: the result's address, when a structure
+    // result travels as a hidden first argument, else the first parameter.
+    if (level > PARAM && curfunc && retv && retv->scope == PARAM)
+      p = symboltree(retv);
+    else if (level > PARAM && curfunc && curfunc->u.f.callee &&
+             curfunc->u.f.callee[0])
+      p = argwordtree(curfunc->u.f.callee[0]);
     else {
       reporterror("illegal use of `%k'\n", FIRSTARG);
       p = valuetree(inttype, intvalue(0));

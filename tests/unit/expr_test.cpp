@@ -124,6 +124,7 @@ TEST_F(Parser, Messages) {
       {"zz", "1: undeclared identifier `zz'\n"},
       {"T + 1", "1: illegal use of type name `T'\n"},
       {"__firstarg", "1: illegal use of `__firstarg'\n"},
+      {"__argword(i)", "1: illegal use of `__argword'\n"},
       {")", "1: illegal expression\n"},
       {"sizeof vfn", "1: invalid type argument `void function(int)' to "
                      "`sizeof'\n"},
