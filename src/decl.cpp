@@ -1538,10 +1538,9 @@ static void implicitreturn() {
     cp = cp->prev;
   if (cp->kind == CODE_JUMP)
     return;
-  if (returntype(curfunc->type) != voidtype) {
-    reportwarning("missing return value\n");
-    genreturn(valuetree(inttype, intvalue(0)));
-  } else
+  if (returntype(curfunc->type) != voidtype)
+    genmissingreturn();
+  else
     genreturn(nullptr);
 }
 
