@@ -653,7 +653,7 @@ static Type *enumspecifier() {
 struct DeclNode {
   int op;  // POINTER, FUNCTION, ARRAY, CONST or VOLATILE
   DeclNode *next;  // towards the identifier
-  int count;
+  long long count;  // an array's, before arrayof checks its size
   Type **proto;
   int oldstyle;
   int stdcall;  // declared __stdcall
@@ -820,11 +820,11 @@ static DeclNode *pointerdeclarator(const char **name, Symbol ***params,
 // The array suffix after "[".
 static DeclNode *arraynode(DeclNode *inner) {
   next();
-  int n = 0;
+  long long n = 0;
   if (kindof(curtok) == ID) {
-    n = parseintconst(']', 1);
+    n = parseconstvalue(']', 1);
     if (n <= 0) {
-      reporterror("`%d' is an illegal array size\n", n);
+      reporterror("`%D' is an illegal array size\n", n);
       n = 1;
     }
   } else
@@ -1590,10 +1590,9 @@ static void implicitreturn() {
     cp = cp->prev;
   if (cp->kind == CODE_JUMP)
     return;
-  if (returntype(curfunc->type) != voidtype) {
-    reportwarning("missing return value\n");
-    genreturn(valuetree(inttype, intvalue(0)));
-  } else
+  if (returntype(curfunc->type) != voidtype)
+    genmissingreturn();
+  else
     genreturn(nullptr);
 }
 

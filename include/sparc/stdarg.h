@@ -19,4 +19,7 @@ typedef char *va_list;
   (__va_isstruct(t) ? **(t **)(((ap) += sizeof(char *)) - sizeof(char *)) \
                     : *(t *)(((ap) += __va_size(t)) - __va_size(t)))
 #define va_end(ap) ((void)0)
+/* The va_list is a pointer: a copy resumes where the original stands. */
+#define va_copy(d, s) ((void)((d) = (s)))
+#define __va_copy(d, s) va_copy(d, s)
 #endif
