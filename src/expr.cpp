@@ -296,14 +296,6 @@ Tree *unaryexpr() {
   }
 }
 
-// The next non-blank input character.
-static int nextchar() {
-  const char *s = scanptr;
-  while (*s == ' ' || *s == '\t')
-    s++;
-  return *s;
-}
-
 // A call of an undeclared name declares it `extern int name()'.  In a
 // block the declaration is a local alias of the file-scope symbol kept in
 // the externs table; at file scope (in an initializer) it is the
@@ -339,10 +331,11 @@ static Symbol *implicitfunction(const char *name) {
 }
 
 // An undeclared identifier: an implicitly declared function when it is
-// called, otherwise an error and an int variable for the rest of the scope.
+// called (its "(" may follow on a later line), otherwise an error and an
+// int variable for the rest of the scope.
 static Tree *implicitdecl() {
   Symbol *p;
-  if (nextchar() == '(')
+  if (peekchar() == '(')
     p = implicitfunction(tokentext);
   else {
     p = addsymbol(tokentext, &identtab, level, ARENA_PERMANENT);
