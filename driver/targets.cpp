@@ -266,13 +266,19 @@ static void appendforld(Args &cmd, const Args &items) {
 }
 
 // gcc -m32 links x86/linux programs with the host's 32-bit C library.
+// The compiler's code is not position-independent: a shared library of
+// it has text relocations, which the C library's loader resolves.
 static void link_x86linux(const TargetConfig *, const Args &objects,
-                          const std::string &out, bool profiled,
-                          bool is_static, Args &cmd) {
-  cmd = {"gcc", "-m32", "-no-pie", "-z", "noexecstack"};
-  if (profiled)
+                          const std::string &out, const LinkMode &mode,
+                          Args &cmd) {
+  cmd = {"gcc", "-m32", "-z", "noexecstack"};
+  if (mode.shared)
+    append(cmd, {"-shared", "-z", "notext"});
+  else
+    cmd.push_back("-no-pie");
+  if (mode.profiled)
     cmd.push_back("-pg");
-  if (is_static)
+  if (mode.is_static)
     cmd.push_back("-static");
   cmd.push_back("-o");
   cmd.push_back(out);
@@ -285,10 +291,12 @@ static void link_x86linux(const TargetConfig *, const Args &objects,
 // functions: their import libraries follow the program's (a DLL is
 // imported only when something of it is used).
 static void link_x86win32(const TargetConfig *, const Args &objects,
-                          const std::string &out, bool, bool is_static,
+                          const std::string &out, const LinkMode &mode,
                           Args &cmd) {
   cmd = {"i686-w64-mingw32-gcc"};
-  if (is_static)
+  if (mode.shared)
+    cmd.push_back("-shared");  // a DLL that exports every global
+  if (mode.is_static)
     cmd.push_back("-static");
   cmd.push_back("-o");
   cmd.push_back(out);
@@ -339,27 +347,36 @@ static const CrossLink *crosslink(const TargetConfig *t) {
 // A profiled program starts from the C library's gcrt1.o, which starts
 // the profiler and writes gmon.out at exit; the library's mcount counts the
 // calls.
+//
+// A shared library has no start file and the S variants of gcc's
+// constructor files; it links the C library it calls but not its loader.
 static void link_cross(const TargetConfig *t, const Args &objects,
-                       const std::string &out, bool profiled, bool is_static,
+                       const std::string &out, const LinkMode &mode,
                        Args &cmd) {
   const CrossLink *c = crosslink(t);
   std::string lib = c->libdir, gcc = gcccross(t->triple, c->gccsub);
-  bool st = is_static || c->always_static;
+  bool st = !mode.shared && (mode.is_static || c->always_static);
   cmd = {c->ld};
   if (c->emulation)
     append(cmd, {"-m", c->emulation});
   for (const char *const *e = c->extra; *e; e++)
     cmd.push_back(*e);
-  if (st)
+  if (mode.shared)
+    append(cmd, {"-shared", "-z", "notext"});
+  else if (st)
     cmd.push_back("-static");
   else
     append(cmd, {"-dynamic-linker", c->loader});
-  append(cmd, {"-o", out, lib + (profiled ? "/gcrt1.o" : "/crt1.o"),
-               lib + "/crti.o",
-               gcc + (st ? "/crtbeginT.o" : "/crtbegin.o")});
+  append(cmd, {"-o", out});
+  if (!mode.shared)
+    cmd.push_back(lib + (mode.profiled ? "/gcrt1.o" : "/crt1.o"));
+  append(cmd, {lib + "/crti.o",
+               gcc + (mode.shared ? "/crtbeginS.o"
+                                  : st ? "/crtbeginT.o" : "/crtbegin.o")});
   appendforld(cmd, objects);
   append(cmd, {"-L" + gcc, "-L" + lib, "--start-group", "-lc", "-lgcc",
-               st ? "-lgcc_eh" : "-lgcc_s", "--end-group", gcc + "/crtend.o",
+               st ? "-lgcc_eh" : "-lgcc_s", "--end-group",
+               gcc + (mode.shared ? "/crtendS.o" : "/crtend.o"),
                lib + "/crtn.o"});
 }
 
