@@ -90,6 +90,16 @@ static const char *const common_limits[] = {
     "__SHRT_WIDTH__=16",
     "__WCHAR_WIDTH__=32",
     "__WINT_TYPE__=unsigned int",
+    // Sizes and byte orders as programs test them to choose code for the
+    // machine; long long has none, as it has no arithmetic here.
+    "__SIZEOF_SHORT__=2",
+    "__SIZEOF_INT__=4",
+    "__SIZEOF_FLOAT__=4",
+    "__SIZEOF_DOUBLE__=8",
+    "__SIZEOF_LONG_DOUBLE__=8",
+    "__ORDER_LITTLE_ENDIAN__=1234",
+    "__ORDER_BIG_ENDIAN__=4321",
+    "__ORDER_PDP_ENDIAN__=3412",
     nullptr};
 
 static const char *const ilp32_limits[] = {
@@ -110,6 +120,10 @@ static const char *const ilp32_limits[] = {
     "__WCHAR_MAX__=0xffffffffU",
     "__WCHAR_MIN__=0U",
     "__WCHAR_TYPE__=unsigned int",
+    "__SIZEOF_LONG__=4",
+    "__SIZEOF_POINTER__=4",
+    "__SIZEOF_SIZE_T__=4",
+    "__SIZEOF_PTRDIFF_T__=4",
     nullptr};
 
 static const char *const lp64_limits[] = {
@@ -130,6 +144,10 @@ static const char *const lp64_limits[] = {
     "__WCHAR_MAX__=0xffffffffU",
     "__WCHAR_MIN__=0U",
     "__WCHAR_TYPE__=unsigned int",
+    "__SIZEOF_LONG__=8",
+    "__SIZEOF_POINTER__=8",
+    "__SIZEOF_SIZE_T__=8",
+    "__SIZEOF_PTRDIFF_T__=8",
     nullptr};
 
 // The C library's POSIX declarations are visible, as with cc (the alpha's
@@ -137,7 +155,7 @@ static const char *const lp64_limits[] = {
 static const char *const x86linux_macros[] = {
     "__i386__", "__i386", "i386", "__linux__", "__linux", "__unix__",
     "__unix", "__ELF__", "__FLT_EVAL_METHOD__=2",
-    nullptr};
+    "__BYTE_ORDER__=__ORDER_LITTLE_ENDIAN__", nullptr};
 // mingw-w64's headers, read by a compiler that is not gcc: 32-bit time_t,
 // the calling-convention and storage keywords as nothing (cdecl is the
 // default, and a DLL's functions are reached through the import library's
@@ -158,30 +176,33 @@ static const char *const x86win32_macros[] = {
     "__builtin_va_start(v,l)=((v)=(char *)&(l)+((sizeof(l)+3)&~3))",
     "__builtin_va_end(v)=((void)0)", "__builtin_constant_p(x)=0",
     "__mingw_choose_expr(c,e1,e2)=(e1)",
-    "__FLT_EVAL_METHOD__=2", nullptr};
+    "__FLT_EVAL_METHOD__=2",
+    "__BYTE_ORDER__=__ORDER_LITTLE_ENDIAN__", nullptr};
 // 32-bit big-endian MIPS, o32 calling convention, hardware floating point.
 static const char *const mips_macros[] = {
     "__mips__", "__mips=1", "__MIPSEB__", "__MIPSEB", "_MIPSEB",
     "_ABIO32=1", "_MIPS_SIM=1", "_MIPS_SZINT=32", "_MIPS_SZLONG=32",
     "_MIPS_SZPTR=32", "__mips_hard_float=1", "__linux__", "__unix__",
-    "__ELF__", "__FLT_EVAL_METHOD__=0", nullptr};
+    "__ELF__", "__FLT_EVAL_METHOD__=0",
+    "__BYTE_ORDER__=__ORDER_BIG_ENDIAN__", nullptr};
 // The alpha C library's headers otherwise redirect its long double
 // functions with asm labels, which this compiler has no syntax for.
 static const char *const alpha_macros[] = {
     "__alpha__", "__alpha", "__linux__", "__unix__", "__ELF__",
     "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
-    nullptr};
+    "__BYTE_ORDER__=__ORDER_LITTLE_ENDIAN__", nullptr};
 // As for the alpha: no asm-label redirections of the long double functions.
 static const char *const sparc_macros[] = {
     "__sparc__", "__sparc", "__linux__", "__unix__", "__ELF__",
     "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
-    nullptr};
+    "__BYTE_ORDER__=__ORDER_BIG_ENDIAN__", nullptr};
 
 // The LP64 listing target reads the host's own headers as they are, ISO C
 // only: their byte swapping needs 8-byte constants.
 static const char *const x86_64_macros[] = {
     "__x86_64__", "__x86_64", "__linux__", "__unix__", "__ELF__",
-    "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=0", nullptr};
+    "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=0",
+    "__BYTE_ORDER__=__ORDER_LITTLE_ENDIAN__", nullptr};
 
 // The project's own headers (folders of include/, "" for include/ itself):
 // first the processor family's (<stdarg.h> follows its calling
