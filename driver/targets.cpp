@@ -334,7 +334,6 @@ struct CrossLink {
   const char *libdir;     // the C library's start files and libraries
   const char *gccsub;     // under gcc-cross/TRIPLE/VERSION
   const char *loader;     // the dynamic loader
-  bool always_static;
   const char *const *extra;
 };
 
@@ -350,12 +349,12 @@ static const char *const no_extra[] = {nullptr};
 
 static const CrossLink cross_links[] = {
     {"mips-linux-gnu-ld", nullptr, "/usr/mips-linux-gnu/lib", "",
-     "/lib/ld.so.1", true, no_extra},
+     "/lib/ld.so.1", no_extra},
     // Statically linked alpha programs crash at start-up under qemu-alpha.
     {"alpha-linux-gnu-ld", nullptr, "/usr/alpha-linux-gnu/lib", "",
-     "/lib/ld-linux.so.2", false, alpha_extra},
+     "/lib/ld-linux.so.2", alpha_extra},
     {"sparc64-linux-gnu-ld", "elf32_sparc", "/usr/sparc64-linux-gnu/lib32",
-     "/32", "/lib32/ld-linux.so.2", false, no_extra},
+     "/32", "/lib32/ld-linux.so.2", no_extra},
 };
 
 static const CrossLink *crosslink(const TargetConfig *t) {
@@ -376,7 +375,7 @@ static void link_cross(const TargetConfig *t, const Args &objects,
                        Args &cmd) {
   const CrossLink *c = crosslink(t);
   std::string lib = c->libdir, gcc = gcccross(t->triple, c->gccsub);
-  bool st = !mode.shared && (mode.is_static || c->always_static);
+  bool st = !mode.shared && mode.is_static;
   cmd = {c->ld};
   if (c->emulation)
     append(cmd, {"-m", c->emulation});

@@ -612,6 +612,8 @@ def shared_library(c):
     c.write("shmain.c", SHARED_MAIN)
     runs = [("x86/linux", [], ["env"])]
     for target, tools, emulator in (
+            ("mips/irix", ("mips-linux-gnu-ld", "qemu-mips"),
+             ["qemu-mips", "-L", "/usr/mips-linux-gnu"]),
             ("sparc/solaris", ("sparc64-linux-gnu-ld", "qemu-sparc32plus"),
              ["qemu-sparc32plus", "-L", "/usr/sparc64-linux-gnu"]),
             ("alpha/osf", ("alpha-linux-gnu-ld", "qemu-alpha"),
