@@ -100,6 +100,29 @@ static const char *const common_limits[] = {
     "__ORDER_LITTLE_ENDIAN__=1234",
     "__ORDER_BIG_ENDIAN__=4321",
     "__ORDER_PDP_ENDIAN__=3412",
+    // The exact- and least-width types gcc names for <stdint.h>, of the
+    // widths that have arithmetic here.
+    "__INT8_TYPE__=signed char",
+    "__INT16_TYPE__=short int",
+    "__INT32_TYPE__=int",
+    "__UINT8_TYPE__=unsigned char",
+    "__UINT16_TYPE__=short unsigned int",
+    "__UINT32_TYPE__=unsigned int",
+    "__UINT_LEAST8_TYPE__=unsigned char",
+    "__UINT_LEAST16_TYPE__=short unsigned int",
+    "__UINT_LEAST32_TYPE__=unsigned int",
+    "__UINT_FAST8_TYPE__=unsigned char",
+    "__INT8_MAX__=0x7f",
+    "__INT16_MAX__=0x7fff",
+    "__INT32_MAX__=0x7fffffff",
+    "__UINT8_MAX__=0xff",
+    "__UINT16_MAX__=0xffff",
+    "__UINT32_MAX__=0xffffffffU",
+    "__UINT_LEAST8_MAX__=0xff",
+    "__UINT_LEAST16_MAX__=0xffff",
+    "__UINT_LEAST32_MAX__=0xffffffffU",
+    "__UINT_FAST8_MAX__=0xff",
+    "__SIG_ATOMIC_TYPE__=int",
     nullptr};
 
 static const char *const ilp32_limits[] = {
@@ -124,6 +147,10 @@ static const char *const ilp32_limits[] = {
     "__SIZEOF_POINTER__=4",
     "__SIZEOF_SIZE_T__=4",
     "__SIZEOF_PTRDIFF_T__=4",
+    "__INTPTR_TYPE__=int",
+    "__UINTPTR_TYPE__=unsigned int",
+    "__INTPTR_MAX__=0x7fffffff",
+    "__UINTPTR_MAX__=0xffffffffU",
     nullptr};
 
 static const char *const lp64_limits[] = {
@@ -148,6 +175,10 @@ static const char *const lp64_limits[] = {
     "__SIZEOF_POINTER__=8",
     "__SIZEOF_SIZE_T__=8",
     "__SIZEOF_PTRDIFF_T__=8",
+    "__INTPTR_TYPE__=long int",
+    "__UINTPTR_TYPE__=long unsigned int",
+    "__INTPTR_MAX__=0x7fffffffffffffffL",
+    "__UINTPTR_MAX__=0xffffffffffffffffUL",
     nullptr};
 
 // The C library's POSIX declarations are visible, as with cc (the alpha's

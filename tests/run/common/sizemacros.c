@@ -1,6 +1,7 @@
-/* The size and byte-order macros that programs test to choose code for
-   the machine: each names the size the compiler gives its type, and the
-   byte order is the one the machine stores. */
+/* The size, byte-order and integer-type macros that programs test to
+   choose code for the machine: each names the size the compiler gives its
+   type, the byte order is the one the machine stores, and the integer
+   types have the machine compilers' sizes, signedness and limits. */
 #include <stdio.h>
 
 #if !defined __SIZEOF_INT__ || !defined __BYTE_ORDER__
@@ -41,5 +42,22 @@ int main(void)
          sizeof(long double) == __SIZEOF_LONG_DOUBLE__,
          sizeof(sizeof 0) == __SIZEOF_SIZE_T__,
          sizeof((char *)0 - (char *)0) == __SIZEOF_PTRDIFF_T__);
+  /* The <stdint.h> types gcc names: their sizes, signedness and limits. */
+#define T(t, m) printf("%d %d %lu ", (int)sizeof(t), (t)-1 < 0, \
+                       (unsigned long)m)
+  T(__INT8_TYPE__, __INT8_MAX__);
+  T(__INT16_TYPE__, __INT16_MAX__);
+  T(__INT32_TYPE__, __INT32_MAX__);
+  T(__UINT8_TYPE__, __UINT8_MAX__);
+  T(__UINT16_TYPE__, __UINT16_MAX__);
+  T(__UINT32_TYPE__, __UINT32_MAX__);
+  T(__UINT_LEAST8_TYPE__, __UINT_LEAST8_MAX__);
+  T(__UINT_LEAST16_TYPE__, __UINT_LEAST16_MAX__);
+  T(__UINT_LEAST32_TYPE__, __UINT_LEAST32_MAX__);
+  printf("\n");
+  T(__UINT_FAST8_TYPE__, __UINT_FAST8_MAX__);
+  T(__INTPTR_TYPE__, __INTPTR_MAX__);
+  T(__UINTPTR_TYPE__, __UINTPTR_MAX__);
+  printf("%d\n", sizeof(__INTPTR_TYPE__) == sizeof(void *));
   return 0;
 }
