@@ -248,6 +248,7 @@ static bool ct_dispatch(PpTokenRow *row, NameEntry *np) {
     ppdiag(PP_WARNING, "#error directive: %r", row);
     return false;
   case KW_PRAGMA:
+    macropragma(row);
     return true;
   case KW_EVAL:
     evalif(row, KW_EVAL);

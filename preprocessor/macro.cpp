@@ -2,6 +2,7 @@
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "pp.h"
 
@@ -517,6 +518,61 @@ void undefine(PpTokenRow *row) {
   NameEntry *np = findname(tp, false);
   if (np)
     np->flags &= ~NF_DEFINED;
+}
+
+// #pragma push_macro("NAME") saves NAME's definition, or that it has
+// none, and #pragma pop_macro("NAME") puts the last one saved back, as
+// the Windows headers expect of a compiler: they set a user's macro
+// aside while they declare the function of that name.  The pragma line
+// itself is passed on as every other one is.
+struct SavedMacro {
+  NameEntry *np;
+  bool defined;
+  PpTokenRow *body, *params;
+};
+static std::vector<SavedMacro> mc_saved;
+
+// The name a push_macro or pop_macro pragma's ("NAME") operand gives, or
+// null when the line has another shape.
+static NameEntry *mc_pragmaname(PpToken *tp, PpToken *end) {
+  if (end - tp < 4 || tp[0].kind != TK_LPAREN || tp[1].kind != TK_STRING ||
+      tp[2].kind != TK_RPAREN || tp[1].len < 3 || tp[1].text[0] != '"')
+    return nullptr;
+  PpToken name = tp[1];
+  name.text++;
+  name.len -= 2;
+  return findname(&name, true);
+}
+
+void macropragma(PpTokenRow *row) {
+  PpToken *tp = row->cur + 1;
+  if (tp >= row->end || tp->kind != TK_NAME)
+    return;
+  bool push = tp->len == 10 && !memcmp(tp->text, "push_macro", 10);
+  bool pop = tp->len == 9 && !memcmp(tp->text, "pop_macro", 9);
+  NameEntry *np = push || pop ? mc_pragmaname(tp + 1, row->end) : nullptr;
+  if (!np || (np->flags & NF_NOREDEF))
+    return;
+  if (push) {
+    SavedMacro m = {np, (np->flags & NF_DEFINED) != 0, nullptr, nullptr};
+    if (m.defined) {
+      m.body = ownedcopy(np->body);
+      if (np->params)
+        m.params = ownedcopy(np->params);
+    }
+    mc_saved.push_back(m);
+    return;
+  }
+  for (size_t k = mc_saved.size(); k-- > 0;)
+    if (mc_saved[k].np == np) {
+      SavedMacro m = mc_saved[k];
+      mc_saved.erase(mc_saved.begin() + (long)k);
+      if (m.defined)
+        mc_setbody(np, m.body, m.params);
+      else
+        np->flags &= ~NF_DEFINED;
+      return;
+    }
 }
 
 void cmdlinedefine(PpTokenRow *row, int letter) {

@@ -187,6 +187,7 @@ NameEntry *findname(const PpToken *t, bool install);
 NameEntry *findkeyword(const PpToken *t);
 void definemacro(PpTokenRow *row);
 void undefine(PpTokenRow *row);
+void macropragma(PpTokenRow *row);
 void cmdlinedefine(PpTokenRow *row, int letter);
 void expandmacros(PpTokenRow *row, const char *sourcename);
 uint32_t hideadd(uint32_t set, NameEntry *entry);

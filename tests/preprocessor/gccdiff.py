@@ -553,6 +553,36 @@ CC(1) a/**/b a/* */b
 #pragma P
 after
 """),
+    case("directives", "push_macro and pop_macro", r"""
+#define snprintf my_snprintf
+#define F(x) ((x) + 1)
+#pragma push_macro("snprintf")
+#undef snprintf
+#pragma push_macro("F")
+#undef F
+#define F(x) ((x) * 100)
+#pragma push_macro("NONE")
+#define NONE 5
+#pragma push_macro("F")
+#undef F
+a: snprintf F(2) NONE
+#pragma pop_macro("F")
+#pragma pop_macro("NONE")
+b: F(2) NONE
+#pragma pop_macro("F")
+#pragma pop_macro("snprintf")
+c: snprintf F(2) NONE
+#pragma pop_macro("snprintf")
+d: snprintf
+""", want='#pragma push_macro("snprintf") #pragma push_macro("F")'
+           ' #pragma push_macro("NONE") #pragma push_macro("F")'
+           ' a: snprintf F(2) 5 #pragma pop_macro("F")'
+           ' #pragma pop_macro("NONE") b: ((2) * 100) NONE'
+           ' #pragma pop_macro("F") #pragma pop_macro("snprintf")'
+           ' c: my_snprintf((2) + 1) NONE #pragma pop_macro("snprintf")'
+           ' d: my_snprintf',
+         why="gcc takes these pragmas out of its output; here they are"
+             " passed on, as every other pragma line is"),
     case("directives", "identical redefinitions", r"""
 #define OBJ_LIKE (1-1)
 #define OBJ_LIKE /* white space */ (1-1) /* other */
