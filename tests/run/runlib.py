@@ -128,6 +128,12 @@ def steps(*steps, **kw):
     return None
 
 
+# Building is not what the run tests time: clang takes half a minute over
+# cf_hugestruct.c on a quiet machine, and several times that under load.
+# A compiler that hangs is still caught.
+BUILD_TIMEOUT = 300
+
+
 def tov(build):
     return os.path.join(build, "driver", "tov")
 
@@ -135,7 +141,8 @@ def tov(build):
 def build_ours(build, key, source, out, flags=()):
     """Builds source into the program out with tov; an error text or None."""
     return steps(("tov", [tov(build), "-target=" + TARGETS[key][0]] +
-                  list(flags) + [source, "-o", out, "-lm"]))
+                  list(flags) + [source, "-o", out, "-lm"]),
+                 timeout=BUILD_TIMEOUT)
 
 
 def build_oracle(build, key, source, out):
@@ -144,11 +151,13 @@ def build_oracle(build, key, source, out):
         cc = LAYOUT_ORACLE[key]()
     opt = ORACLE_OPTIONS.get(os.path.basename(source), {}).get(key, ["-O0"])
     if cc[0] != "clang":
-        return steps(("oracle", cc + ["-w"] + opt + [source, "-o", out, "-lm"]))
+        return steps(("oracle", cc + ["-w"] + opt + [source, "-o", out, "-lm"]),
+                     timeout=BUILD_TIMEOUT)
     # clang compiles for the target; tov links with the target's C library.
     return steps(("oracle", cc + ["-w"] + opt + ["-c", source, "-o", out + ".o"]),
                  ("oracle link", [tov(build), "-target=" + TARGETS[key][0],
-                                  out + ".o", "-lm", "-o", out]))
+                                  out + ".o", "-lm", "-o", out]),
+                 timeout=BUILD_TIMEOUT)
 
 
 class Runner:
@@ -252,7 +261,7 @@ def build_mixed(build, key, source, out, flags, oracle_unit):
         objs.append(obj)
     cmds.append(("link", [tov(build), "-target=" + TARGETS[key][0]] +
                  list(flags) + objs + ["-lm", "-o", out]))
-    return steps(*cmds)
+    return steps(*cmds, timeout=BUILD_TIMEOUT)
 
 
 def check_mixed(build, key, runner, source, flags, ref):
