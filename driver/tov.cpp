@@ -11,6 +11,7 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -74,7 +75,26 @@ void removetmp() {
   tmpdir[0] = 0;
 }
 
+// The stages running now (at most one pipeline's), so that a signal that
+// ends the driver ends them too: a make that times out or is killed sends
+// it to the driver alone, not to its process group.
+pid_t running[8];
+volatile sig_atomic_t nrunning;
+
+void startedchild(pid_t pid) {
+  assert(nrunning < (int)(sizeof running / sizeof running[0]));
+  running[nrunning] = pid;
+  nrunning = nrunning + 1;
+}
+
+// The running stages get the signal and are waited for before their
+// temporary files go; then the driver dies of it too.
 void onsignal(int sig) {
+  for (int k = 0; k < nrunning; k++)
+    kill(running[k], sig);
+  for (int k = 0; k < nrunning; k++)
+    while (waitpid(running[k], nullptr, 0) < 0 && errno == EINTR)
+      ;
   removetmp();
   signal(sig, SIG_DFL);
   raise(sig);
@@ -84,6 +104,24 @@ void onsignal(int sig) {
   fprintf(stderr, "%s: error: %s\n", progname, msg.c_str());
   removetmp();
   exit(1);
+}
+
+// Waits for a stage and takes it off the running list.
+void waitchild(pid_t pid, int *status) {
+  while (waitpid(pid, status, 0) < 0)
+    if (errno != EINTR)
+      fatal("waitpid failed");
+  // The handler must not see the list half changed.
+  sigset_t all, old;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &old);
+  for (int k = 0; k < nrunning; k++)
+    if (running[k] == pid) {
+      running[k] = running[nrunning - 1];
+      nrunning = nrunning - 1;
+      break;
+    }
+  sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 std::string maketemp(const std::string &base, const char *suffix) {
@@ -243,6 +281,8 @@ pid_t spawn(const Args &cmd, Child &c) {
   if (pid == 0)
     childexec(c);
   int e = pid < 0 ? errno : c.error;
+  if (pid > 0 && !e)
+    startedchild(pid);  // before the signals it must receive are unblocked
   sigprocmask(SIG_SETMASK, &c.mask, nullptr);
   if (pid > 0 && e) {
     int status;
@@ -298,9 +338,7 @@ bool run(const Args &cmd, const std::string &stdout_file = "",
     return false;
   }
   int status;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR)
-      fatal("waitpid failed");
+  waitchild(pid, &status);
   if (WIFSIGNALED(status))
     fprintf(stderr, "%s: error: %s terminated by signal %d\n", progname,
             cmd[0].c_str(), WTERMSIG(status));
@@ -595,9 +633,7 @@ bool pipeline(std::vector<Piped> &stages, Captured *capture = nullptr) {
       ok = false;
       continue;
     }
-    while (waitpid(p.pid, &p.status, 0) < 0)
-      if (errno != EINTR)
-        fatal("waitpid failed");
+    waitchild(p.pid, &p.status);
     ok = ok && WIFEXITED(p.status) && WEXITSTATUS(p.status) == 0;
   }
   for (Piped &p : stages) {
@@ -802,6 +838,8 @@ void usage() {
       "  -target=NAME  the target (default x86/linux); -target=list shows all\n"
       "  -IDIR -DNAME[=VALUE] -UNAME       preprocessor options\n"
       "  -isystem DIR  a folder searched after the -I ones\n"
+      "  -x LANG       the following files are c, cpp-output or assembler,\n"
+      "                whatever their suffix (-x none: by the suffix again)\n"
       "  -M -MM        write a make rule of the source's headers, not code\n"
       "  -MD -MMD      write it to FILE.d while compiling\n"
       "  -MF FILE -MT TARGET               the rule's file and target\n"
@@ -915,8 +953,30 @@ Kind kindof(const std::string &name) {
   return OBJECT;
 }
 
+// cc's -x LANG: the kind of the inputs that follow, whatever their
+// suffix, until -x none.  Anything else after -x is the compiler's own -x
+// (cross-reference), which takes no value.
+struct Language {
+  const char *name;
+  Kind kind;
+};
+const Language languages[] = {{"c", C_SOURCE},
+                              {"cpp-output", PREPROCESSED},
+                              {"assembler", ASSEMBLY},
+                              {"none", OBJECT}};
+const Language *language;  // -x's, or null: by the suffix
+
+const Language *findlanguage(const char *name) {
+  for (const Language &l : languages)
+    if (!strcmp(l.name, name))
+      return &l;
+  return nullptr;
+}
+
 void addinput(const std::string &name) {
-  opt.inputs.push_back({name, kindof(name)});
+  Kind k = language && language->kind != OBJECT ? language->kind
+                                                : kindof(name);
+  opt.inputs.push_back({name, k});
   opt.linkslot.push_back((int)opt.linkitems.size());
   opt.linkitems.push_back(name);
 }
@@ -933,6 +993,11 @@ void parse(int argc, char **argv) {
       exit(0);
     } else if (a.empty() || a[0] != '-' || a == "-") {
       addinput(a);
+    } else if (a == "-x" && i + 1 < argc && findlanguage(argv[i + 1])) {
+      language = findlanguage(argv[++i]);
+    } else if (startswith(a, "-x") && a.size() > 2 &&
+               findlanguage(a.c_str() + 2)) {
+      language = findlanguage(a.c_str() + 2);
     } else if (a == "-E") {
       opt.last = PREPROCESS;
     } else if (a == "-M" || a == "-MM") {

@@ -655,7 +655,9 @@ static Node *fieldnode(Tree *tp) {
     e = typebits(BAND, down, unsignedconst(fieldmask(f)));
   } else
     e = unit;
-  return buildnodes(e, 0, 0);
+  // The value of a narrow unsigned field is an int: the extraction's
+  // unsigned result changes class to the type the tree gives the value.
+  return buildnodes(convert(e, unqual(tp->type)), 0, 0);
 }
 
 Node *buildnodes(Tree *tp, int tlab, int flab) {

@@ -33,6 +33,7 @@ struct NodeX {
   unsigned char spillcode : 1;     // spilled registers, or is spill code
   unsigned char recomputable : 1;  // a temporary load that may be recomputed
   unsigned char popvalue : 1;      // a stack-machine value nobody reads
+  unsigned char varargcall : 1;    // an ARG of a call to a variadic function
   short inst;        // nonterminal emitted as an instruction, 0 inside one
   short argindex;    // an ARG's position among its call's arguments
   MatchState *matchstate;

@@ -401,17 +401,104 @@ void packpragma(const char *arg) {
     structpack = 0;
 }
 
-// Offsets, bit positions, size and alignment of the members, and the
-// removal of unnamed members from the field list.  The Windows dialect
-// lays bit fields out in units of their own type: a field shares the open
-// unit only if its type has the unit's size, and the whole unit is taken
-// even where its last bits are unused.
-static void layout(Type *ty) {
-  int ubits = 8 * unsignedtype->size;
-  int unitsize = unsignedtype->size;
-  long long off = 0, size = 0;
-  int bits = 0;
+// What the layout of one structure keeps between its members.
+struct Layout {
+  long long off = 0;   // the next free byte (the Windows dialect)
+  long long bit = 0;   // the next free bit from the start (the other targets)
+  int bits = 0;        // 1 + the bits used in the open Windows unit, or 0
+  int ubits = 0, unitsize = 0;  // the open Windows unit's bits and bytes
+  long long size = 0;  // the bytes the members take
   bool overflow = false;
+};
+
+// off rounded up to a, or the overflow flag.
+static long long alignoffset(long long off, int a, bool *overflow) {
+  if (roundup(off, a) > 2147483647LL) {
+    *overflow = true;
+    return off;
+  }
+  return roundup(off, a);
+}
+
+// The bit of a bit field in its unit of ubits bits, at position pos from
+// the unit's first byte: 1 + its distance from the unit's lowest bit.
+static short lowbitof(int pos, int width, int ubits) {
+  return (short)(IR->little_endian ? pos + 1 : ubits - pos - width + 1);
+}
+
+// Places member p in the Windows dialect, which lays bit fields out in
+// units of their own type: a field shares the open unit only if its type
+// has the unit's size, and the whole unit is taken even where its last
+// bits are unused.  False for a member that takes no place (a zero-width
+// field).
+static bool placewindows(Type *ty, Field *p, int a, Layout *s) {
+  // The bytes of the open unit.
+  int used = s->bits ? s->unitsize : 0;
+  // A zero-width field only closes the open unit: it opens none, and
+  // after another member it does nothing.
+  if (p->lowbit && p->width == 0) {
+    if (ty->op != UNION)
+      s->off = addsize(s->off, used, &s->overflow);
+    s->bits = 0;
+    return false;
+  }
+  if (ty->op == UNION)
+    s->off = s->bits = 0;
+  else if (!p->lowbit || s->bits == 0 || s->bits - 1 + p->width > s->ubits ||
+           p->type->size != s->unitsize) {
+    s->off = addsize(s->off, used, &s->overflow);
+    s->bits = 0;
+    s->off = alignoffset(s->off, a, &s->overflow);
+  }
+  if (p->lowbit && s->bits == 0) {
+    s->unitsize = p->type->size;
+    s->ubits = 8 * s->unitsize;
+  }
+  p->offset = (int)s->off;
+  if (p->lowbit) {
+    if (s->bits == 0)
+      s->bits = 1;
+    p->lowbit = lowbitof(s->bits - 1, p->width, s->ubits);
+    s->bits += p->width;
+  } else
+    s->off = addsize(s->off, p->type->size, &s->overflow);
+  used = s->bits ? s->unitsize : 0;
+  if (s->off + used > s->size)
+    s->size = s->off + used;
+  return true;
+}
+
+// Places member p as the System V targets' C compilers do: a bit field
+// takes the next bits that keep it inside one naturally aligned unit of
+// its type, sharing bytes that earlier members left, and its offset is
+// that unit's; a zero-width field moves to the next such unit; other
+// members start at the next free byte rounded up to their alignment.
+static bool placesysv(Type *ty, Field *p, int a, Layout *s) {
+  if (ty->op == UNION)
+    s->bit = 0;
+  if (!p->lowbit) {
+    long long off = alignoffset((s->bit + 7) / 8, a, &s->overflow);
+    p->offset = (int)off;
+    s->bit = 8 * addsize(off, p->type->size, &s->overflow);
+  } else {
+    int ubits = 8 * p->type->size;
+    long long first = s->bit / ubits, last = (s->bit + p->width - 1) / ubits;
+    if (p->width == 0 || first != last)
+      s->bit = 8 * alignoffset((s->bit + 7) / 8, p->type->size, &s->overflow);
+    long long unit = s->bit / ubits * ubits;
+    p->offset = (int)(unit / 8);
+    p->lowbit = lowbitof((int)(s->bit - unit), p->width, ubits);
+    s->bit += p->width;
+  }
+  if ((s->bit + 7) / 8 > s->size)
+    s->size = (s->bit + 7) / 8;
+  return true;
+}
+
+// Offsets, bit positions, size and alignment of the members, and the
+// removal of unnamed members from the field list.
+static void layout(Type *ty) {
+  Layout s;
   ty->align = IR->structmetric.align;
   Field **q = &ty->u.sym->u.s.flist;
   for (Field *p = *q; p; p = p->next) {
@@ -420,49 +507,14 @@ static void layout(Type *ty) {
       a = unsignedtype->align;
     if (structpack && a > structpack)
       a = structpack;
-    // The bytes of the open unit.
-    int used = IR->windows_c && bits ? unitsize : (bits + 6) / 8;
-    // In the Windows dialect a zero-width field only closes the open
-    // unit: it opens none, and after another member it does nothing.
-    if (IR->windows_c && p->lowbit && p->width == 0) {
-      if (ty->op != UNION)
-        off = addsize(off, used, &overflow);
-      bits = 0;
+    if (!(IR->windows_c ? placewindows : placesysv)(ty, p, a, &s))
       continue;
-    }
-    if (ty->op == UNION)
-      off = bits = 0;
-    else if (!p->lowbit || p->width == 0 || bits == 0 ||
-             bits - 1 + p->width > ubits ||
-             (IR->windows_c && p->type->size != unitsize)) {
-      off = addsize(off, used, &overflow);
-      bits = 0;
-      if (roundup(off, a) > 2147483647LL)
-        overflow = true;
-      else
-        off = roundup(off, a);
-    }
-    if (IR->windows_c && p->lowbit && bits == 0) {
-      unitsize = p->type->size;
-      ubits = 8 * unitsize;
-    }
     // An unnamed bit field places what follows but, as the targets' C
     // compilers lay it out, does not align the structure (except in the
     // Windows dialect).
     bool unnamed = p->lowbit && isgenerated(p->name) && !IR->windows_c;
     if (a > ty->align && !unnamed)
       ty->align = a;
-    p->offset = (int)off;
-    if (p->lowbit) {
-      if (bits == 0)
-        bits = 1;
-      p->lowbit = (short)(IR->little_endian ? bits : ubits - bits - p->width + 2);
-      bits += p->width;
-    } else
-      off = addsize(off, p->type->size, &overflow);
-    used = IR->windows_c && bits ? unitsize : (bits + 6) / 8;
-    if (off + used > size)
-      size = off + used;
     if (!isgenerated(p->name) || p->anonymous) {
       *q = p;
       q = &p->next;
@@ -470,11 +522,11 @@ static void layout(Type *ty) {
   }
   *q = nullptr;
   int align = ty->align ? ty->align : 1;
-  if (overflow || roundup(size, align) > 2147483647LL) {
+  if (s.overflow || roundup(s.size, align) > 2147483647LL) {
     reporterror("size of `%t' exceeds %d bytes\n", ty, 2147483647);
     ty->size = 2147483647 & ~(align - 1);
   } else
-    ty->size = (int)roundup(size, align);
+    ty->size = (int)roundup(s.size, align);
 }
 
 static void layoutfields(Type *ty) {
@@ -601,7 +653,7 @@ static Type *enumspecifier() {
 struct DeclNode {
   int op;  // POINTER, FUNCTION, ARRAY, CONST or VOLATILE
   DeclNode *next;  // towards the identifier
-  int count;
+  long long count;  // an array's, before arrayof checks its size
   Type **proto;
   int oldstyle;
   int stdcall;  // declared __stdcall
@@ -768,11 +820,11 @@ static DeclNode *pointerdeclarator(const char **name, Symbol ***params,
 // The array suffix after "[".
 static DeclNode *arraynode(DeclNode *inner) {
   next();
-  int n = 0;
+  long long n = 0;
   if (kindof(curtok) == ID) {
-    n = parseintconst(']', 1);
+    n = parseconstvalue(']', 1);
     if (n <= 0) {
-      reporterror("`%d' is an illegal array size\n", n);
+      reporterror("`%D' is an illegal array size\n", n);
       n = 1;
     }
   } else
@@ -1538,10 +1590,9 @@ static void implicitreturn() {
     cp = cp->prev;
   if (cp->kind == CODE_JUMP)
     return;
-  if (returntype(curfunc->type) != voidtype) {
-    reportwarning("missing return value\n");
-    genreturn(valuetree(inttype, intvalue(0)));
-  } else
+  if (returntype(curfunc->type) != voidtype)
+    genmissingreturn();
+  else
     genreturn(nullptr);
 }
 

@@ -44,6 +44,12 @@ static const struct {
     {GE, ">="},   {GT, ">"},    {LE, "<="},   {LT, "<"},   {NE, "!="},
     {AND, "&&"},  {NOT, "!"},   {OR, "||"},   {COND, "?:"}, {0, nullptr}};
 
+// The type a diagnostic names for p: a bit field's own, where its value
+// is the int a narrow unsigned field promotes to.
+Type *declaredtype(Tree *p) {
+  return p->op == FIELD ? p->u.fieldref->type : p->type;
+}
+
 void operanderror(int op, Tree *l, Tree *r) {
   int i = 0;
   while (opnames[i].name && opnames[i].op != generic(op))
@@ -51,10 +57,10 @@ void operanderror(int op, Tree *l, Tree *r) {
   assert(opnames[i].name);
   if (r)
     reporterror("operands of %s have illegal types `%t' and `%t'\n",
-                opnames[i].name, l->type, r->type);
+                opnames[i].name, declaredtype(l), declaredtype(r));
   else
     reporterror("operand of unary %s has illegal type `%t'\n",
-                opnames[i].name, l->type);
+                opnames[i].name, declaredtype(l));
 }
 
 // The common failure path: an int-typed tree of the unconverted operands.
@@ -70,38 +76,24 @@ static bool isvoidptr(Type *ty) {
   return isptr(ty) && unqual(referenced(ty))->op == VOID;
 }
 
-// An unsigned bit field narrower than int holds only values an int
-// represents, so as an operand it promotes to int, as narrow unsigned
-// types do.  The field may be reached through a comma, a post-increment
-// or an assignment to it.
-Type *operandtype(Tree *p) {
-  Tree *k = lastkid(p);
-  if (generic(k->op) == ASGN && k->kids[0]->op == FIELD)
-    k = k->kids[0];
-  if (k->op == FIELD && isunsigned(k->u.fieldref->type) &&
-      k->u.fieldref->width < 8 * inttype->size)
-    return inttype;
-  return p->type;
-}
-
 Tree *typeshift(int op, Tree *l, Tree *r) {
   if (!isint(l->type) || !isint(r->type))
     return illegal(op, l, r);
-  Type *ty = argpromote(operandtype(l));
+  Type *ty = argpromote(l->type);
   return foldtree(op, ty, convert(l, ty), convert(r, inttype));
 }
 
 Tree *typearith(int op, Tree *l, Tree *r) {
   if (!isarith(l->type) || !isarith(r->type))
     return illegal(op, l, r);
-  Type *ty = arithtype(operandtype(l), operandtype(r));
+  Type *ty = arithtype(l->type, r->type);
   return foldtree(op, ty, convert(l, ty), convert(r, ty));
 }
 
 Tree *typebits(int op, Tree *l, Tree *r) {
   if (!isint(l->type) || !isint(r->type))
     return illegal(op, l, r);
-  Type *ty = arithtype(operandtype(l), operandtype(r));
+  Type *ty = arithtype(l->type, r->type);
   return foldtree(op, ty, convert(l, ty), convert(r, ty));
 }
 
@@ -116,7 +108,7 @@ Tree *typelogic(int op, Tree *l, Tree *r) {
 Tree *typeorder(int op, Tree *l, Tree *r) {
   Type *ty;
   if (isarith(l->type) && isarith(r->type)) {
-    ty = arithtype(operandtype(l), operandtype(r));
+    ty = arithtype(l->type, r->type);
     l = convert(l, ty);
     r = convert(r, ty);
   } else if (samepointee(l->type, r->type)) {
@@ -186,7 +178,7 @@ Tree *checkcall(Symbol *fn, Type *ty, Tree *p, Tree *offset) {
 
 Tree *typeplus(int op, Tree *l, Tree *r) {
   if (isarith(l->type) && isarith(r->type)) {
-    Type *ty = arithtype(operandtype(l), operandtype(r));
+    Type *ty = arithtype(l->type, r->type);
     return foldtree(op, ty, convert(l, ty), convert(r, ty));
   }
   if (isptr(l->type) && isint(r->type)) {
@@ -545,7 +537,7 @@ static bool pointsto(Type *ty, bool (*q)(const Type *)) {
 static Type *choicetype(Tree *l, Tree *r) {
   Type *xty = l->type, *yty = r->type;
   if (isarith(xty) && isarith(yty))
-    return arithtype(operandtype(l), operandtype(r));
+    return arithtype(l->type, r->type);
   if (sametype(xty, yty, 1))
     return unqual(xty);
   if (isptr(xty) && isnullconst(r))

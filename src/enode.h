@@ -10,6 +10,7 @@ typedef Tree *(*TypingFunction)(int op, Tree *l, Tree *r);
 // Typing function of each binary or assignment operator token.
 extern TypingFunction typingtable[128];
 
+Type *declaredtype(Tree *p);
 void operanderror(int op, Tree *l, Tree *r);
 Tree *typeshift(int op, Tree *l, Tree *r);
 Tree *typearith(int op, Tree *l, Tree *r);
@@ -25,7 +26,6 @@ Tree *typechoice(Tree *e, Tree *l, Tree *r);
 Tree *addressthrough(Tree *p);
 Type *assigntype(Type *xty, Tree *e);
 Type *arithtype(Type *t1, Type *t2);
-Type *operandtype(Tree *p);
 Type *widenedtype(Type *t);
 Tree *convert(Tree *p, Type *ty);
 int samepointee(Type *t1, Type *t2);

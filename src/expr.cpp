@@ -206,7 +206,8 @@ static Tree *castexpr() {
     if (isarith(pty) || isptr(pty))
       p = convert(p, inttype);
   }
-  if (generic(p->op) == INDIR || ty->size == 0)
+  // A cast's value is no lvalue, a bit field's either.
+  if (generic(p->op) == INDIR || p->op == FIELD || ty->size == 0)
     return mktree(RIGHT, ty1, nullptr, p);
   return typedcopy(p, ty1);
 }
@@ -250,13 +251,13 @@ Tree *unaryexpr() {
     p = decaytree(unaryexpr());
     if (!isarith(p->type))
       return notarith(ADD, p);
-    return convert(p, argpromote(operandtype(p)));
+    return convert(p, argpromote(p->type));
   case '-': {
     next();
     p = decaytree(unaryexpr());
     if (!isarith(p->type))
       return notarith(SUB, p);
-    Type *ty = argpromote(operandtype(p));
+    Type *ty = argpromote(p->type);
     p = convert(p, ty);
     if (isunsigned(ty)) {
       reportwarning("unsigned operand of unary -\n");
@@ -270,7 +271,7 @@ Tree *unaryexpr() {
     p = decaytree(unaryexpr());
     if (!isint(p->type))
       return notarith(BCOM, p);
-    Type *ty = argpromote(operandtype(p));
+    Type *ty = argpromote(p->type);
     return foldtree(BCOM, ty, convert(p, ty), nullptr);
   }
   case '!':
@@ -293,14 +294,6 @@ Tree *unaryexpr() {
   default:
     return postfixexpr(primaryexpr());
   }
-}
-
-// The next non-blank input character.
-static int nextchar() {
-  const char *s = scanptr;
-  while (*s == ' ' || *s == '\t')
-    s++;
-  return *s;
 }
 
 // A call of an undeclared name declares it `extern int name()'.  In a
@@ -338,10 +331,11 @@ static Symbol *implicitfunction(const char *name) {
 }
 
 // An undeclared identifier: an implicitly declared function when it is
-// called, otherwise an error and an int variable for the rest of the scope.
+// called (its "(" may follow on a later line), otherwise an error and an
+// int variable for the rest of the scope.
 static Tree *implicitdecl() {
   Symbol *p;
-  if (nextchar() == '(')
+  if (peekchar() == '(')
     p = implicitfunction(tokentext);
   else {
     p = addsymbol(tokentext, &identtab, level, ARENA_PERMANENT);
@@ -387,6 +381,37 @@ static Tree *typenamevalue(Type *ty) {
   return isarray(ty) || isfunc(ty) ? typedcopy(e, ty) : fetchtree(e);
 }
 
+// Parameter p as its argument word holds it: a structure passed by
+// address is the address of its copy there, any other parameter itself.
+static Tree *argwordtree(Symbol *p) {
+  if (!isstruct(p->type) || IR->wants_argb)
+    return symboltree(p);
+  Tree *e = mktree(ADDRF + P, pointerto(pointerto(p->type)), nullptr, nullptr);
+  e->u.sym = p;
+  p->ref += refweight;
+  return fetchtree(e);
+}
+
+// __argword(p), the argument word of parameter p of the function being
+// compiled, from which va_start finds the words that follow it.
+static Tree *argwordexpr() {
+  next();
+  expecttoken('(');
+  Tree *p = nullptr;
+  if (curtok == ID && tokensym && tokensym->scope == PARAM && curfunc &&
+      level > PARAM) {
+    p = argwordtree(tokensym);
+    next();
+  } else {
+    reporterror("illegal use of `%k'\n", ARGWORD);
+    p = valuetree(inttype, intvalue(0));
+    if (curtok == ID)
+      next();
+  }
+  expecttoken(')');
+  return p;
+}
+
 Tree *primaryexpr() {
   Tree *p;
   assert(curtok != '(');
@@ -412,10 +437,16 @@ Tree *primaryexpr() {
     } else
       p = symboltree(tokensym);
     break;
+  case ARGWORD:
+    return argwordexpr();
   case FIRSTARG:
-    if (level > PARAM && curfunc && curfunc->u.f.callee &&
-        curfunc->u.f.callee[0])
-      p = symboltree(curfunc->u.f.callee[0]);
+    // The first argument word: the result's address, when a structure
+    // result travels as a hidden first argument, else the first parameter.
+    if (level > PARAM && curfunc && retv && retv->scope == PARAM)
+      p = symboltree(retv);
+    else if (level > PARAM && curfunc && curfunc->u.f.callee &&
+             curfunc->u.f.callee[0])
+      p = argwordtree(curfunc->u.f.callee[0]);
     else {
       reporterror("illegal use of `%k'\n", FIRSTARG);
       p = valuetree(inttype, intvalue(0));
@@ -502,7 +533,7 @@ Tree *postfixexpr(Tree *p) {
     case '(': {
       p = decaytree(p);
       if (!isptr(p->type) || !isfunc(unqual(p->type)->type)) {
-        reporterror("found `%t' expected a function\n", p->type);
+        reporterror("found `%t' expected a function\n", declaredtype(p));
         // A value goes on as a real integer of a pointer's size first,
         // not as a conversion retyped under a pointer (a conversion to its
         // own type).
@@ -524,6 +555,22 @@ Tree *postfixexpr(Tree *p) {
     default:
       return p;
     }
+}
+
+// The type of a bit field's value: an unsigned field narrower than int
+// holds only values an int represents, so its value is an int (with the
+// member's qualifiers, which stores check), as narrow unsigned types
+// promote.  Stores still narrow by the field's own type and width.
+static Type *fieldvaluetype(const Field *f, Type *mty) {
+  if (!isunsigned(f->type) || f->type->size < inttype->size ||
+      f->width >= 8 * inttype->size)
+    return mty;
+  Type *ty = inttype;
+  if (isconst(mty))
+    ty = qualify(CONST, ty);
+  if (isvolatile(mty))
+    ty = qualify(VOLATILE, ty);
+  return ty;
 }
 
 Tree *fieldexpr(Tree *p, const char *name) {
@@ -567,7 +614,8 @@ Tree *fieldexpr(Tree *p, const char *name) {
   else
     addr = foldtree(ADD + P, rty, p, inttree(f->offset, sptrtype));
   if (f->lowbit) {
-    Tree *e = mktree(FIELD, unqual(rty)->type, fetchtree(addr), nullptr);
+    Tree *e = mktree(FIELD, fieldvaluetype(f, unqual(rty)->type),
+                     fetchtree(addr), nullptr);
     e->u.fieldref = f;
     return e;
   }
@@ -584,7 +632,7 @@ static Tree *argument(Tree *f, Type *fty, Type ***proto, int n) {
       q = convert(q, aty);
     else
       reporterror("type error in argument %d to %s; found `%t' expected `%t'\n",
-                  n, calleename(f), q->type, *pp);
+                  n, calleename(f), declaredtype(q), *pp);
     if ((isint(q->type) || isenum(q->type)) &&
         q->type->size != inttype->size)
       q = convert(q, argpromote(q->type));
@@ -597,7 +645,7 @@ static Tree *argument(Tree *f, Type *fty, Type ***proto, int n) {
       reporterror("type error in argument %d to %s; `%t' is illegal\n", n,
                   calleename(f), q->type);
     else
-      q = convert(q, argpromote(operandtype(q)));
+      q = convert(q, argpromote(q->type));
   }
   if (!IR->wants_argb && isstruct(q->type)) {
     // Struct arguments are passed as the address of a copy.

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "dag.h"
 #include "enode.h"
@@ -154,48 +155,76 @@ static int initelements(int len, Type *ty, int lev) {
   return n;
 }
 
-// The bit fields from p up to end, all in one storage unit: the values are
-// packed and the bytes covering them emitted.
-static int initbitfields(Field *p, Field *end) {
-  uint64_t bits = 0;
-  int top = 0;
-  int ubits = 8 * unsignedtype->size;
+// The value of bit field p's initializer, checked against its width and
+// cut to it.
+static unsigned bitfieldvalue(const Field *p) {
+  // An unsigned field as wide as int takes values beyond int's.
+  bool wide = isunsigned(p->type) && p->type->size == unsignedtype->size;
+  int v = constinitvalue(wide ? unsignedtype : inttype)->u.value.intval;
+  freearena(ARENA_STATEMENT);
+  int w = p->width;
+  if (w >= 8 * p->type->size)
+    return (unsigned)v;
+  unsigned mask = w >= 32 ? ~0u : (1u << w) - 1;
+  long long lo = -(1LL << (w - 1)), hi = (1LL << (w - 1)) - 1;
+  if ((p->type == inttype && (v < lo || v > hi)) ||
+      (p->type == unsignedtype && ((unsigned)v & ~mask) != 0))
+    reportwarning("initializer exceeds bit-field width\n");
+  return (unsigned)v & mask;
+}
+
+// The bits of field p from the structure's start, in memory order: the
+// first and one past the last.  A big-endian unit holds its fields from
+// its first byte's highest bit on, a little-endian one from its lowest.
+static long long fieldbit(const Field *p) {
+  int ubits = 8 * p->type->size, pos = p->lowbit - 1;
+  if (!IR->little_endian)
+    pos = ubits - pos - p->width;
+  return 8LL * p->offset + pos;
+}
+
+// Sets value v of field p in bytes, which hold the structure's bytes
+// from byte first on.
+static void putfield(std::vector<unsigned char> &bytes, long long first,
+                     const Field *p, unsigned v) {
+  long long start = fieldbit(p) - 8 * first;
+  for (int k = 0; k < p->width; k++) {
+    if (!(v >> k & 1))
+      continue;
+    // Bit k of the value, counted from its lowest.
+    long long b = IR->little_endian ? start + k : start + p->width - 1 - k;
+    int inbyte = IR->little_endian ? (int)(b % 8) : 7 - (int)(b % 8);
+    bytes[b / 8] |= (unsigned char)(1u << inbyte);
+  }
+}
+
+// The run of consecutive bit fields from p that the initializers reach
+// (in a union, p alone): their values are packed into the bytes from
+// *n, the structure's next byte, to the end of the last field (bytes
+// earlier members took are not the run's, though its units may begin
+// there), which are emitted and counted in *n.  Returns the last field
+// initialized.
+static Field *initbitfields(Type *ty, Field *p, int *n) {
+  std::vector<unsigned char> bytes;
   for (;;) {
-    int v = constinitvalue(inttype)->u.value.intval;
-    freearena(ARENA_STATEMENT);
-    int w = p->width;
-    if (w < 8 * p->type->size) {
-      unsigned mask = w >= 32 ? ~0u : (1u << w) - 1;
-      long long lo = -(1LL << (w - 1)), hi = (1LL << (w - 1)) - 1;
-      if ((p->type == inttype && (v < lo || v > hi)) ||
-          (p->type == unsignedtype && ((unsigned)v & ~mask) != 0))
-        reportwarning("initializer exceeds bit-field width\n");
-      v = (int)((unsigned)v & mask);
-    }
-    if (IR->little_endian) {
-      if (w + p->lowbit - 1 > top)
-        top = w + p->lowbit - 1;
-    } else if (8 * p->type->size - p->lowbit + 1 > top)
-      top = 8 * p->type->size - p->lowbit + 1;
-    bits |= (uint64_t)(unsigned)v << (p->lowbit - 1);
-    p = p->next;
-    if (p == end || curtok != ',')
+    assert(fieldbit(p) >= 8LL * *n);
+    unsigned v = bitfieldvalue(p);
+    long long end = (fieldbit(p) + p->width + 7) / 8 - *n;
+    if ((long long)bytes.size() < end)
+      bytes.resize(end);
+    putfield(bytes, *n, p, v);
+    if (isunion(ty) || !p->next || !p->next->lowbit || curtok != ',')
       break;
     next();
+    p = p->next;
   }
-  int n = (top + 7) / 8;
-  for (int i = 0; i < n; i++) {
+  for (unsigned char c : bytes) {
     Value v{};
-    if (IR->little_endian) {
-      v.unsval = (unsigned)(bits & 0xFF);
-      bits >>= 8;
-    } else {
-      v.unsval = (unsigned)((bits >> (ubits - 8)) & 0xFF);
-      bits <<= 8;
-    }
+    v.unsval = c;
     IR->defconst(U, unsignedchartype->size, v);
   }
-  return n;
+  *n += (int)bytes.size();
+  return p;
 }
 
 // Members of a struct or union in declaration order, with the padding
@@ -203,30 +232,33 @@ static int initbitfields(Field *p, Field *end) {
 static int initmembers(int len, Type *ty, int lev) {
   int n = 0;
   Field *p = fieldsof(ty);
+  // Values beyond the last member are parsed as values of its type and
+  // counted, so that the caller reports them.
+  bool surplus = false;
   while (p) {
     if (p->offset > n) {
       IR->space(p->offset - n);
       n = p->offset;
     }
-    if (p->lowbit) {
-      // The run of bit fields that share p's storage unit.
-      Field *q = p;
-      while (q->next && q->next->offset == p->offset && q->next->lowbit)
-        q = q->next;
-      n += initbitfields(p, q->next);
-      p = q;
-    } else {
+    if (p->lowbit && !surplus)
+      p = initbitfields(ty, p, &n);
+    else {
       parseinitializer(p->type, lev);
       n += p->type->size;
     }
-    int a = p->next ? p->next->type->align : ty->align;
+    // A bit field that follows may share the bytes before its alignment.
+    int a = p->next ? (p->next->lowbit ? 1 : p->next->type->align)
+                    : ty->align;
     if (p->next)
       p = p->next;
+    else
+      surplus = true;
     if (a && n % a) {
       IR->space(a - n % a);
       n += a - n % a;
     }
-    if ((len > 0 && n >= len) || curtok != ',')
+    // A union's initializer is its first member's.
+    if (isunion(ty) || (len > 0 && n >= len) || curtok != ',')
       break;
     next();
     if (curtok == '}')

@@ -108,7 +108,7 @@ const char *const tokennames[128] = {
     "__typecode",  // 85
     "__firstarg",  // 86
     "__stdcall",  // 87
-    nullptr,  // 88
+    "__argword",  // 88
     nullptr,  // 89
     nullptr,  // 90
     "[",  // 91
@@ -165,7 +165,7 @@ const char tokenkinds[128] = {
     64, 32, 0, 81, 77, 77, 77, 77,  // 64-71
     77, 77, 81, 77, 77, 77, 81, 77,  // 72-79
     3, 81, 77, 81, 77, 32, 32, 3,  // 80-87
-    0, 0, 0, 91, 0, 93, 94, 0,  // 88-95
+    32, 0, 0, 91, 0, 93, 94, 0,  // 88-95
     0, 0, 0, 0, 0, 0, 0, 0,  // 96-103
     0, 0, 0, 0, 0, 0, 0, 0,  // 104-111
     0, 0, 0, 0, 0, 0, 0, 0,  // 112-119
@@ -215,7 +215,7 @@ static const unsigned char keywordcodes[] = {
     DO,     DOUBLE,  ELSE,     ENUM,     EXTERN,   FLOAT,    FOR,
     GOTO,   IF,      INT,      LONG,     REGISTER, RETURN,   SHORT,
     SIGNED, SIZEOF,  STATIC,   STRUCT,   SWITCH,   TYPEDEF,  UNION,
-    UNSIGNED, VOID,  VOLATILE, WHILE,    TYPECODE, FIRSTARG,
+    UNSIGNED, VOID,  VOLATILE, WHILE,    TYPECODE, FIRSTARG, ARGWORD,
 };
 
 static struct KeywordTags {

@@ -9,6 +9,7 @@
 #include "simp.h"
 
 #include <cassert>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -56,6 +57,23 @@ Tree *requireconst(int tok) {
   Tree *p = assignexpr(tok);
   constcontext--;
   return p;
+}
+
+// The value of a constant integer expression in the widest integer: on a
+// target whose long has 8 bytes an array size may lie beyond int's range,
+// which a narrowing to int would wrap into a wrong (even negative) count.
+long long parseconstvalue(int tok, long long fallback) {
+  Tree *p = requireconst(tok);
+  long long n = fallback;
+  if (p->op == CNST + I)
+    n = p->u.value.intval;
+  else if (p->op == CNST + U)
+    n = p->u.value.unsval > (unsigned long long)LLONG_MAX
+            ? LLONG_MAX
+            : (long long)p->u.value.unsval;
+  else
+    reporterror("integer expression must be constant\n");
+  return n;
 }
 
 int parseintconst(int tok, int fallback) {

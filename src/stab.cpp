@@ -269,13 +269,14 @@ static int stabfieldsout(Type *ty, int depth, int col) {
       col += 1;
     }
     col = stabtypeout(f->type, depth + 1, col);
-    int offset = f->offset * 8, bits = 8 * f->type->size;
+    // In bits: a member of a structure over 256 MB lies beyond int's range.
+    long long offset = 8LL * f->offset, bits = 8LL * f->type->size;
     if (f->lowbit) {
       int pos = f->lowbit - 1;
-      offset += IR->little_endian ? pos : 8 * f->type->size - f->width - pos;
+      offset += IR->little_endian ? pos : bits - f->width - pos;
       bits = f->width;
     }
-    printout(",%d,%d;", offset, bits);
+    printout(",%D,%D;", offset, bits);
     col += 9;
     if (col >= 80 && f->next)
       col = stabcontinue();

@@ -351,6 +351,17 @@ void genreturn(Tree *e) {
   treetoforest(mktree(opfortype(RET, e->type), e->type, e, nullptr), 0, 0);
 }
 
+// A return without a value from a function that has one (a statement
+// `return;' or the end of the body): a scalar result is 0; a structure
+// result, which 0 cannot be, is left as the caller's object holds it.
+void genmissingreturn() {
+  reportwarning("missing return value\n");
+  if (isstruct(returntype(curfunc->type)))
+    genreturn(nullptr);
+  else
+    genreturn(valuetree(inttype, intvalue(0)));
+}
+
 // ----- switch -----
 
 static void addcase(SwitchState *swp, long long value, int lab) {
@@ -739,10 +750,9 @@ static void parsereturn() {
       genreturn(nullptr);
     } else
       genreturn(commaexpr(0));
-  } else if (rty != voidtype) {
-    reportwarning("missing return value\n");
-    genreturn(valuetree(inttype, intvalue(0)));
-  } else
+  } else if (rty != voidtype)
+    genmissingreturn();
+  else
     genreturn(nullptr);
   emitbranch(curfunc->u.f.exitlabel);
   expecttoken(';');

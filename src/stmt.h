@@ -75,6 +75,7 @@ Node *jumpnode(int lab);
 void parsestatement(int loop, SwitchState *swp, int lev);
 Tree *conditionexpr(int tok);
 void genreturn(Tree *e);
+void genmissingreturn();
 Symbol *returnedlocal(Tree *p);
 // The next input character after blanks and line ends, or EOI.
 int peekchar();

@@ -248,7 +248,7 @@ Type *pointee(Type *ty) {
   return isenum(ty) ? unqual(ty)->type : ty;
 }
 
-Type *arrayof(Type *ty, int n, int align) {
+Type *arrayof(Type *ty, long long n, int align) {
   assert(ty);
   if (isfunc(ty)) {
     reporterror("illegal type `array of %t'\n", ty);
@@ -265,8 +265,8 @@ Type *arrayof(Type *ty, int n, int align) {
     reporterror("size of `array of %t' exceeds %d bytes\n", ty, INT_MAX);
     n = 1;
   }
-  return interntype(ARRAY, ty, n * ty->size, align ? align : ty->align,
-                    nullptr);
+  return interntype(ARRAY, ty, (int)(n * ty->size),
+                    align ? align : ty->align, nullptr);
 }
 
 Type *arraytoptr(Type *ty) {

@@ -93,7 +93,7 @@ void setuptypes(int argc, char *argv[]);
 Type *interntype(int op, Type *ty, int size, int align, Symbol *sym);
 Type *pointerto(Type *ty);
 Type *pointee(Type *ty);
-Type *arrayof(Type *ty, int n, int align);
+Type *arrayof(Type *ty, long long n, int align);
 Type *arraytoptr(Type *ty);
 Type *qualify(int op, Type *ty);
 Type *functionof(Type *ty, Type **params, int nonproto);

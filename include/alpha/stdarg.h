@@ -31,4 +31,8 @@ typedef __gnuc_va_list va_list;
           (ap).__base + (ap).__offset - __va_size(t) -                 \
               (__va_isfloat(t) && (ap).__offset <= 48 ? 48 : 0)))
 #define va_end(ap) ((void)0)
+/* The base and the offset are the whole state: a copy of the structure
+   resumes where the original stands. */
+#define va_copy(d, s) ((void)((d) = (s)))
+#define __va_copy(d, s) va_copy(d, s)
 #endif

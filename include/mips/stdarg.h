@@ -18,4 +18,7 @@ typedef char *va_list;
 #define va_arg(ap, t) \
   (*(t *)(((ap) = __va_round(ap, t) + __va_size(t)) - __va_size(t)))
 #define va_end(ap) ((void)0)
+/* The va_list is a pointer: a copy resumes where the original stands. */
+#define va_copy(d, s) ((void)((d) = (s)))
+#define __va_copy(d, s) va_copy(d, s)
 #endif

@@ -11,9 +11,15 @@ typedef char *va_list;
 #define __va_size(t) ((sizeof(t) + sizeof(int) - 1) / sizeof(int) * sizeof(int))
 /* The type operators of structures and unions, as __typecode gives them. */
 #define __va_isstruct(t) (__typecode(t) == 9 || __typecode(t) == 10)
-#define va_start(ap, last) ((void)((ap) = (char *)&(last) + __va_size(last)))
+/* The words after the last named parameter's: a structure parameter's word
+   is its copy's address, which __argword names. */
+#define va_start(ap, last) \
+  ((void)((ap) = (char *)&__argword(last) + __va_size(__argword(last))))
 #define va_arg(ap, t)                                                     \
   (__va_isstruct(t) ? **(t **)(((ap) += sizeof(char *)) - sizeof(char *)) \
                     : *(t *)(((ap) += __va_size(t)) - __va_size(t)))
 #define va_end(ap) ((void)0)
+/* The va_list is a pointer: a copy resumes where the original stands. */
+#define va_copy(d, s) ((void)((d) = (s)))
+#define __va_copy(d, s) va_copy(d, s)
 #endif

@@ -8,4 +8,5 @@
 #define va_arg(ap, t) _crt_va_arg(ap, t)
 #define va_end(ap) _crt_va_end(ap)
 #define va_copy(d, s) _crt_va_copy(d, s)
+#define __va_copy(d, s) _crt_va_copy(d, s)
 #endif

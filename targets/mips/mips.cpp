@@ -99,12 +99,16 @@ static void mipsmakeregs() {
 // The register an argument travels in, or null for the stack: floating
 // first and second arguments use $f12 and $f14 (a floating second after an
 // integer first takes $6/$7 when it is a double), everything else the
-// integer register of its word.
+// integer register of its word.  Every argument of a call to a variadic
+// function, named or not, travels in the integer registers of its words,
+// where the callee's va_arg finds it.
 static Symbol *mipsargreg(int index, int offset, int suffix, int size,
-                          int firstsuffix) {
+                          int firstsuffix, bool variadic) {
   assert((offset&3) == 0);
   if (offset > 12)
     return nullptr;
+  if (variadic)
+    return mipsireg[4 + offset / 4];
   if (index == 0 && suffix == F)
     return mipsfreg[12];
   if (index == 1 && suffix == F) {
@@ -263,13 +267,13 @@ static bool mipsisintorunsigned(Type *ty) {
 // whether it lives in its argument register, moves to another register,
 // or stays in its stack slot; returns the register it arrives in.
 static Symbol *mipsparam(int i, Symbol *p, Symbol *q, Symbol *first,
-                         int ncalls, bool varargs) {
+                         int ncalls, bool varargs, bool variadic) {
   assert(q);
   frameoffset = mipsroundup(frameoffset, q->type->align);
   p->x.offset = q->x.offset = frameoffset;
   p->x.name = q->x.name = formatstring("%d", frameoffset);
   Symbol *r = mipsargreg(i, frameoffset, mipssuffix(q->type), q->type->size,
-                         mipssuffix(first->type));
+                         mipssuffix(first->type), variadic);
   frameoffset = mipsroundup(frameoffset + q->type->size, 4);
   if (varargs) {
     p->sclass = AUTO;
@@ -379,7 +383,8 @@ static void mipsfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
                  (i > 0 && strcmp(callee[i - 1]->name, "va_alist") == 0);
   Symbol *argregs[4] = {};
   for (i = 0; callee[i]; i++) {
-    Symbol *r = mipsparam(i, callee[i], caller[i], caller[0], ncalls, varargs);
+    Symbol *r = mipsparam(i, callee[i], caller[i], caller[0], ncalls, varargs,
+                          isvarargs(f->type));
     if (i < 4)
       argregs[i] = r;
   }
@@ -468,7 +473,20 @@ static int mipsintval(Symbol *s) {
   return s->u.c.value.intval;
 }
 
+// Whether the ARG node p belongs to a call of a variadic function: the
+// arguments of a call are listed just before it (calls within them are
+// made first, into temporaries).
+static bool mipsvarargcall(Node *p) {
+  for (Node *q = p->link; q; q = q->link) {
+    Node *c = generic(q->op) == ASGN ? q->kids[1] : q;
+    if (c && generic(c->op) == CALL)
+      return c->syms[0] && c->syms[0]->type && isvarargs(c->syms[0]->type);
+  }
+  return false;
+}
+
 static void mipsdoarg(Node *p) {
+  p->x.varargcall = mipsvarargcall(p);
   p->x.argindex = argbytes == 0 ? 0 : mipsargno;
   mipsargno = p->x.argindex + 1;
   int align = mipsintval(p->syms[1]);
@@ -482,7 +500,7 @@ static Symbol *mipsargof(Node *p, int *first) {
   if (p->x.argindex == 0)
     *first = optype(p->op);
   return mipsargreg(p->x.argindex, mipsintval(p->syms[2]), optype(p->op),
-                    opsize(p->op), *first);
+                    opsize(p->op), *first, p->x.varargcall);
 }
 
 static bool mipsiszero(Node *p) {

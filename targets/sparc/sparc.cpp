@@ -320,28 +320,22 @@ static int spparams(Symbol *caller[], Symbol *callee[], bool varargs,
   return w;
 }
 
-// Stores the register words of floating parameters, or with varargs every
+// Stores the register words of floating parameters, and with varargs every
 // argument register from the first unnamed one, next to the stacked
-// arguments, where the body reads them.
+// arguments, where the body reads them.  The caller leaves those words of
+// the argument area unwritten.
 static void spdumpparams(Symbol *caller[], bool varargs, int w) {
-  if (varargs) {
+  if (varargs)
     for (int k = w; k <= 5; k++)
       printout("st %%i%d,[%%fp+%d]\n", k, 68 + 4 * k);
-    return;
-  }
   int offset = 68, k = 0;
   for (int i = 0; caller[i]; i++) {
     Type *ty = caller[i]->type;
-    if (isfloat(ty) && ty->size == 8 && k <= 4) {
-      printout("st %%r%d,[%%fp+%d]\n", SPI0 + k, offset);
-      printout("st %%r%d,[%%fp+%d]\n", SPI0 + k + 1, offset + 4);
-      k += 2;
-    } else if (isfloat(ty) && ty->size == 4 && k <= 5) {
-      printout("st %%r%d,[%%fp+%d]\n", SPI0 + k, offset);
-      k++;
-    } else {
-      k++;
-    }
+    // A double in the last register word has its second word stacked.
+    int words = isfloat(ty) ? ty->size / 4 : 1;
+    for (int n = 0; n < words; n++, k++)
+      if (isfloat(ty) && k <= 5)
+        printout("st %%r%d,[%%fp+%d]\n", SPI0 + k, offset + 4 * n);
     offset += sproundup(ty->size, 4);
   }
 }

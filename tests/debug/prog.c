@@ -1,7 +1,8 @@
 /* The program the debugger tests drive: parameters, locals of several
    types, a static local, globals with and without an initializer (longs
    among them, 8 bytes on the alpha), calls three deep (top -> middle ->
-   leaf) and a function returning a struct.  It needs no C library. */
+   leaf), a function returning a struct and bit fields sharing the bytes
+   of other members.  It needs no C library. */
 struct point {
   int x;
   double y;
@@ -14,6 +15,14 @@ struct flags {
   int sign : 4;
 };
 
+struct mixed {
+  char c;
+  int b : 5;
+  short s;
+  unsigned u : 9;
+};
+
+struct mixed gmix = {'x', -3, 300, 257};
 int inited = 7;
 int uninit;
 struct point gpt;
@@ -29,6 +38,7 @@ static int leaf(int n, double d, struct point p) {
   int *ptr = &k;
   int arr[4];
   struct flags fl;
+  struct mixed mx;
   arr[0] = 1;
   arr[1] = n;
   arr[2] = k;
@@ -36,6 +46,10 @@ static int leaf(int n, double d, struct point p) {
   fl.lo = 5;
   fl.hi = 17;
   fl.sign = -3;
+  mx.c = 'w';
+  mx.b = -7;
+  mx.s = -2;
+  mx.u = 300;
   calls = calls + 1;
   k = k + *ptr + arr[3] + (c == 'q') + (half > 1.0) + fl.sign; /* LOOK */
   return k;

@@ -160,6 +160,29 @@ def naming(c):
                                                               r.stderr))
 
 
+def languages(c):
+    """-x c, -x cpp-output and -x assembler take the files after them as
+    that kind whatever their suffix, until -x none; a -x that names no
+    language is still the compiler's cross-reference option."""
+    c.write("twice.txt", TWICE)
+    c.tov_ok(["-x", "c", "twice.txt", "-x", "none", "-Iinc", "p.c", "-o",
+              "x1"])
+    c.output("x1", "100 200 from-inc\n")
+    c.tov_ok(["-xc", "-c", "twice.txt"])
+    c.exists("twice.o")
+    c.tov_ok(["-E", "twice.c", "-o", "twice.pp"])
+    c.tov_ok(["-S", "-x", "cpp-output", "twice.pp", "-o", "twice.asm1"])
+    c.tov_ok(["-x", "assembler", "twice.asm1", "-x", "none", "-Iinc", "p.c",
+              "-o", "x2"])
+    c.output("x2", "100 200 from-inc\n")
+    # Without -x the .txt file is the linker's, which cannot read it.
+    r = c.run(["twice.txt", "-Iinc", "p.c", "-o", "x3"])
+    if r.returncode == 0:
+        c.fail("twice.txt without -x was linked")
+    c.tov_ok(["-x", "-Iinc", "p.c", "twice.c", "-o", "x4"])
+    c.output("x4", "100 200 from-inc\n")
+
+
 ALIGN = r"""
 #include <stdio.h>
 #include <stddef.h>
@@ -408,24 +431,33 @@ def tools_missing(c):
             c.exists(out, False)
 
 
-# Stands in for the mips assembler: says where it got to and which
-# signals it started with blocked (a shell would unblock them) and
-# ignored, then waits to be interrupted.
+# Stands in for the mips assembler: says where it got to, which signals it
+# started with blocked (a shell would unblock them) and ignored, and its
+# pid, then waits to be interrupted.
 SLOW_AS = """#!/usr/bin/env python3
 import os, time
 with open("/proc/self/status") as f:
     masks = [l.split()[1] for l in f if l.startswith(("SigBlk:", "SigIgn:"))]
 with open(os.environ["ASLOG"] + ".tmp", "w") as f:
-    f.write(" ".join(masks))
+    f.write(" ".join(masks + [str(os.getpid())]))
 os.rename(os.environ["ASLOG"] + ".tmp", os.environ["ASLOG"])
 time.sleep(60)
 """
 
 
+def alive(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    return True
+
+
 def signals(c):
-    """tov interrupted while a stage runs (SIGINT, SIGTERM, SIGHUP) removes
-    its temporary files and dies of that signal; the stage it started has no
-    signal blocked."""
+    """tov interrupted while a stage runs (SIGINT, SIGTERM, SIGHUP), the
+    signal sent to it alone as make or a timeout sends it, ends the stage,
+    removes its temporary files and dies of that signal; the stage it
+    started has no signal blocked."""
     os.mkdir(c.path("bin"))
     c.write("bin/mips-linux-gnu-as", SLOW_AS)
     os.chmod(c.path("bin/mips-linux-gnu-as"), 0o755)
@@ -446,6 +478,9 @@ def signals(c):
                 c.fail("no temporary file while the assembler ran")
             p.send_signal(sig)
             status = p.wait(timeout=60)
+            fields = open(log).read().split() if os.path.exists(log) else []
+            if len(fields) == 3 and alive(int(fields[2])):
+                c.fail("signal %d left the assembler running" % sig)
         except subprocess.TimeoutExpired:
             status = "still running after 60 s"
         finally:
@@ -495,7 +530,7 @@ def nohup(c):
         p.wait()
     got = open(log).read().split() if os.path.exists(log) else []
     hup = 1 << (signal.SIGHUP - 1)
-    if len(got) != 2 or not int(got[1], 16) & hup:
+    if len(got) != 3 or not int(got[1], 16) & hup:
         c.fail("the stage under nohup does not ignore SIGHUP: %s" % got)
 
 
@@ -572,6 +607,7 @@ CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
           preprocess_only, make_rules, failures, diagnostics,
           listing_target, verbose, help_and_version, cross_assembly,
           deep_system_headers, tools_missing, signals, object_replaced,
+          languages,
           static_after_prototype, strip]
 
 

@@ -1,7 +1,8 @@
 """The run tests of every native target: each program is built twice, by
 this project (tov -target=NAME) and by the target's oracle compiler; both
 programs run (ours under the target's emulator) and their standard output
-and exit status must agree.
+and exit status must agree.  A program marked "Two units:" is also built
+from halves compiled one by each compiler (see MIXED).
 
 Every target runs the portable programs of common/ (and a few kept
 elsewhere, ELSEWHERE) and those of its own folder, which holds what only
@@ -93,6 +94,12 @@ LAYOUT_ORACLE = {
         ["__alpha__", "__alpha", "__LONG_DOUBLE_128__=1"]),
 }
 
+# Programs whose oracle is built optimized for a target: clang's code for
+# mips at -O0 loads a bit field that straddles bytes at an odd offset as
+# an unaligned halfword, which the MIPS kernel emulates and qemu-user
+# faults on.  {program: {target key: options}}
+ORACLE_OPTIONS = {"cf_bitlayout.c": {"mips": ["-O1"]}}
+
 # Targets whose oracle's programs run under the emulator too.
 CROSS_ORACLE = ("x86win32", "mips", "sparcsun", "sparcsolaris")
 
@@ -135,10 +142,11 @@ def build_oracle(build, key, source, out):
     cc = TARGETS[key][2]
     if key in LAYOUT_ORACLE and os.path.basename(source) in LAYOUT_PROGRAMS:
         cc = LAYOUT_ORACLE[key]()
+    opt = ORACLE_OPTIONS.get(os.path.basename(source), {}).get(key, ["-O0"])
     if cc[0] != "clang":
-        return steps(("oracle", cc + ["-w", "-O0", source, "-o", out, "-lm"]))
+        return steps(("oracle", cc + ["-w"] + opt + [source, "-o", out, "-lm"]))
     # clang compiles for the target; tov links with the target's C library.
-    return steps(("oracle", cc + ["-w", "-O0", "-c", source, "-o", out + ".o"]),
+    return steps(("oracle", cc + ["-w"] + opt + ["-c", source, "-o", out + ".o"]),
                  ("oracle link", [tov(build), "-target=" + TARGETS[key][0],
                                   out + ".o", "-lm", "-o", out]))
 
@@ -210,12 +218,65 @@ def compare(runner, want_exe, got_exe):
     return None
 
 
+# A program with a line "Two units:" in its text is built whole as usual,
+# and also as two halves, compiled with -DUNIT=1 and -DUNIT=2, each half by
+# the other compiler in turn and the two linked by tov into one program:
+# the oracle's first half with our second, and ours with the oracle's.
+# Both must print what the oracle's whole program prints, so that each
+# compiler's calls reach the other's functions the way the C library and
+# every other compiler on the machine expect.  The targets whose oracle
+# makes objects for the target (alpha's gcc is the host's; it runs the
+# whole programs only):
+MIXED = ("x86linux", "x86win32", "mips", "sparcsun", "sparcsolaris")
+
+
+def two_units(path):
+    with open(path, errors="replace") as f:
+        return any(line.startswith("Two units:") for line in f)
+
+
+def build_mixed(build, key, source, out, flags, oracle_unit):
+    """Builds out from the two halves of source, the half oracle_unit by
+    the oracle and the other by tov; an error text or None."""
+    objs, cmds = [], []
+    for unit in (1, 2):
+        obj = "%s.%d.o" % (out, unit)
+        define = "-DUNIT=%d" % unit
+        if unit == oracle_unit:
+            cmd = TARGETS[key][2] + ["-w", "-O0", define, "-c", source]
+        else:
+            cmd = ([tov(build), "-target=" + TARGETS[key][0]] + list(flags) +
+                   [define, "-c", source])
+        cmds.append(("unit %d (%s)" % (unit, "oracle" if unit == oracle_unit
+                                       else "tov"), cmd + ["-o", obj]))
+        objs.append(obj)
+    cmds.append(("link", [tov(build), "-target=" + TARGETS[key][0]] +
+                 list(flags) + objs + ["-lm", "-o", out]))
+    return steps(*cmds)
+
+
+def check_mixed(build, key, runner, source, flags, ref):
+    base = os.path.join(runner.tmp, os.path.basename(source)[:-2])
+    exe = ".exe" if key == "x86win32" else ""
+    for oracle_unit in (1, 2):
+        out = "%s.mixed%d%s" % (base, oracle_unit, exe)
+        err = (build_mixed(build, key, source, out, flags, oracle_unit) or
+               compare(runner, ref, out))
+        if err:
+            return "oracle's unit %d with our unit %d: %s" % (
+                oracle_unit, 3 - oracle_unit, err)
+    return None
+
+
 def check(build, key, runner, source, flags):
     base = os.path.join(runner.tmp, os.path.basename(source)[:-2])
     exe = ".exe" if key == "x86win32" else ""
     err = (build_oracle(build, key, source, base + ".ref" + exe) or
            build_ours(build, key, source, base + ".ours" + exe, flags))
-    return err or compare(runner, base + ".ref" + exe, base + ".ours" + exe)
+    err = err or compare(runner, base + ".ref" + exe, base + ".ours" + exe)
+    if err or key not in MIXED or not two_units(source):
+        return err
+    return check_mixed(build, key, runner, source, flags, base + ".ref" + exe)
 
 
 # Programs kept elsewhere that every target runs too: the corpus programs

@@ -104,9 +104,10 @@ TEST_F(Typing, DoubleToUnsignedIsAChoice) {
 TEST_F(Typing, BitFieldStores) {
   Result r = parse("s.c = 5");
   EXPECT_EQ(r.form, "ASGNI(FIELD.c(INDIRI(ADDRGP s+4)),CNSTI -3)");
+  // The narrow unsigned field's value is an int: the stored value too.
   r = parse("s.b = u");
-  EXPECT_EQ(r.form, "ASGNU(FIELD.b(INDIRU(ADDRGP s+4)),BANDU(INDIRU(ADDRGP "
-                    "u),CNSTU 7))");
+  EXPECT_EQ(r.form, "ASGNI(FIELD.b(INDIRU(ADDRGP s+4)),BANDI(CVUI(INDIRU("
+                    "ADDRGP u)),CNSTI 7))");
   r = parse("s.c = i");
   EXPECT_EQ(r.form, "ASGNI(FIELD.c(INDIRI(ADDRGP s+4)),RSHI(LSHI(INDIRI("
                     "ADDRGP i),CNSTI 29),CNSTI 29))");

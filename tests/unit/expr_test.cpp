@@ -90,8 +90,8 @@ TEST_F(Parser, Postfix) {
       {"s.a", "INDIRI(ADDRGP s)", "int"},
       {"s.d", "INDIRF(ADDRGP s+8)", "double"},
       {"ps->d", "INDIRF(ADDP(INDIRP(ADDRGP ps),CNSTI 8))", "double"},
-      {"ps->b", "FIELD.b(INDIRU(ADDP(INDIRP(ADDRGP ps),CNSTI 4)))",
-       "unsigned int"},
+      // A 3-bit unsigned field's value is an int.
+      {"ps->b", "FIELD.b(INDIRU(ADDP(INDIRP(ADDRGP ps),CNSTI 4)))", "int"},
       {"&s.d", "ADDRGP s+8", "pointer to double"},
       {"\"ab\"", "ADDRGP #", "array 3 of char"},
       {"\"ab\"[1]", "INDIRI(ADDRGP #+1)", "char"},
@@ -124,6 +124,7 @@ TEST_F(Parser, Messages) {
       {"zz", "1: undeclared identifier `zz'\n"},
       {"T + 1", "1: illegal use of type name `T'\n"},
       {"__firstarg", "1: illegal use of `__firstarg'\n"},
+      {"__argword(i)", "1: illegal use of `__argword'\n"},
       {")", "1: illegal expression\n"},
       {"sizeof vfn", "1: invalid type argument `void function(int)' to "
                      "`sizeof'\n"},

@@ -101,12 +101,18 @@ TEST_F(Init, BitFieldsLittleEndian) {
             " global y1 const U1 75 space 3");
   EXPECT_EQ(compile("struct { unsigned a:4, b:8; int c; } y2 = { 1, 2, 3 };"),
             " global y2 const U1 33 const U1 0 space 2 const I4 3");
+  // A field shares the bytes a char left in its unit; a short follows.
+  EXPECT_EQ(compile("struct { char c; int b:5; short s; } y3 = { 1, 9, 3 };"),
+            " global y3 const I1 1 const U1 9 const I2 3");
 }
 
 TEST_F(Init, BitFieldsBigEndian) {
   IR->little_endian = 0;
   EXPECT_EQ(compile("struct { int a:3, b:5; } z1 = { 3, 9 };"),
             " global z1 const U1 105 space 3");
+  // b from the highest bit of the char's next byte, q across two bytes.
+  EXPECT_EQ(compile("struct { char c; int b:5, q:4; } z2 = { 1, 9, 5 };"),
+            " global z2 const I1 1 const U1 74 const U1 128 space 1");
 }
 
 }  // namespace

@@ -19,5 +19,7 @@ void lvalues(void)
   i = sizeof(sv.f);
   i = sizeof(v());
   i = sizeof(struct nosuch);
+  (int)sv.f = 1;
+  (unsigned)sv.f = 2;
 }
 

@@ -10,3 +10,5 @@ int *ok(void) { static int st; return &st; }
 void fine(int x) { if (x) return; }
 int both(int x) { if (x) return 1; else return 2; }
 int loops(int x) { for (;;) { if (x) return 1; } }
+struct S fall(int x) { if (x) return; }
+union U { int i; } none(void) { }

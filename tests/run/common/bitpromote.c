@@ -2,7 +2,7 @@
    values all fit in an int); fields as wide as int stay unsigned.  Each
    width in arithmetic, comparisons, shifts, compound assignment,
    complement, unary minus, the conditional operator and arguments without
-   a prototype. */
+   a prototype; a cast to unsigned gives an unsigned value again. */
 #include "print.h"
 
 /* Each value followed by a space. */
@@ -58,6 +58,23 @@ int sub3(x) int x; { return x - 3; }
   showi(-b.F);                                                          \
   putchar('\n')
 
+/* A cast of the field to unsigned is unsigned, and a switch selects on
+   the promoted value. */
+#define CAST(F, V)                                                       \
+  b.F = (V);                                                             \
+  i = -13;                                                               \
+  showi((unsigned)b.F - 100 < zero);                                    \
+  showi((int)((unsigned)i % (unsigned)b.F));                            \
+  showi((unsigned)b.F > m1);                                            \
+  showi((int)b.F - 100 < zero);                                         \
+  showi((int)(((unsigned)b.F - 100) >> 20));                            \
+  switch ((b.F - 100) >> 20) {                                           \
+  case -1: showi(1); break;                                              \
+  case 0: showi(2); break;                                               \
+  default: showi(3);                                                     \
+  }                                                                      \
+  putchar('\n')
+
 int main(void) {
   int i, c = 0, zero = 0, m1 = -1;
   ROW(w1, 1);
@@ -75,5 +92,10 @@ int main(void) {
   NEGATE(w7, 61);
   NEGATE(w31, 0x7ffffff0);
   NEGATE(s5, -7);
+  CAST(w1, 1);
+  CAST(w7, 61);
+  CAST(w16, 40000);
+  CAST(w31, 0x7ffffff0);
+  CAST(w32, 61);
   return 0;
 }

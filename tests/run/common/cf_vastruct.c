@@ -1,7 +1,6 @@
 /* va_start after a named parameter that is a structure: the variable
    arguments follow the structure's argument words, whatever way the
    convention passes it.
-Not run on: sparcsun sparcsolaris (va_start takes a structure parameter's address, its copy's, not its argument word's)
 */
 #include <stdarg.h>
 #include <stdio.h>

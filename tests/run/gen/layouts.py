@@ -18,12 +18,6 @@ for n in range(30):
             if w == 0:
                 members.append(("bf0", random.choice(BF), None, 0))
             else:
-                # after another kind of member, a zero-width field first:
-                # this compiler opens a bit field's unit at the next
-                # multiple of int's alignment, where the SysV ABIs would
-                # share the bytes the member left
-                if members and members[-1][0] not in ("bf", "bf0"):
-                    members.append(("bf0", random.choice(BF), None, 0))
                 members.append(("bf", random.choice(BF), "b%d" % k, w))
         elif r < 0.55:
             members.append(("arr", random.choice(["char", "short", "int"]), "a%d" % k, random.randint(1, 5)))
