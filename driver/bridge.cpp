@@ -342,6 +342,41 @@ struct LineFiles {
   }
 };
 
+// GNU as for the alpha remembers how far the current section is aligned
+// so as to skip an ".align" it takes to be met already; but a stab
+// directive writes its record into the .stab section and leaves that
+// section's alignment behind, so the ".align" of the next object after a
+// debugging record was dropped and the object misaligned.  Naming the
+// data section again after the records makes the assembler forget what
+// it thought.  In the text section every item is an instruction, which
+// the records' alignment already suits.
+struct DataAlign {
+  std::string section;  // the last section directive, "" in the text
+  bool stale = false;   // a stab directive came after it
+
+  // What goes before line: the data section named again when debugging
+  // records came since the assembler was last told where it is.
+  std::string restate(const std::string &line) {
+    if (issection(line)) {
+      section = line == ".text" ? "" : line;
+      stale = false;
+      return "";
+    }
+    if (startswith(line, ".stab")) {
+      stale = true;
+      return "";
+    }
+    if (!stale)
+      return "";
+    stale = false;
+    return section.empty() ? "" : section + "\n";
+  }
+  static bool issection(const std::string &line) {
+    return line == ".text" || line == ".data" ||
+           startswith(line, ".section ");
+  }
+};
+
 // ---- sparc/sun: SunOS names and data directives on ELF ----
 
 // SunOS prefixes every C name with an underscore; ELF does not.  The
@@ -467,11 +502,13 @@ std::string irix_to_gas(const std::string &text) {
 std::string osf_to_gas(const std::string &text) {
   std::string out;
   LineFiles files;
+  DataAlign align;
   std::vector<std::string> lines;
   for (const std::string &raw : splitlines(text)) {
     std::string line = raw == ".sdata"   ? ".data"
                        : raw == ".rdata" ? ".section .rodata"
                                          : files.rewrite(locallabels(raw));
+    out += align.restate(line);
     line = osfmemory(line);
     lines.clear();
     if (!osfliteral(line, lines))

@@ -294,10 +294,11 @@ ELSEWHERE = ("corpus/libc.c", "corpus/varargs.c", "debug/prog.c")
 
 # The programs the -g, -p and -pic=0 variants run, besides the target's own
 # folder: calls of every shape, large frames, data of every kind, floating
-# point, jump tables and the C library's own objects.
+# point, jump tables, the C library's own objects, and initialized data of
+# mixed alignments, which -g puts debugging records between.
 VARIANT_SAMPLE = ("argregs.c", "argwords.c", "bigframe.c", "bss.c",
-                  "callconv.c", "floatops.c", "spill.c", "streams.c",
-                  "structs.c", "switches.c")
+                  "callconv.c", "dataalign.c", "floatops.c", "spill.c",
+                  "streams.c", "structs.c", "switches.c")
 
 # Programs left out of one target's run until the fault they show is
 # mended: {program, from tests/: {target key: the fault}}.
