@@ -5,8 +5,9 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
-#include <sys/stat.h>
+#include <dirent.h>
 
 #include "pp.h"
 
@@ -80,26 +81,58 @@ static FILE *ct_open(const std::string &path, bool *skip) {
   return *skip ? nullptr : fopen(path.c_str(), "r");
 }
 
-// Folders (an include directory and the first folder of a name, such as
-// bits or sys) known to exist or not.  System headers name files in such
-// folders dozens of times and most include directories have none of
-// them: a name below a missing one is not looked for again.
-static std::unordered_map<std::string, bool> ct_folder;
+// The entries of folders in which a name was looked for and not found,
+// read once.  System headers look for dozens of names in include
+// directories that hold few files or none (or lack the folder, such as
+// bits or sys, a name is in): a name missing from its folder's entries
+// is not opened.  A folder that cannot be read is not listed (known is
+// false) and its names are always opened.
+struct CtFolder {
+  bool known;
+  std::unordered_set<std::string> names;
+};
+static std::unordered_map<std::string, CtFolder> ct_folders;
 
-// Notes, once, whether the folder of a name not found exists.
-static void ct_notefolder(const std::string &folder) {
-  if (ct_folder.count(folder))
+static void ct_listfolder(const std::string &folder) {
+  CtFolder &f = ct_folders[folder];
+  DIR *d = opendir(folder.c_str());
+  if (!d) {
+    f.known = errno == ENOENT || errno == ENOTDIR;  // no entries at all
     return;
-  struct stat st;
-  bool missing = stat(folder.c_str(), &st) != 0 &&
-                 (errno == ENOENT || errno == ENOTDIR);
-  ct_folder[folder] = !missing;
+  }
+  f.known = true;
+  while (struct dirent *e = readdir(d))
+    f.names.insert(e->d_name);
+  closedir(d);
+}
+
+// Whether the path is sure not to name a file: the nearest folder on it
+// that has been listed lacks the path's next component (so that a folder
+// missing from a listed include directory costs no look either).
+static bool ct_absent(const std::string &path) {
+  size_t end = path.size(), cut = path.rfind('/');
+  while (cut != std::string::npos && cut > 0) {
+    auto it = ct_folders.find(path.substr(0, cut));
+    if (it != ct_folders.end()) {
+      std::string part = path.substr(cut + 1, end - cut - 1);
+      return it->second.known && !part.empty() && !it->second.names.count(part);
+    }
+    end = cut;
+    cut = path.rfind('/', cut - 1);
+  }
+  return false;
+}
+
+// After a name was not found: its folder is listed, once.
+static void ct_missed(const std::string &path) {
+  std::string folder = path.substr(0, path.rfind('/'));
+  if (!ct_folders.count(folder))
+    ct_listfolder(folder);
 }
 
 // Tries the include slots in order for a relative name.
 static FILE *ct_trydirs(const std::string &name, bool angle,
                         std::string *path, bool *skip) {
-  size_t sub = name.find('/');
   for (int i = 31; i >= 0; i--) {
     IncludeSlot &s = includeslots[i];
     if (!s.dir || s.deleted || (angle && !s.always))
@@ -107,18 +140,13 @@ static FILE *ct_trydirs(const std::string &name, bool angle,
     if (strlen(s.dir) + name.size() + 2 > CT_MAXPATH)
       continue;
     *path = std::string(s.dir) + "/" + name;
-    std::string folder;
-    if (sub != std::string::npos) {
-      folder = path->substr(0, path->size() - name.size() + sub);
-      auto it = ct_folder.find(folder);
-      if (it != ct_folder.end() && !it->second)
-        continue;
-    }
+    if (ct_absent(*path))
+      continue;
     FILE *f = ct_open(*path, skip);
     if (f || *skip)
       return f;
-    if (!folder.empty() && errno == ENOENT)
-      ct_notefolder(folder);
+    if (errno == ENOENT || errno == ENOTDIR)
+      ct_missed(*path);
   }
   *skip = false;
   return nullptr;

@@ -19,6 +19,9 @@ enum { LX_WHOLEMAX = 1 << 20 };
 // ahead when a block ends in a carriage return.
 enum { LX_SLACK = 8 };
 enum { LX_LETTERS = 2, LX_DIGITS = 3, LX_ALL = 5 };
+// States of a name (LX_LNAME: the name L, which may begin a wide literal)
+// and of a run of blanks.
+enum { LX_NAME = 4, LX_LNAME = 5, LX_BLANKS = 14 };
 // Action flags: LX_LOOK, a byte that may begin a trigraph or a splice;
 // LX_MARK, a byte that is a marker when it lies behind the data.
 enum { LX_LOOK = 0x40, LX_MARK = 0x4000 };
@@ -33,6 +36,12 @@ static bool lx_skipstop[256];
 // lx_stay[s][b]: byte b keeps the tokenizer in state s (the entry of the
 // table is s itself), for the loops that take runs of such bytes.
 static bool lx_stay[32][256];
+// Bytes whose entries are the same plain action or state in every state:
+// no trigraph or splice may begin there and no marker lies there.  A run
+// of blanks or a name that such a byte ends is taken without the table.
+static bool lx_plain[256];
+// Bytes that begin a name in state 0.
+static bool lx_namestart[256];
 
 // An action entry: the complement of the action number and token kind.
 #define ACT(a, k) (~((a) | ((k) << 7)))
@@ -245,6 +254,10 @@ void buildlextable() {
   for (int b : {(int)'\n', (int)'"', (int)'\'', (int)'/', (int)'\\', (int)'?',
                 (int)LX_MORE, (int)LX_EOF})
     lx_skipstop[b] = true;
+  for (int b = 0; b < 256; b++) {
+    lx_plain[b] = b != '?' && b != '\\' && b != LX_MORE && b != LX_EOF;
+    lx_namestart[b] = lextable[b][0] == LX_NAME || lextable[b][0] == LX_LNAME;
+  }
 }
 
 // ---- sources
@@ -445,10 +458,6 @@ void quickset(const unsigned char *name, int len) {
   quicklook[name[0] & 63] |= 1u << (len == 1 ? 0 : name[1] & 31);
 }
 
-bool quicktest(const PpToken *t) {
-  return quicklook[t->text[0] & 63] >> (t->len == 1 ? 0 : t->text[1] & 31) & 1;
-}
-
 enum { LX_BLOCKCOMMENT = 9, LX_LINECOMMENT = 11 };
 
 // Comments are much of the text of system headers.  Returns the first
@@ -561,6 +570,54 @@ static int lx_skippedkeep(PpTokenRow *row) {
   return ends ? -1 : 2;
 }
 
+// Takes the run of blanks at p in front of a token, as the blanks' state
+// and its action would; false when the run ends at a byte the table must
+// see (a trigraph, a splice or a marker may lie there).
+static inline bool lx_blanks(PpToken *tp, unsigned char *&p) {
+  const bool *stay = lx_stay[LX_BLANKS];
+  unsigned char *q = p + 1;
+  while (stay[*q])
+    q++;
+  if (!lx_plain[*q])
+    return false;
+  tp->spacelen = (int)(q - tp->text);
+  tp->text = q;
+  p = q;
+  return true;
+}
+
+// The end of the name at p, as the name states would find it, or null
+// when the table must see the byte after it (as above, or the name L
+// before a quote: a wide literal).
+static inline unsigned char *lx_nameend(unsigned char *p) {
+  const bool *stay = lx_stay[LX_NAME];
+  unsigned char *q = p + 1;
+  while (stay[*q])
+    q++;
+  if (!lx_plain[*q])
+    return nullptr;
+  if (q == p + 1 && *p == 'L' && (*q == '"' || *q == '\''))
+    return nullptr;
+  return q;
+}
+
+// A token is complete in the slot at the row's end: starts the next one at
+// p, after the bytes a skipped row passes over (keep, as in lx_line).
+static inline PpToken *lx_nexttoken(PpTokenRow *row, unsigned char *&p,
+                                    int &keep) {
+  row->end++;
+  if (keep == 0)
+    keep = lx_skippedkeep(row);
+  if (keep > 0) {
+    row->end = row->first + keep;
+    while (!lx_skipstop[*p])
+      p++;
+  }
+  PpToken *tp = newslot(row);
+  lx_newtoken(tp, p);
+  return tp;
+}
+
 // Reads tokens up to and including the next newline (or the end of input)
 // and appends them to the row; returns nonzero when a name may be a macro.
 // A skipped row keeps only the tokens that matter (lx_skippedkeep) and its
@@ -589,6 +646,24 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
   lx_row = row;
   lx_reading = true;
   for (;;) {
+    if (state == 0) {
+      // Blanks and names, most of the tokens, go around the table.
+      // A run that is not taken leaves p at its first blank, for the table.
+      if (lx_stay[LX_BLANKS][*p])
+        lx_blanks(tp, p);
+      if (lx_namestart[*p]) {
+        unsigned char *q = lx_nameend(p);
+        if (q) {
+          p = q;
+          tp->kind = TK_NAME;
+          tp->len = (int)(p - tp->text);
+          if (!quick && quicktest(tp))
+            quick = 1;
+          tp = lx_nexttoken(row, p, keep);
+          continue;
+        }
+      }
+    }
     int e = lextable[*p][state];
     // Bytes 253 and 254 inside the data are ordinary bytes; only the
     // marker bytes behind the data end a block or the input.
@@ -714,18 +789,8 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
     default:
       continue;
     }
-    // a token is complete: start the next one
-    row->end++;
     state = 0;
-    if (keep == 0)
-      keep = lx_skippedkeep(row);
-    if (keep > 0) {
-      row->end = row->first + keep;
-      while (!lx_skipstop[*p])
-        p++;
-    }
-    tp = newslot(row);
-    lx_newtoken(tp, p);
+    tp = lx_nexttoken(row, p, keep);
   }
 }
 

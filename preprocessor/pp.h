@@ -152,7 +152,11 @@ int lexskipped(PpTokenRow *row);
 int lexheld(PpTokenRow *line, PpTokenRow *held, bool skipped);
 bool lexdirectivenext(PpTokenRow *row);
 void quickset(const unsigned char *name, int len);
-bool quicktest(const PpToken *t);
+// Whether a name's first two bytes are those of a known name; inline, as
+// the tokenizer asks it of every name.
+inline bool quicktest(const PpToken *t) {
+  return quicklook[t->text[0] & 63] >> (t->len == 1 ? 0 : t->text[1] & 31) & 1;
+}
 
 // rows.cpp
 void initrow(PpTokenRow *row, int n);

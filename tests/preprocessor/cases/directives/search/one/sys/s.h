@@ -1,0 +1,1 @@
+sys_in_one

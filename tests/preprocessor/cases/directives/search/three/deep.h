@@ -1,0 +1,1 @@
+deep_in_three

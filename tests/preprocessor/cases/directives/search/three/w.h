@@ -1,0 +1,1 @@
+w_in_three

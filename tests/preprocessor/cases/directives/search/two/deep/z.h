@@ -1,0 +1,1 @@
+z_in_two_deep
