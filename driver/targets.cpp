@@ -90,6 +90,16 @@ static const char *const common_limits[] = {
     "__SHRT_WIDTH__=16",
     "__WCHAR_WIDTH__=32",
     "__WINT_TYPE__=unsigned int",
+    // Sizes and byte orders as programs test them to choose code for the
+    // machine; long long has none, as it has no arithmetic here.
+    "__SIZEOF_SHORT__=2",
+    "__SIZEOF_INT__=4",
+    "__SIZEOF_FLOAT__=4",
+    "__SIZEOF_DOUBLE__=8",
+    "__SIZEOF_LONG_DOUBLE__=8",
+    "__ORDER_LITTLE_ENDIAN__=1234",
+    "__ORDER_BIG_ENDIAN__=4321",
+    "__ORDER_PDP_ENDIAN__=3412",
     nullptr};
 
 static const char *const ilp32_limits[] = {
@@ -110,6 +120,10 @@ static const char *const ilp32_limits[] = {
     "__WCHAR_MAX__=0xffffffffU",
     "__WCHAR_MIN__=0U",
     "__WCHAR_TYPE__=unsigned int",
+    "__SIZEOF_LONG__=4",
+    "__SIZEOF_POINTER__=4",
+    "__SIZEOF_SIZE_T__=4",
+    "__SIZEOF_PTRDIFF_T__=4",
     nullptr};
 
 static const char *const lp64_limits[] = {
@@ -130,6 +144,10 @@ static const char *const lp64_limits[] = {
     "__WCHAR_MAX__=0xffffffffU",
     "__WCHAR_MIN__=0U",
     "__WCHAR_TYPE__=unsigned int",
+    "__SIZEOF_LONG__=8",
+    "__SIZEOF_POINTER__=8",
+    "__SIZEOF_SIZE_T__=8",
+    "__SIZEOF_PTRDIFF_T__=8",
     nullptr};
 
 // The C library's POSIX declarations are visible, as with cc (the alpha's
@@ -137,7 +155,7 @@ static const char *const lp64_limits[] = {
 static const char *const x86linux_macros[] = {
     "__i386__", "__i386", "i386", "__linux__", "__linux", "__unix__",
     "__unix", "__ELF__", "__FLT_EVAL_METHOD__=2",
-    nullptr};
+    "__BYTE_ORDER__=__ORDER_LITTLE_ENDIAN__", nullptr};
 // mingw-w64's headers, read by a compiler that is not gcc: 32-bit time_t,
 // the calling-convention and storage keywords as nothing (cdecl is the
 // default, and a DLL's functions are reached through the import library's
@@ -158,30 +176,33 @@ static const char *const x86win32_macros[] = {
     "__builtin_va_start(v,l)=((v)=(char *)&(l)+((sizeof(l)+3)&~3))",
     "__builtin_va_end(v)=((void)0)", "__builtin_constant_p(x)=0",
     "__mingw_choose_expr(c,e1,e2)=(e1)",
-    "__FLT_EVAL_METHOD__=2", nullptr};
+    "__FLT_EVAL_METHOD__=2",
+    "__BYTE_ORDER__=__ORDER_LITTLE_ENDIAN__", nullptr};
 // 32-bit big-endian MIPS, o32 calling convention, hardware floating point.
 static const char *const mips_macros[] = {
     "__mips__", "__mips=1", "__MIPSEB__", "__MIPSEB", "_MIPSEB",
     "_ABIO32=1", "_MIPS_SIM=1", "_MIPS_SZINT=32", "_MIPS_SZLONG=32",
     "_MIPS_SZPTR=32", "__mips_hard_float=1", "__linux__", "__unix__",
-    "__ELF__", "__FLT_EVAL_METHOD__=0", nullptr};
+    "__ELF__", "__FLT_EVAL_METHOD__=0",
+    "__BYTE_ORDER__=__ORDER_BIG_ENDIAN__", nullptr};
 // The alpha C library's headers otherwise redirect its long double
 // functions with asm labels, which this compiler has no syntax for.
 static const char *const alpha_macros[] = {
     "__alpha__", "__alpha", "__linux__", "__unix__", "__ELF__",
     "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
-    nullptr};
+    "__BYTE_ORDER__=__ORDER_LITTLE_ENDIAN__", nullptr};
 // As for the alpha: no asm-label redirections of the long double functions.
 static const char *const sparc_macros[] = {
     "__sparc__", "__sparc", "__linux__", "__unix__", "__ELF__",
     "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
-    nullptr};
+    "__BYTE_ORDER__=__ORDER_BIG_ENDIAN__", nullptr};
 
 // The LP64 listing target reads the host's own headers as they are, ISO C
 // only: their byte swapping needs 8-byte constants.
 static const char *const x86_64_macros[] = {
     "__x86_64__", "__x86_64", "__linux__", "__unix__", "__ELF__",
-    "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=0", nullptr};
+    "__STRICT_ANSI__", "__FLT_EVAL_METHOD__=0",
+    "__BYTE_ORDER__=__ORDER_LITTLE_ENDIAN__", nullptr};
 
 // The project's own headers (folders of include/, "" for include/ itself):
 // first the processor family's (<stdarg.h> follows its calling
@@ -266,13 +287,19 @@ static void appendforld(Args &cmd, const Args &items) {
 }
 
 // gcc -m32 links x86/linux programs with the host's 32-bit C library.
+// The compiler's code is not position-independent: a shared library of
+// it has text relocations, which the C library's loader resolves.
 static void link_x86linux(const TargetConfig *, const Args &objects,
-                          const std::string &out, bool profiled,
-                          bool is_static, Args &cmd) {
-  cmd = {"gcc", "-m32", "-no-pie", "-z", "noexecstack"};
-  if (profiled)
+                          const std::string &out, const LinkMode &mode,
+                          Args &cmd) {
+  cmd = {"gcc", "-m32", "-z", "noexecstack"};
+  if (mode.shared)
+    append(cmd, {"-shared", "-z", "notext"});
+  else
+    cmd.push_back("-no-pie");
+  if (mode.profiled)
     cmd.push_back("-pg");
-  if (is_static)
+  if (mode.is_static)
     cmd.push_back("-static");
   cmd.push_back("-o");
   cmd.push_back(out);
@@ -285,10 +312,12 @@ static void link_x86linux(const TargetConfig *, const Args &objects,
 // functions: their import libraries follow the program's (a DLL is
 // imported only when something of it is used).
 static void link_x86win32(const TargetConfig *, const Args &objects,
-                          const std::string &out, bool, bool is_static,
+                          const std::string &out, const LinkMode &mode,
                           Args &cmd) {
   cmd = {"i686-w64-mingw32-gcc"};
-  if (is_static)
+  if (mode.shared)
+    cmd.push_back("-shared");  // a DLL that exports every global
+  if (mode.is_static)
     cmd.push_back("-static");
   cmd.push_back("-o");
   cmd.push_back(out);
@@ -305,7 +334,6 @@ struct CrossLink {
   const char *libdir;     // the C library's start files and libraries
   const char *gccsub;     // under gcc-cross/TRIPLE/VERSION
   const char *loader;     // the dynamic loader
-  bool always_static;
   const char *const *extra;
 };
 
@@ -321,12 +349,12 @@ static const char *const no_extra[] = {nullptr};
 
 static const CrossLink cross_links[] = {
     {"mips-linux-gnu-ld", nullptr, "/usr/mips-linux-gnu/lib", "",
-     "/lib/ld.so.1", true, no_extra},
+     "/lib/ld.so.1", no_extra},
     // Statically linked alpha programs crash at start-up under qemu-alpha.
     {"alpha-linux-gnu-ld", nullptr, "/usr/alpha-linux-gnu/lib", "",
-     "/lib/ld-linux.so.2", false, alpha_extra},
+     "/lib/ld-linux.so.2", alpha_extra},
     {"sparc64-linux-gnu-ld", "elf32_sparc", "/usr/sparc64-linux-gnu/lib32",
-     "/32", "/lib32/ld-linux.so.2", false, no_extra},
+     "/32", "/lib32/ld-linux.so.2", no_extra},
 };
 
 static const CrossLink *crosslink(const TargetConfig *t) {
@@ -339,27 +367,36 @@ static const CrossLink *crosslink(const TargetConfig *t) {
 // A profiled program starts from the C library's gcrt1.o, which starts
 // the profiler and writes gmon.out at exit; the library's mcount counts the
 // calls.
+//
+// A shared library has no start file and the S variants of gcc's
+// constructor files; it links the C library it calls but not its loader.
 static void link_cross(const TargetConfig *t, const Args &objects,
-                       const std::string &out, bool profiled, bool is_static,
+                       const std::string &out, const LinkMode &mode,
                        Args &cmd) {
   const CrossLink *c = crosslink(t);
   std::string lib = c->libdir, gcc = gcccross(t->triple, c->gccsub);
-  bool st = is_static || c->always_static;
+  bool st = !mode.shared && mode.is_static;
   cmd = {c->ld};
   if (c->emulation)
     append(cmd, {"-m", c->emulation});
   for (const char *const *e = c->extra; *e; e++)
     cmd.push_back(*e);
-  if (st)
+  if (mode.shared)
+    append(cmd, {"-shared", "-z", "notext"});
+  else if (st)
     cmd.push_back("-static");
   else
     append(cmd, {"-dynamic-linker", c->loader});
-  append(cmd, {"-o", out, lib + (profiled ? "/gcrt1.o" : "/crt1.o"),
-               lib + "/crti.o",
-               gcc + (st ? "/crtbeginT.o" : "/crtbegin.o")});
+  append(cmd, {"-o", out});
+  if (!mode.shared)
+    cmd.push_back(lib + (mode.profiled ? "/gcrt1.o" : "/crt1.o"));
+  append(cmd, {lib + "/crti.o",
+               gcc + (mode.shared ? "/crtbeginS.o"
+                                  : st ? "/crtbeginT.o" : "/crtbegin.o")});
   appendforld(cmd, objects);
   append(cmd, {"-L" + gcc, "-L" + lib, "--start-group", "-lc", "-lgcc",
-               st ? "-lgcc_eh" : "-lgcc_s", "--end-group", gcc + "/crtend.o",
+               st ? "-lgcc_eh" : "-lgcc_s", "--end-group",
+               gcc + (mode.shared ? "/crtendS.o" : "/crtend.o"),
                lib + "/crtn.o"});
 }
 

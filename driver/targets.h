@@ -11,6 +11,12 @@ typedef std::vector<std::string> Args;
 // Rewrites the compiler's assembly into what the target's assembler reads.
 typedef std::string (*Bridge)(const std::string &text);
 
+// What kind of file the link makes: a program started by gcrt1.o for
+// gprof (-p), a static program (-static), or a shared library (-shared).
+struct LinkMode {
+  bool profiled = false, is_static = false, shared = false;
+};
+
 struct TargetConfig {
   const char *name;                  // as in -target=NAME
   const char *const *macros;         // predefined, NAME or NAME=VALUE
@@ -24,7 +30,7 @@ struct TargetConfig {
   const char *pic_as_flag;           // for position-independent code
   // Builds the link command; objects holds objects, -l and -L in order.
   void (*link)(const TargetConfig *t, const Args &objects, const std::string &out,
-               bool profiled, bool is_static, Args &cmd);
+               const LinkMode &mode, Args &cmd);
   const char *default_exe;           // the output name when none is given
   // The compiler's wide character type, that of the C library's wchar_t
   // (glibc's is 4 bytes, msvcrt's 2): a -wchar_t= option, or nullptr.

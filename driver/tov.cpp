@@ -45,7 +45,8 @@ struct Options {
   std::string deps_file, deps_target;  // -MF, -MT
   bool deps_phony = false;             // -MP: a rule of its own per header
   std::vector<std::string> sysinclude;  // -isystem, after the -I folders
-  bool is_static = false, nopic = false;
+  LinkMode linkmode;
+  bool nopic = false;
   // -fintegrated-as (the default), -fno-integrated-as: whether a target
   // that can assembles the compiler's output in the driver.
   bool integrated_as = true;
@@ -844,7 +845,7 @@ void usage() {
       "  -MD -MMD      write it to FILE.d while compiling\n"
       "  -MF FILE -MT TARGET               the rule's file and target\n"
       "  -MP           a rule with nothing to do for each header\n"
-      "  -LDIR -lNAME -static -s           linker options (-s: strip)\n"
+      "  -LDIR -lNAME -static -shared -s   linker options (-s: strip)\n"
       "  -A -w -g -p -pg -b -C -a[FILE] -t[NAME] -n[NAME] -P -eN -x -sN\n"
       "  -d -GN -pic=0|1 -html -errout=FILE -wchar_t=TYPE -unsigned_char=N\n"
       "  -NAMEmetric=S,A,O  -FLAG=0|1      compiler options\n"
@@ -1038,7 +1039,9 @@ void parse(int argc, char **argv) {
                !compileroption(a)) {  // -longmetric=, -little_endian=, ...
       opt.linkitems.push_back(a.substr(0, 2) + value(argc, argv, i, 2));
     } else if (a == "-static") {
-      opt.is_static = true;
+      opt.linkmode.is_static = true;
+    } else if (a == "-shared") {
+      opt.linkmode.shared = true;
     } else if (startswith(a, "-Wl,")) {
       opt.linkitems.push_back(a);  // the link line unpacks it if need be
     } else if (startswith(a, "-Wa,")) {
@@ -1130,8 +1133,8 @@ int main(int argc, char **argv) {
     if (opt.null_runtime)
       addruntime("nullcheck");
     Args cmd;
-    opt.target->link(opt.target, opt.linkitems, out, opt.profiled,
-                     opt.is_static, cmd);
+    opt.linkmode.profiled = opt.profiled;
+    opt.target->link(opt.target, opt.linkitems, out, opt.linkmode, cmd);
     ok = stage(cmd, out);
   }
   removetmp();

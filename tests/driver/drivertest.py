@@ -254,7 +254,7 @@ def failures(c):
     if r.returncode == 0:
         c.fail("-S of a syntax error gave status 0")
     c.exists("bad.s", False)
-    for opt in ("-frobnicate", "-shared", "-nostdlib", "-save-temps"):
+    for opt in ("-frobnicate", "-nostdlib", "-save-temps"):
         r = c.run([opt, "-Iinc", "p.c", "twice.c", "-o", "frob"])
         if r.returncode == 0 or "'%s'" % opt not in r.stderr:
             c.fail("unknown option %s: status %d, %r" % (opt, r.returncode,
@@ -587,6 +587,53 @@ def static_after_prototype(c):
     return None
 
 
+SHARED_LIB = """int counter = 10;
+static int calls;
+int bump(int n, int (*twice)(int)) { calls++; counter += twice(n); return calls; }
+"""
+SHARED_MAIN = """#include <stdio.h>
+extern int counter;
+int bump(int, int (*)(int));
+static int dbl(int v) { return 2 * v; }
+int main(void) {
+    int k = bump(3, dbl);
+    k = bump(4, dbl);
+    printf("%d %d\\n", counter, k);
+    return 0;
+}
+"""
+
+
+def shared_library(c):
+    """-shared links a shared library that a program built by tov links
+    with -L and -l and runs with: the program reads the library's global
+    and the library calls back into the program."""
+    c.write("shlib.c", SHARED_LIB)
+    c.write("shmain.c", SHARED_MAIN)
+    runs = [("x86/linux", [], ["env"])]
+    for target, tools, emulator in (
+            ("mips/irix", ("mips-linux-gnu-ld", "qemu-mips"),
+             ["qemu-mips", "-L", "/usr/mips-linux-gnu"]),
+            ("sparc/solaris", ("sparc64-linux-gnu-ld", "qemu-sparc32plus"),
+             ["qemu-sparc32plus", "-L", "/usr/sparc64-linux-gnu"]),
+            ("alpha/osf", ("alpha-linux-gnu-ld", "qemu-alpha"),
+             ["qemu-alpha", "-L", "/usr/alpha-linux-gnu"])):
+        for tool in tools:
+            if not shutil.which(tool):
+                return "missing tool: " + tool
+        runs.append((target, tools, emulator + ["-E"]))
+    for target, _, prefix in runs:
+        folder = target.replace("/", "-")
+        os.mkdir(c.path(folder))
+        c.tov_ok(["-target=" + target, "-shared", "-fPIC", "shlib.c", "-o",
+                  folder + "/libsh.so"])
+        c.tov_ok(["-target=" + target, "shmain.c", "-L" + folder, "-lsh",
+                  "-o", folder + "/prog"])
+        c.output(folder + "/prog", "24 2\n", 0,
+                 prefix + ["LD_LIBRARY_PATH=" + c.path(folder)])
+    return None
+
+
 def strip(c):
     """-s, as make files pass it to a cc when linking, leaves the symbol
     table out of the program, which still runs; -s with digits is still
@@ -607,7 +654,7 @@ CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
           preprocess_only, make_rules, failures, diagnostics,
           listing_target, verbose, help_and_version, cross_assembly,
           deep_system_headers, tools_missing, signals, object_replaced,
-          languages,
+          languages, shared_library,
           static_after_prototype, strip]
 
 
