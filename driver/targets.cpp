@@ -216,17 +216,18 @@ static const char *const mips_macros[] = {
     "_MIPS_SZPTR=32", "__mips_hard_float=1", "__linux__", "__unix__",
     "__ELF__", "__FLT_EVAL_METHOD__=0",
     "__BYTE_ORDER__=__ORDER_BIG_ENDIAN__", nullptr};
-// The alpha C library's headers otherwise redirect its long double
-// functions with asm labels, which this compiler has no syntax for.
+// The alpha's and the sparc's C library has a 16-byte long double; with
+// no __LONG_DOUBLE_128__ its headers see the 8-byte one of this compiler,
+// and include/ldbl64 and the rewritten <math.h> reach the library's
+// functions for it.
 static const char *const alpha_macros[] = {
     "__alpha__", "__alpha", "__linux__", "__unix__", "__ELF__",
-    "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
-    "__BYTE_ORDER__=__ORDER_LITTLE_ENDIAN__", nullptr};
-// As for the alpha: no asm-label redirections of the long double functions.
+    "__FLT_EVAL_METHOD__=0", "__BYTE_ORDER__=__ORDER_LITTLE_ENDIAN__",
+    nullptr};
 static const char *const sparc_macros[] = {
     "__sparc__", "__sparc", "__linux__", "__unix__", "__ELF__",
-    "__FLT_EVAL_METHOD__=0", "__LONG_DOUBLE_128__=1",
-    "__BYTE_ORDER__=__ORDER_BIG_ENDIAN__", nullptr};
+    "__FLT_EVAL_METHOD__=0", "__BYTE_ORDER__=__ORDER_BIG_ENDIAN__",
+    nullptr};
 
 // The LP64 listing target reads the host's own headers as they are, ISO C
 // only: their byte swapping needs 8-byte constants.
@@ -238,13 +239,16 @@ static const char *const x86_64_macros[] = {
 // The project's own headers (folders of include/, "" for include/ itself):
 // first the processor family's (<stdarg.h> follows its calling
 // convention), then the shared ones; the 32-bit glibc machines get the
-// library's 8-byte integers as 8-byte units; x86/win32 gets what
-// mingw-w64's headers expect of a compiler.
+// library's 8-byte integers as 8-byte units; the C libraries of a
+// 16-byte long double get the 8-byte double's variants of its formatted
+// input and output (ldbl64); x86/win32 gets what mingw-w64's headers
+// expect of a compiler.
 static const char *const own_x86[] = {"x86", "", "glibc", nullptr};
 static const char *const own_x86_64[] = {"x86", "", nullptr};
 static const char *const own_mips[] = {"mips", "", "glibc", nullptr};
-static const char *const own_alpha[] = {"alpha", "", nullptr};
-static const char *const own_sparc[] = {"sparc", "", "glibc", nullptr};
+static const char *const own_alpha[] = {"alpha", "", "ldbl64", nullptr};
+static const char *const own_sparc[] = {"sparc", "", "glibc", "ldbl64",
+                                        nullptr};
 static const char *const own_win32[] = {"win32", "", nullptr};
 // glibc's wchar_t is a 4-byte int: the compiler's wide characters and
 // <stddef.h>'s wchar_t (__WCHAR_TYPE__) are the same 4-byte unsigned type.

@@ -97,8 +97,11 @@ LAYOUT_ORACLE = {
 # Programs whose oracle is built optimized for a target: clang's code for
 # mips at -O0 loads a bit field that straddles bytes at an odd offset as
 # an unaligned halfword, which the MIPS kernel emulates and qemu-user
-# faults on.  {program: {target key: options}}
-ORACLE_OPTIONS = {"cf_bitlayout.c": {"mips": ["-O1"]}}
+# faults on.  mingw-w64's gcc has a 12-byte long double that msvcrt's
+# printf does not read: its oracle is built with the 8-byte one of msvcrt
+# (and of this compiler).  {program: {target key: options}}
+ORACLE_OPTIONS = {"cf_bitlayout.c": {"mips": ["-O1"]},
+                  "ld_stdio.c": {"x86win32": ["-O0", "-mlong-double-64"]}}
 
 # Targets whose oracle's programs run under the emulator too.
 CROSS_ORACLE = ("x86win32", "mips", "sparcsun", "sparcsolaris")
@@ -294,11 +297,12 @@ ELSEWHERE = ("corpus/libc.c", "corpus/varargs.c", "debug/prog.c")
 
 # The programs the -g, -p and -pic=0 variants run, besides the target's own
 # folder: calls of every shape, large frames, data of every kind, floating
-# point, jump tables, the C library's own objects, and initialized data of
-# mixed alignments, which -g puts debugging records between.
+# point, jump tables, the C library's own objects, initialized data of
+# mixed alignments, which -g puts debugging records between, and long
+# double through the C library's formatted input and output.
 VARIANT_SAMPLE = ("argregs.c", "argwords.c", "bigframe.c", "bss.c",
-                  "callconv.c", "dataalign.c", "floatops.c", "spill.c",
-                  "streams.c", "structs.c", "switches.c")
+                  "callconv.c", "dataalign.c", "floatops.c", "ld_stdio.c",
+                  "spill.c", "streams.c", "structs.c", "switches.c")
 
 # Programs left out of one target's run until the fault they show is
 # mended: {program, from tests/: {target key: the fault}}.
