@@ -839,6 +839,7 @@ void usage() {
       "  -target=NAME  the target (default x86/linux); -target=list shows all\n"
       "  -IDIR -DNAME[=VALUE] -UNAME       preprocessor options\n"
       "  -isystem DIR  a folder searched after the -I ones\n"
+      "  -include FILE read FILE before the source's first line\n"
       "  -x LANG       the following files are c, cpp-output or assembler,\n"
       "                whatever their suffix (-x none: by the suffix again)\n"
       "  -M -MM        write a make rule of the source's headers, not code\n"
@@ -1013,6 +1014,8 @@ void parse(int argc, char **argv) {
       opt.deps_target = value(argc, argv, i, 3);
     } else if (a == "-MP") {
       opt.deps_phony = true;
+    } else if (startswith(a, "-include")) {
+      opt.pp.push_back("-i" + value(argc, argv, i, 8));
     } else if (startswith(a, "-isystem")) {
       opt.sysinclude.push_back(value(argc, argv, i, 8));
     } else if (a == "-dumpversion") {

@@ -261,6 +261,25 @@ void includefile(PpTokenRow *row) {
   linemark();
 }
 
+// -i FILE: the file is read before the input's first line, as if it
+// were included there; it is looked for in the working directory first,
+// then as a quoted name.  Called after the input is opened, for the last
+// such file first: the first one named is read first.
+void forceinclude(const char *name) {
+  std::string path = name;
+  bool skip = false;
+  FILE *f = fopen(name, "r");
+  if (!f)
+    f = ct_search(name, false, &path, &skip);
+  if (!f && !skip)
+    ppdiag(PP_FATAL, "Could not find include file %s", name);
+  if (skip)
+    return;
+  includedepth++;
+  pushsource(path.c_str(), f, nullptr);
+  guardenter(path.c_str());
+}
+
 // Handles a directive keyword outside skipped groups; returns true when
 // the line is to be written unchanged.
 static bool ct_dispatch(PpTokenRow *row, NameEntry *np) {

@@ -218,6 +218,7 @@ extern char *depprefix;
 extern bool linemarkdue;
 void controlline(PpTokenRow *row);
 void includefile(PpTokenRow *row);
+void forceinclude(const char *name);
 void linecontrol(PpTokenRow *row, PpToken *first);
 void setdepprefix(const char *inputname);
 

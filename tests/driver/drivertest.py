@@ -217,6 +217,26 @@ def preprocess_only(c):
     c.output("fromi", "8 16 from-inc\n")
 
 
+def forced_include(c):
+    """-include FILE is read before the source's first line, in the order
+    given; it is looked for in the working directory, then through -I.
+    One that is nowhere fails the build and is named."""
+    c.write("force.h", "#define X 5\n")
+    c.write("later.h", "#undef X\n#define X 6\n")
+    c.tov_ok(["-include", "force.h", "-include", "conf.h", "-includelater.h",
+              "-Iinc", "p.c", "twice.c", "-o", "forced"])
+    c.output("forced", "6 12 from-inc\n")
+    c.write("undef.c", "int main(void) { return Q; }\n")
+    r = c.run(["-include", "force.h", "-c", "undef.c"])
+    if "undef.c:1: undeclared identifier `Q'" not in r.stderr.splitlines():
+        c.fail("an error after -include: %r" % r.stderr)
+    r = c.run(["-include", "nothere.h", "-c", "p.c", "-Iinc"])
+    if r.returncode != 1 or "nothere.h" not in r.stderr:
+        c.fail("-include of a missing file: status %d, %r"
+               % (r.returncode, r.stderr))
+    c.exists("p.o", False)
+
+
 def make_rules(c):
     """-M and -MM write a make rule naming the headers a source reads (-MM
     only those included with quotes); -MD writes it beside the object."""
@@ -651,7 +671,7 @@ def strip(c):
 
 
 CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
-          preprocess_only, make_rules, failures, diagnostics,
+          preprocess_only, forced_include, make_rules, failures, diagnostics,
           listing_target, verbose, help_and_version, cross_assembly,
           deep_system_headers, tools_missing, signals, object_replaced,
           languages, shared_library,
