@@ -1045,6 +1045,10 @@ void parse(int argc, char **argv) {
       opt.linkmode.is_static = true;
     } else if (a == "-shared") {
       opt.linkmode.shared = true;
+    } else if (a == "-nostdlib" || a == "-nostartfiles" ||
+               a == "-nodefaultlibs") {
+      opt.linkmode.nostartfiles |= a != "-nodefaultlibs";
+      opt.linkmode.nodefaultlibs |= a != "-nostartfiles";
     } else if (startswith(a, "-Wl,")) {
       opt.linkitems.push_back(a);  // the link line unpacks it if need be
     } else if (startswith(a, "-Wa,")) {

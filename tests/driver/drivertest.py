@@ -237,6 +237,40 @@ def forced_include(c):
     c.exists("p.o", False)
 
 
+OWNSTART = r"""
+#include <stdio.h>
+#include <stdlib.h>
+int main(void);
+void _start(void) { exit(main()); }
+int main(void) { printf("own start %d\n", 6 * 7); fflush(stdout); return 3; }
+"""
+
+
+def without_default_files(c):
+    """-nostartfiles links no start files: the program's own _start runs.
+    -nodefaultlibs (and -nostdlib, both) links no C library unless the
+    user names it; on a cross target as on x86/linux."""
+    c.write("own.c", OWNSTART)
+    c.tov_ok(["-nostartfiles", "own.c", "-o", "own"])
+    c.output("own", "own start 42\n", 3)
+    for target, prefix in [("x86/linux", []),
+                           ("mips/irix", ["qemu-mips", "-L",
+                                          "/usr/mips-linux-gnu"])]:
+        for tool in prefix[:1]:
+            if not shutil.which(tool):
+                return "missing tool: " + tool
+        t = "-target=" + target
+        for option in ("-nodefaultlibs", "-nostdlib"):
+            r = c.run([t, option, "math.c", "-o", "nolibs"])
+            if r.returncode != 1 or "sqrt" not in r.stderr:
+                c.fail("%s %s linked a C library: %d %r"
+                       % (target, option, r.returncode, r.stderr[-300:]))
+        c.tov_ok([t, "-nodefaultlibs", "math.c", "-o", "libs", "-lm", "-lc",
+                  "-lgcc"])
+        c.output("libs", "1.4142\n", 4, prefix)
+    return None
+
+
 def make_rules(c):
     """-M and -MM write a make rule naming the headers a source reads (-MM
     only those included with quotes); -MD writes it beside the object."""
@@ -274,7 +308,7 @@ def failures(c):
     if r.returncode == 0:
         c.fail("-S of a syntax error gave status 0")
     c.exists("bad.s", False)
-    for opt in ("-frobnicate", "-nostdlib", "-save-temps"):
+    for opt in ("-frobnicate", "-qwerty", "-save-temps"):
         r = c.run([opt, "-Iinc", "p.c", "twice.c", "-o", "frob"])
         if r.returncode == 0 or "'%s'" % opt not in r.stderr:
             c.fail("unknown option %s: status %d, %r" % (opt, r.returncode,
@@ -671,7 +705,8 @@ def strip(c):
 
 
 CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
-          preprocess_only, forced_include, make_rules, failures, diagnostics,
+          preprocess_only, forced_include, without_default_files,
+          make_rules, failures, diagnostics,
           listing_target, verbose, help_and_version, cross_assembly,
           deep_system_headers, tools_missing, signals, object_replaced,
           languages, shared_library,
