@@ -317,9 +317,11 @@ static void appendforld(Args &cmd, const Args &items) {
       cmd.push_back(item);
 }
 
-// A compiler driver that links takes -nostartfiles and -nodefaultlibs
-// as they are.
+// A compiler driver that links takes -pthread, -nostartfiles and
+// -nodefaultlibs as they are.
 static void linkerlibs(const LinkMode &mode, Args &cmd) {
+  if (mode.threads)
+    cmd.push_back("-pthread");
   if (mode.nostartfiles)
     cmd.push_back("-nostartfiles");
   if (mode.nodefaultlibs)
@@ -440,6 +442,8 @@ static void link_cross(const TargetConfig *t, const Args &objects,
                                     : st ? "/crtbeginT.o" : "/crtbegin.o")});
   appendforld(cmd, objects);
   append(cmd, {"-L" + gcc, "-L" + lib});  // ld's -L apply to every -l
+  if (mode.threads)
+    cmd.push_back("-lpthread");
   if (!mode.nodefaultlibs)
     append(cmd, {"--start-group", "-lc", "-lgcc",
                  st ? "-lgcc_eh" : "-lgcc_s", "--end-group"});

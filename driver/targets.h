@@ -17,6 +17,7 @@ struct LinkMode {
   bool profiled = false, is_static = false, shared = false;
   bool nostartfiles = false;   // no start files (crt1.o, crtbegin.o, ...)
   bool nodefaultlibs = false;  // no C library and support library
+  bool threads = false;        // -pthread: the threads library too
 };
 
 struct TargetConfig {

@@ -501,7 +501,21 @@ Args preprocessor_command(const std::string &src) {
   return cmd;
 }
 
-// The object a source's make rule names: -MT, else the object's name.
+// A name as make reads it in a rule's target: -MQ's quoting.
+std::string makequoted(const std::string &name) {
+  std::string out;
+  for (char c : name) {
+    if (c == '$')
+      out += '$';
+    else if (c == ' ' || c == '\t' || c == '#')
+      out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+// The object a source's make rule names: -MT or -MQ, else the object's
+// name.
 std::string deptarget(const Input &in) {
   if (!opt.deps_target.empty())
     return opt.deps_target;
@@ -845,8 +859,11 @@ void usage() {
       "  -M -MM        write a make rule of the source's headers, not code\n"
       "  -MD -MMD      write it to FILE.d while compiling\n"
       "  -MF FILE -MT TARGET               the rule's file and target\n"
+      "  -MQ TARGET    the target, quoted for make\n"
       "  -MP           a rule with nothing to do for each header\n"
       "  -LDIR -lNAME -static -shared -s   linker options (-s: strip)\n"
+      "  -nostartfiles -nodefaultlibs -nostdlib   no start files, libraries\n"
+      "  -pthread      define _REENTRANT, link the threads library\n"
       "  -A -w -g -p -pg -b -C -a[FILE] -t[NAME] -n[NAME] -P -eN -x -sN\n"
       "  -d -GN -pic=0|1 -html -errout=FILE -wchar_t=TYPE -unsigned_char=N\n"
       "  -NAMEmetric=S,A,O  -FLAG=0|1      compiler options\n"
@@ -854,7 +871,7 @@ void usage() {
       "  -funsigned-char -fsigned-char     plain char's signedness\n"
       "  -fno-integrated-as                run the GNU assembler on x86/linux\n"
       "                                    (-fintegrated-as: in tov, the default)\n"
-      "  -O -O0..-O3 -Os -std=c89 -ansi -pedantic -pipe, -W options, the\n"
+      "  -O -O0..-O3 -Os -Og -Ofast -std=c89 -ansi -pedantic -pipe, -W, the\n"
       "  code-generation -f options (-fPIC, -fno-common, ...), -march=,\n"
       "  -mtune=, -m32 on x86\n"
       "                                    accepted and ignored\n"
@@ -904,7 +921,8 @@ bool compileroption(const std::string &a) {
 // x86's 32-bit mode on the x86 targets.
 bool ignoredoption(const std::string &a, const TargetConfig *t) {
   static const char *const words[] = {
-      "-O", "-O0", "-O1", "-O2", "-O3", "-Os", "-std=c89", "-std=c90",
+      "-O", "-O0", "-O1", "-O2", "-O3", "-Os", "-Og", "-Ofast", "-Oz",
+      "-std=c89", "-std=c90",
       "-std=gnu89", "-std=gnu90", "-std=iso9899:1990", "-ansi", "-pedantic",
       "-pedantic-errors", "-pipe", nullptr};
   for (const char *const *w = words; *w; w++)
@@ -1012,6 +1030,8 @@ void parse(int argc, char **argv) {
       opt.deps_file = value(argc, argv, i, 3);
     } else if (a == "-MT") {
       opt.deps_target = value(argc, argv, i, 3);
+    } else if (a == "-MQ") {
+      opt.deps_target = makequoted(value(argc, argv, i, 3));
     } else if (a == "-MP") {
       opt.deps_phony = true;
     } else if (startswith(a, "-include")) {
@@ -1045,6 +1065,9 @@ void parse(int argc, char **argv) {
       opt.linkmode.is_static = true;
     } else if (a == "-shared") {
       opt.linkmode.shared = true;
+    } else if (a == "-pthread") {
+      opt.pp.push_back("-D_REENTRANT");
+      opt.linkmode.threads = true;
     } else if (a == "-nostdlib" || a == "-nostartfiles" ||
                a == "-nodefaultlibs") {
       opt.linkmode.nostartfiles |= a != "-nodefaultlibs";

@@ -123,7 +123,7 @@ def options_reach_stages(c):
     # What build files pass: warning and tuning options are accepted, -Wp,
     # reaches the preprocessor, -Wl, the linker.
     c.tov_ok(["-Iinc", "-Wall", "-Wextra", "-pedantic", "-fPIC", "-pipe",
-              "-march=native", "-mtune=generic",
+              "-march=native", "-mtune=generic", "-Og", "-Ofast",
               "-Wp,-DX=7", "-Wl,-Map,p5.map", "p.c", "twice.c", "-o", "p5"])
     c.output("p5", "7 14 from-inc\n")
     c.exists("p5.map")
@@ -237,6 +237,41 @@ def forced_include(c):
     c.exists("p.o", False)
 
 
+THREADS = r"""
+#include <stdio.h>
+#include <pthread.h>
+static int counter;
+static void *work(void *arg) { counter += *(int *)arg; return arg; }
+int main(void) {
+  pthread_t t;
+  int v = 41;
+  void *r;
+#ifdef _REENTRANT
+  v++;
+#endif
+  if (pthread_create(&t, 0, work, &v) != 0)
+    return 1;
+  pthread_join(t, &r);
+  printf("%d %d\n", counter, *(int *)r);
+  return 0;
+}
+"""
+
+
+def threads(c):
+    """-pthread defines _REENTRANT and links the threads library: a
+    thread runs and is joined, on x86/linux and on a cross target."""
+    c.write("th.c", THREADS)
+    for target, prefix in [("x86/linux", []),
+                           ("mips/irix", ["qemu-mips", "-L",
+                                          "/usr/mips-linux-gnu"])]:
+        if prefix and not shutil.which(prefix[0]):
+            return "missing tool: " + prefix[0]
+        c.tov_ok(["-target=" + target, "-pthread", "th.c", "-o", "th"])
+        c.output("th", "42 42\n", 0, prefix)
+    return None
+
+
 OWNSTART = r"""
 #include <stdio.h>
 #include <stdlib.h>
@@ -291,6 +326,12 @@ def make_rules(c):
     c.exists("r.o")
     if c.read("r.d") != "r.o: p.c \\\n  inc/conf.h\n\ninc/conf.h:\n":
         c.fail("-MMD -MP -isystem wrote %r" % c.read("r.d"))
+    # -MQ quotes the target for make; -MT takes it as it is.
+    for option, want in [("-MQ", "$$(OBJ)/a\\ b.o: p.c"),
+                         ("-MT", "$(OBJ)/a b.o: p.c")]:
+        r = c.tov_ok(["-MM", "-Iinc", option, "$(OBJ)/a b.o", "p.c"])
+        if not r.stdout.startswith(want + " "):
+            c.fail("%s gave %r" % (option, r.stdout))
 
 
 def failures(c):
@@ -705,7 +746,7 @@ def strip(c):
 
 
 CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
-          preprocess_only, forced_include, without_default_files,
+          preprocess_only, forced_include, without_default_files, threads,
           make_rules, failures, diagnostics,
           listing_target, verbose, help_and_version, cross_assembly,
           deep_system_headers, tools_missing, signals, object_replaced,
