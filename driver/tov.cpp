@@ -38,6 +38,7 @@ struct Options {
   Phase last = LINK;
   std::string output;
   bool verbose = false, dryrun = false, profiled = false;
+  bool save_temps = false;  // intermediate files kept in the working folder
   // Make rules: 0 none, 1 the quoted includes only (-MM), 2 every one (-M);
   // with deps_as_side_effect (-MD, -MMD) while compiling.
   int deps = 0;
@@ -471,9 +472,12 @@ std::string suffix_of(const std::string &path) {
 }
 
 // Where the result of phase p for input in goes: the named output, a file
-// named after the input in the working directory, or a temporary.
+// named after the input in the working directory, or a temporary (with
+// -save-temps, a file named after the input too).
 std::string outputfor(const Input &in, Phase p) {
   static const char *const suffixes[] = {".i", ".s", ".o"};
+  if (p < opt.last && opt.save_temps)
+    return basename_of(in.name) + suffixes[p];
   if (p < opt.last)
     return maketemp(basename_of(in.name), suffixes[p]);
   if (!opt.output.empty())
@@ -781,7 +785,7 @@ bool translate(const Input &in, int slot) {
       return true;
     // The usual case, a C source to an object or to assembly, runs its
     // stages together; anything else, a failure included, one at a time.
-    if (!opt.dryrun && opt.last >= COMPILE &&
+    if (!opt.dryrun && !opt.save_temps && opt.last >= COMPILE &&
         (opt.last == COMPILE || (opt.target->as && !opt.target->bridge)) &&
         piped(in, slot))
       return true;
@@ -864,6 +868,7 @@ void usage() {
       "  -LDIR -lNAME -static -shared -s   linker options (-s: strip)\n"
       "  -nostartfiles -nodefaultlibs -nostdlib   no start files, libraries\n"
       "  -pthread      define _REENTRANT, link the threads library\n"
+      "  -save-temps   keep FILE.i, FILE.s and FILE.o in the working folder\n"
       "  -A -w -g -p -pg -b -C -a[FILE] -t[NAME] -n[NAME] -P -eN -x -sN\n"
       "  -d -GN -pic=0|1 -html -errout=FILE -wchar_t=TYPE -unsigned_char=N\n"
       "  -NAMEmetric=S,A,O  -FLAG=0|1      compiler options\n"
@@ -1065,6 +1070,8 @@ void parse(int argc, char **argv) {
       opt.linkmode.is_static = true;
     } else if (a == "-shared") {
       opt.linkmode.shared = true;
+    } else if (a == "-save-temps") {
+      opt.save_temps = true;
     } else if (a == "-pthread") {
       opt.pp.push_back("-D_REENTRANT");
       opt.linkmode.threads = true;

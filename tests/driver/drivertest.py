@@ -217,6 +217,19 @@ def preprocess_only(c):
     c.output("fromi", "8 16 from-inc\n")
 
 
+def save_temps(c):
+    """-save-temps keeps each source's preprocessed text, assembly and
+    object in the working folder, named after the source; the program is
+    the same."""
+    c.tov_ok(["-save-temps", "-Iinc", "-DX=3", "p.c", "twice.c", "-o", "st"])
+    c.output("st", "3 6 from-inc\n")
+    for name in ("p.i", "p.s", "p.o", "twice.i", "twice.s", "twice.o"):
+        c.exists(name)
+    if '"from-inc"' not in c.read("p.i") or "twice" not in c.read("p.s"):
+        c.fail("-save-temps kept %r and %r" % (c.read("p.i")[-200:],
+                                               c.read("p.s")[:200]))
+
+
 def forced_include(c):
     """-include FILE is read before the source's first line, in the order
     given; it is looked for in the working directory, then through -I.
@@ -349,7 +362,7 @@ def failures(c):
     if r.returncode == 0:
         c.fail("-S of a syntax error gave status 0")
     c.exists("bad.s", False)
-    for opt in ("-frobnicate", "-qwerty", "-save-temps"):
+    for opt in ("-frobnicate", "-qwerty", "-save-tmps"):
         r = c.run([opt, "-Iinc", "p.c", "twice.c", "-o", "frob"])
         if r.returncode == 0 or "'%s'" % opt not in r.stderr:
             c.fail("unknown option %s: status %d, %r" % (opt, r.returncode,
@@ -746,7 +759,7 @@ def strip(c):
 
 
 CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
-          preprocess_only, forced_include, without_default_files, threads,
+          preprocess_only, save_temps, forced_include, without_default_files, threads,
           make_rules, failures, diagnostics,
           listing_target, verbose, help_and_version, cross_assembly,
           deep_system_headers, tools_missing, signals, object_replaced,
