@@ -311,7 +311,7 @@ KNOWN = {}
 
 # Programs of common/ that call the POSIX part of the glibc targets' C
 # library (x86/win32's folder has its own for msvcrt).
-POSIX_ONLY = ("layout.c", "sockets.c", "statfile.c")
+POSIX_ONLY = ("layout.c", "ld_headers.c", "sockets.c", "statfile.c")
 
 
 def held_back(key, path):

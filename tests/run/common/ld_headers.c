@@ -5,7 +5,7 @@
    read it as the program holds it.  error() and warnx() write to the
    standard error stream, which the run does not compare; their calls
    show that they link.
-Not run on: x86linux (its C library reads a 12-byte long double and has no entry points for an 8-byte one) x86win32 (POSIX and GNU headers, which msvcrt has not)
+Not run on: x86linux (its C library reads a 12-byte long double and has no entry points for an 8-byte one)
 */
 #define _GNU_SOURCE
 #include <assert.h>

@@ -3,7 +3,7 @@
    nexttowardl, ...), strtold and wcstold, and the wide formatted output
    of long double.  Each must reach the function for the long double the
    program was compiled with.
-Not run on: x86linux x86win32 (their C libraries' long double functions take a 10-byte long double and have no entry points for an 8-byte one)
+Not run on: x86linux x86win32 (their C libraries' long double functions take the 80-bit extended long double and have none for an 8-byte one)
 */
 #include <math.h>
 #include <stdio.h>
