@@ -131,13 +131,12 @@ static void traceargument(Tree *e, int depth) {
     ty = unqual(ty->type);
   switch (ty->op) {
   case FLOAT:
-    if (ty == longdoubletype)
-      fmtappend("%Lg");
-    else {
-      fmtappend("%g");
-      e = convert(e, doubletype);
-    }
-    addargument(e);
+    // long double too prints as a double, which it converts to without
+    // loss (it has the double's representation on every target): the C
+    // libraries of x86/linux, sparc and alpha read a %Lg argument as
+    // their own, wider long double.
+    fmtappend("%g");
+    addargument(convert(e, doubletype));
     break;
   case INT: case UNSIGNED:
     traceinteger(e, ty);

@@ -5,7 +5,8 @@ its counts to prof.out, and tov-prof prints every line's count and each
 function's calls by call site, the two runs added up; tov -C counts calls
 only; tov -a reads the profile back silently, and warns when it is
 missing or malformed; a program built with tov -n stops at a null
-pointer with the file and line.
+pointer with the file and line; one built with tov -t prints its calls
+with their arguments and results.
 
 usage: runtimetest.py BUILDDIR
 
@@ -121,6 +122,23 @@ function main (main.c:3) called 1 time
 function sq (sq.c:1) called 10 times
 """
 
+# Traced calls print every floating argument and result, long double too,
+# as the C library's printf reads it.
+TRACED = r"""long double scale(long double x, double y, float z, int n) {
+  return x * n + y + z;
+}
+int main(void) {
+  scale(1.5L, -0.25, 0.5f, 3);
+  return 0;
+}
+"""
+TRACE = """\
+main#0x1() called
+scale#0x1(x=1.5,y=-0.25,z=0.5,n=0x3) called
+scale#0x1 returned 4.75
+main#0x1 returned 0x0
+"""
+
 # name: (tov target, emulator, tools)
 TARGETS = {
     "x86linux": ("x86/linux", [], ["gcc", "as"]),
@@ -154,7 +172,8 @@ class Check:
         self.dir = tempfile.mkdtemp(prefix="tovrt-")
         self.errors = []
         for name, text in (("main.c", MAIN), ("sq.c", SQ),
-                           ("null.c", NULLDEREF), ("choice.c", CHOICE)):
+                           ("null.c", NULLDEREF), ("choice.c", CHOICE),
+                           ("traced.c", TRACED)):
             with open(os.path.join(self.dir, name), "w") as f:
                 f.write(text)
 
@@ -225,6 +244,12 @@ class Check:
             self.ok("the -n program", self.emulator + ["./n" + self.exe], "2\n",
                     "null.c:4: null pointer dereference", None)
 
+    def traced(self):
+        if self.ok("tov -t", self.tovcmd("-t", "traced.c", "-o",
+                                         "t" + self.exe)):
+            self.ok("the -t program", self.emulator + ["./t" + self.exe],
+                    TRACE)
+
     def finish(self):
         shutil.rmtree(self.dir)
         return self.errors
@@ -273,6 +298,7 @@ def runall(build, errors, top):
         c.choice()
         c.calls()
         c.nullcheck()
+        c.traced()
         errors += c.finish()
         print("%s %s" % ("FAIL" if c.errors else "ok  ", key))
     for e in errors:
