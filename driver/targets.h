@@ -27,7 +27,7 @@ struct TargetConfig {
   const char *const *own_include;    // the project's header folders, in order
   const char *triple;                // cross tool prefix, or nullptr
   const char *const *libc_include;   // the C library's header directories
-  bool shadow_cdefs;                 // read a rewritten <sys/cdefs.h>
+  bool shadow_cdefs;                 // read the rewritten <sys/cdefs.h> ...
   Bridge bridge;                     // nullptr: the output is GNU as's
   const char *const *as;             // assembler command before its files
   const char *pic_as_flag;           // for position-independent code

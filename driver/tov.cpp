@@ -166,9 +166,9 @@ bool inbuildtree() {
   return built;
 }
 
-// Where the headers, the rewritten <sys/cdefs.h> files and the run-time
-// objects are: under lib/tov beside the bin folder of an installed tov,
-// else in the checkout and the build tree it was built from.
+// Where the headers, the rewritten <sys/cdefs.h> and <math.h> files and
+// the run-time objects are: under lib/tov beside the bin folder of an
+// installed tov, else in the checkout and the build tree it was built from.
 struct Layout {
   std::string include, shadow, runtime;
 };
