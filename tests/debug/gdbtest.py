@@ -6,8 +6,8 @@ compiler of the target's run tests (gcc -m32 for x86/linux, clang for
 mips and sparc, linked by tov as ours is).  gdb drives both through the
 same commands: breakpoints on functions and on lines, run, step into a
 call, print of parameters, locals of several types, a static local and
-globals, info args and locals, bt, up and down, and finish with the value
-returned.  The cross targets run under qemu-user's
+globals, info args and locals, bt, up and down, next over a return to the
+closing brace and a breakpoint on it, and finish with the value returned.  The cross targets run under qemu-user's
 gdb stub, which listens on a Unix socket in the test's own directory, so
 nothing is reachable from the network.
 
@@ -55,8 +55,8 @@ def marked(word):
         return next(i for i, text in enumerate(f, 1) if "/* %s */" % word in text)
 
 
-CALL, LOOK, FIRST, INTOP, MAIN, CORNER = (marked(w) for w in (
-    "CALL", "LOOK", "FIRST", "TOP", "MAIN", "CORNER"))
+CALL, LOOK, FIRST, INTOP, MAIN, CORNER, END = (marked(w) for w in (
+    "CALL", "LOOK", "FIRST", "TOP", "MAIN", "CORNER", "END"))
 LEAF = FIRST - 2  # the line that names leaf
 CALLTEXT = "%d\t  r = leaf(a + 1, 2.5, p); /* CALL */" % CALL
 
@@ -84,12 +84,21 @@ def printed():
     return [">>> print %s\n$? = %s\n" % pair for pair in VALUES]
 
 
+# From LOOK to the closing brace, where the epilogue is: next over the
+# return stops there, and a breakpoint on it is in leaf, not in the
+# function after it.
+TOEND = ["next", "next", "break prog.c:%d" % END]
+TOEND_EXPECT = [
+    ">>> next\n%d\t  return k;\n>>> next\n%d\t} /* END */\n" % (LOOK + 1, END),
+    "Breakpoint 6 at 0x?: file prog.c, line %d." % END,
+]
+
 # The whole session: every frame can be unwound.
 FULL = (["break corner", "break top", "break prog.c:%d" % CALL, "RUN",
          "finish", "continue", "continue", "step", "break leaf",
          "break prog.c:%d" % LOOK, "continue"] + prints() +
-        ["info args", "info locals", "bt", "up", "print a", "down", "finish",
-         "finish", "continue"])
+        ["info args", "info locals", "bt", "up", "print a", "down"] + TOEND +
+        ["finish", "finish", "continue"])
 FULL_EXPECT = [
     "Breakpoint 1 at 0x?: file prog.c, line %d." % CORNER,
     "Breakpoint 2 at 0x?: file prog.c, line %d." % INTOP,
@@ -118,7 +127,7 @@ INFO_EXPECT = [
     ">>> info locals\ncalls = 6\nk = 33\nhalf = 1.25\nc = 113 'q'\n"
     "ptr = 0x?\narr = {1, 11, 33, 40}\nfl = {lo = 5, hi = 17, sign = -3}\n",
 ]
-FULL_EXPECT += INFO_EXPECT
+FULL_EXPECT += INFO_EXPECT + TOEND_EXPECT
 
 # finish from a function returning a struct, where the calling convention
 # lets gdb find the value.
@@ -127,7 +136,7 @@ STRUCT_EXPECT = ["Value returned is $? = {x = 4, y = -1.5, tag = 103 'g'}"]
 # Frame 0 only: break on functions and lines, values, the innermost frame.
 FRAME0 = (["break top", "break leaf", "break prog.c:%d" % LOOK, "RUN",
            "print v", "continue", "continue"] + prints() +
-          ["info args", "info locals", "bt 1"])
+          ["info args", "info locals", "bt 1"] + TOEND)
 FRAME0_EXPECT = [
     "Breakpoint 1 at 0x?: file prog.c, line %d." % INTOP,
     "Breakpoint 2 at 0x?: file prog.c, line %d." % FIRST,
@@ -136,7 +145,8 @@ FRAME0_EXPECT = [
     "Breakpoint 2, leaf (n=11, d=2.5, p=...) at prog.c:%d" % FIRST,
     "Breakpoint 3, leaf (n=11, d=2.5, p=...) at prog.c:%d" % LOOK,
     "#0  leaf (n=11, d=2.5, p=...) at prog.c:%d" % LOOK,
-] + printed() + INFO_EXPECT
+] + printed() + INFO_EXPECT + TOEND_EXPECT[:1] + [
+    "Breakpoint 4 at 0x?: file prog.c, line %d." % END]
 
 
 def check_tools(*tools):
@@ -186,14 +196,18 @@ def emulator(key):
 TARGETS = {
     "x86linux": dict(build=builder("x86linux", "gdb"), qemu=None, plan=FULL,
                      expect=FULL_EXPECT + STRUCT_EXPECT),
+    # clang's mips and sparc builds have no line record for leaf's closing
+    # brace (the epilogue is in the return's line): from TOEND on the two
+    # sessions part, and only ours is checked, against EXPECT.
     "mips": dict(build=builder("mips", "gdb-multiarch"), plan=FULL,
-                 expect=FULL_EXPECT, **emulator("mips")),
+                 expect=FULL_EXPECT, compared=FULL.index(TOEND[0]),
+                 **emulator("mips")),
     "sparcsolaris": dict(build=builder("sparcsolaris", "gdb-multiarch"),
                          plan=FRAME0, expect=FRAME0_EXPECT,
-                         **emulator("sparcsolaris")),
+                         compared=FRAME0.index(TOEND[0]), **emulator("sparcsolaris")),
     "sparcsun": dict(build=builder("sparcsun", "gdb-multiarch"),
                      plan=FRAME0, expect=FRAME0_EXPECT,
-                     **emulator("sparcsun")),
+                     compared=FRAME0.index(TOEND[0]), **emulator("sparcsun")),
     "alpha": dict(build=builder("alpha", "gdb-multiarch", False), plan=FULL,
                   expect=FULL_EXPECT + STRUCT_EXPECT, **emulator("alpha")),
 }
@@ -312,7 +326,9 @@ def main():
             failed += 1
     ncommands = len(blocks(got)) - 1
     if want is not None:
-        failed += compare(blocks(want), blocks(got))
+        # Block 0 is what gdb prints before the first command.
+        upto = target.get("compared", len(target["plan"])) + 1
+        failed += compare(blocks(want)[:upto], blocks(got)[:upto])
     if failed:
         print("--- ours\n" + got)
         return 1

@@ -53,7 +53,7 @@ static int leaf(int n, double d, struct point p) {
   calls = calls + 1;
   k = k + *ptr + arr[3] + (c == 'q') + (half > 1.0) + fl.sign; /* LOOK */
   return k;
-}
+} /* END */
 
 static int middle(int a) {
   struct point p;
