@@ -14,8 +14,9 @@ nothing is reachable from the network.
 The two transcripts, with addresses, paths and numbers blanked,
 must be equal, command by command, and ours must show the values the
 program computes (EXPECT).  Where the reference build prints "<optimized
-out>" (clang does for a struct that sparc passes by address) only ours is
-checked.
+out>" (clang does for a struct that sparc passes by address), and for the
+types without a tag (gdb names them after their typedef in stabs, not in
+DWARF), only ours is checked.
 Under qemu gdb cannot unwind sparc's register windows, even for clang's
 build, so there the session checks frame 0 only.  No compiler here builds
 a reference for the alpha (clang has no such target; Debian's alpha cross
@@ -71,17 +72,28 @@ VALUES = [
     ("calls", "6"), ("inited", "7"), ("uninit", "11"),
     ("gpt", "{x = 4, y = -1.5, tag = 103 'g'}"), ("gname", '"tov"'),
     ("p.tag", "109 'm'"), ("wide", "{1, -2, 3}"), ("uwide", "4000000000"),
+    ("gmove", "{h = EAST, steps = 3}"),
 ]
+
+# Types without a tag take their typedef's name (gcc's and clang's builds
+# print them as gdb prints DWARF's, so these are checked in ours alone).
+TYPES = [
+    ("ptype gmove", "type = struct move {\n    enum heading h;\n    int steps;\n}"),
+    ("whatis gmove.h", "type = enum heading"),
+    ("ptype heading", "type = enum heading {NORTH, EAST = 5, SOUTH}"),
+]
+OWN = {command for command, _ in TYPES}
 
 
 def prints():
-    return ["print " + what for what, _ in VALUES]
+    return ["print " + what for what, _ in VALUES] + [c for c, _ in TYPES]
 
 
 def printed():
     """Each print command with the value it shows (value numbers are
-    blanked)."""
-    return [">>> print %s\n$? = %s\n" % pair for pair in VALUES]
+    blanked), then the types."""
+    return ([">>> print %s\n$? = %s\n" % pair for pair in VALUES] +
+            [">>> %s\n%s\n" % pair for pair in TYPES])
 
 
 # From LOOK to the closing brace, where the epilogue is: next over the
@@ -291,11 +303,16 @@ def blocks(transcript):
     return re.split(r"(?m)^(?=>>> )", transcript)
 
 
+def command(block):
+    """The command a transcript block answers ("" for gdb's preamble)."""
+    return block[4:].split("\n")[0] if block.startswith(">>> ") else ""
+
+
 def compare(want, got):
     """The number of commands whose output differs from the reference's."""
     failed = 0
     for i, (w, g) in enumerate(zip(want, got)):
-        if w != g and not GAP.search(w):
+        if w != g and not GAP.search(w) and command(w) not in OWN:
             print("after %d commands:\n--- reference\n%s--- ours\n%s" %
                   (i, w, g))
             failed += 1

@@ -1,8 +1,8 @@
 /* The program the debugger tests drive: parameters, locals of several
    types, a static local, globals with and without an initializer (longs
    among them, 8 bytes on the alpha), calls three deep (top -> middle ->
-   leaf), a function returning a struct and bit fields sharing the bytes
-   of other members.  It needs no C library. */
+   leaf), a function returning a struct, bit fields sharing the bytes
+   of other members and types without a tag.  It needs no C library. */
 struct point {
   int x;
   double y;
@@ -22,7 +22,15 @@ struct mixed {
   unsigned u : 9;
 };
 
+/* Types without a tag, named by their typedefs. */
+typedef enum { NORTH, EAST = 5, SOUTH } heading;
+typedef struct {
+  heading h;
+  int steps;
+} move;
+
 struct mixed gmix = {'x', -3, 300, 257};
+move gmove = {EAST, 3};
 int inited = 7;
 int uninit;
 struct point gpt;
