@@ -109,7 +109,8 @@ TOEND_EXPECT = [
 FULL = (["break corner", "break top", "break prog.c:%d" % CALL, "RUN",
          "finish", "continue", "continue", "step", "break leaf",
          "break prog.c:%d" % LOOK, "continue"] + prints() +
-        ["info args", "info locals", "bt", "up", "print a", "down"] + TOEND +
+        ["info args", "info locals", "bt", "up", "print a", "print twice",
+         "down"] + TOEND +
         ["finish", "finish", "continue"])
 FULL_EXPECT = [
     "Breakpoint 1 at 0x?: file prog.c, line %d." % CORNER,
@@ -128,6 +129,8 @@ FULL_EXPECT = [
     "#3  0x? in main () at prog.c:%d\n" % (LOOK, CALL, INTOP, MAIN),
     "#1  0x? in middle (a=10) at prog.c:%d" % CALL,
     ">>> print a\n$? = 10\n",
+    # In a register the callee saved and reused: read from where it saved it.
+    ">>> print twice\n$? = 20\n",
     "0x? in middle (a=10) at prog.c:%d\n%s\nValue returned is $? = 105" %
     (CALL, CALLTEXT),
     "Value returned is $? = 106",

@@ -1,8 +1,9 @@
 /* The program the debugger tests drive: parameters, locals of several
    types, a static local, globals with and without an initializer (longs
    among them, 8 bytes on the alpha), calls three deep (top -> middle ->
-   leaf), a function returning a struct, bit fields sharing the bytes
-   of other members and types without a tag.  It needs no C library. */
+   leaf), a register variable live across a call, a function returning a
+   struct, bit fields sharing the bytes of other members and types without
+   a tag.  It needs no C library. */
 struct point {
   int x;
   double y;
@@ -66,11 +67,12 @@ static int leaf(int n, double d, struct point p) {
 static int middle(int a) {
   struct point p;
   int r;
+  register int twice = a * 2; /* live across the call, which saves it */
   p.x = a * 4;
   p.y = 0.25;
   p.tag = 'm';
   r = leaf(a + 1, 2.5, p); /* CALL */
-  return r + 1;
+  return r + twice / (2 * a);
 }
 
 int top(int v) {
