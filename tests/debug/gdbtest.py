@@ -6,10 +6,11 @@ compiler of the target's run tests (gcc -m32 for x86/linux, clang for
 mips and sparc, linked by tov as ours is).  gdb drives both through the
 same commands: breakpoints on functions and on lines, run, step into a
 call, print of parameters, locals of several types, a static local and
-globals, info args and locals, bt, up and down, next over a return to the
-closing brace and a breakpoint on it, and finish with the value returned.  The cross targets run under qemu-user's
-gdb stub, which listens on a Unix socket in the test's own directory, so
-nothing is reachable from the network.
+globals, info args and locals, bt, up and down, a register variable of a
+caller, a watchpoint, next over a return to the closing brace and a
+breakpoint on it, and finish with the value returned.  The cross targets
+run under qemu-user's gdb stub, which listens on a Unix socket in the
+test's own directory, so nothing is reachable from the network.
 
 The two transcripts, with addresses, paths and numbers blanked,
 must be equal, command by command, and ours must show the values the
@@ -96,21 +97,26 @@ def printed():
             [">>> %s\n%s\n" % pair for pair in TYPES])
 
 
-# From LOOK to the closing brace, where the epilogue is: next over the
-# return stops there, and a breakpoint on it is in leaf, not in the
+# From the return to the closing brace, where the epilogue is: next over
+# the return stops there, and a breakpoint on it is in leaf, not in the
 # function after it.
-TOEND = ["next", "next", "break prog.c:%d" % END]
-TOEND_EXPECT = [
-    ">>> next\n%d\t  return k;\n>>> next\n%d\t} /* END */\n" % (LOOK + 1, END),
-    "Breakpoint 6 at 0x?: file prog.c, line %d." % END,
-]
+TOEND = ["next", "break prog.c:%d" % END]
+TOEND_EXPECT = [">>> next\n%d\t} /* END */\n" % END]
+
+# At LOOK, a watchpoint on k stops where LOOK has stored its new value (a
+# software watchpoint: qemu's stub has no hardware ones).
+WATCH = ["watch k", "continue", "delete"]
+WATCH_EXPECT = [
+    ">>> continue\nWatchpoint %d: k\nOld value = 33\nNew value = 105\n"
+    "leaf (n=11, d=2.5, p=...) at prog.c:%d\n%d\t  return k;\n" %
+    (n, LOOK + 1, LOOK + 1) for n in (6, 4)]
 
 # The whole session: every frame can be unwound.
 FULL = (["break corner", "break top", "break prog.c:%d" % CALL, "RUN",
          "finish", "continue", "continue", "step", "break leaf",
          "break prog.c:%d" % LOOK, "continue"] + prints() +
         ["info args", "info locals", "bt", "up", "print a", "print twice",
-         "down"] + TOEND +
+         "down"] + WATCH + TOEND +
         ["finish", "finish", "continue"])
 FULL_EXPECT = [
     "Breakpoint 1 at 0x?: file prog.c, line %d." % CORNER,
@@ -142,7 +148,8 @@ INFO_EXPECT = [
     ">>> info locals\ncalls = 6\nk = 33\nhalf = 1.25\nc = 113 'q'\n"
     "ptr = 0x?\narr = {1, 11, 33, 40}\nfl = {lo = 5, hi = 17, sign = -3}\n",
 ]
-FULL_EXPECT += INFO_EXPECT + TOEND_EXPECT
+FULL_EXPECT += INFO_EXPECT + WATCH_EXPECT[:1] + TOEND_EXPECT + [
+    "Breakpoint 7 at 0x?: file prog.c, line %d." % END]
 
 # finish from a function returning a struct, where the calling convention
 # lets gdb find the value.
@@ -151,7 +158,7 @@ STRUCT_EXPECT = ["Value returned is $? = {x = 4, y = -1.5, tag = 103 'g'}"]
 # Frame 0 only: break on functions and lines, values, the innermost frame.
 FRAME0 = (["break top", "break leaf", "break prog.c:%d" % LOOK, "RUN",
            "print v", "continue", "continue"] + prints() +
-          ["info args", "info locals", "bt 1"] + TOEND)
+          ["info args", "info locals", "bt 1"] + WATCH + TOEND)
 FRAME0_EXPECT = [
     "Breakpoint 1 at 0x?: file prog.c, line %d." % INTOP,
     "Breakpoint 2 at 0x?: file prog.c, line %d." % FIRST,
@@ -160,8 +167,8 @@ FRAME0_EXPECT = [
     "Breakpoint 2, leaf (n=11, d=2.5, p=...) at prog.c:%d" % FIRST,
     "Breakpoint 3, leaf (n=11, d=2.5, p=...) at prog.c:%d" % LOOK,
     "#0  leaf (n=11, d=2.5, p=...) at prog.c:%d" % LOOK,
-] + printed() + INFO_EXPECT + TOEND_EXPECT[:1] + [
-    "Breakpoint 4 at 0x?: file prog.c, line %d." % END]
+] + printed() + INFO_EXPECT + WATCH_EXPECT[1:] + TOEND_EXPECT + [
+    "Breakpoint 5 at 0x?: file prog.c, line %d." % END]
 
 
 def check_tools(*tools):
@@ -236,7 +243,8 @@ def gdb_command(prog, plan, remote, setup):
     stop the later ones."""
     gdb = "gdb-multiarch" if remote else "gdb"
     cmd = [gdb, "-batch", "-nx", "-ex", "set confirm off",
-           "-ex", "set pagination off", "-ex", "set width 0"]
+           "-ex", "set pagination off", "-ex", "set width 0",
+           "-ex", "set can-use-hw-watchpoints 0"]
     for step in setup:
         cmd += ["-ex", step]
     if remote:
