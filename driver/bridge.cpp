@@ -393,12 +393,13 @@ struct DataAlign {
 // ---- sparc/sun: SunOS names and data directives on ELF ----
 
 // SunOS prefixes every C name with an underscore; ELF does not.  The
-// compiler's own labels (L1, and _N for static locals) are made local
-// labels, so that no C name can clash with them.
+// compiler's own labels (L1 and the debugging output's Ltext0, and _N for
+// static locals) are made local labels, so that no C name can clash with
+// them and no debugger or profiler takes them for functions.
 std::string sunname(const std::string &id) {
   bool digits = id.size() > 1 && id.find_first_not_of("0123456789", 1) ==
                                      std::string::npos;
-  if (id[0] == 'L' && digits)
+  if (id[0] == 'L')
     return ".L" + id;
   if (id[0] == '_' && digits)
     return ".L_" + id.substr(1);

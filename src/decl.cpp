@@ -1495,7 +1495,13 @@ static bool paramsfit(Symbol **params) {
 // The body, then the back end's function operation.
 static void finishfunction(Symbol **caller, Symbol **callee, int n) {
   compoundstmt(0, nullptr, 0);
+  SourceLocation brace = tokenloc;
   placelabel(curfunc->u.f.exitlabel);
+  // Every return jumps to the exit label, where the epilogue follows: it is
+  // the closing brace's code, so that a debugger stepping over a return
+  // stops there and a breakpoint on that line stays in this function.
+  if (debuglevel > 0)
+    markline(&brace);
   if (events.onexit)
     runhandlers(events.onexit, curfunc, nullptr);
   treetoforest(nullptr, 0, 0);

@@ -242,8 +242,11 @@ static void stabprinttypedef(Type *ty) {
     return;
   printout(".stabs \"");
   int col = 10;
+  // A tag the compiler made up (an unnamed struct, union or enum) is left
+  // out: a debugger would show it as the type's name ("enum 12"); without
+  // one it names the type after its typedef, if any.
   if (ty->u.sym && ty->op != FUNCTION && ty->op != ARRAY &&
-      ty->op != POINTER) {
+      ty->op != POINTER && !isdigit((unsigned char)ty->u.sym->name[0])) {
     printout("%s", ty->u.sym->name);
     col += (int)strlen(ty->u.sym->name);
   }

@@ -132,6 +132,13 @@ void markpoint(SourceLocation *loc) {
   }
 }
 
+// A line record for the debugger alone: no execution point is counted.
+void markline(SourceLocation *loc) {
+  CodeEntry *cp = appendcode(CODE_DEFPOINT);
+  cp->u.point.src = *loc;
+  cp->u.point.point = pointcount;
+}
+
 // Unlinks an entry that has both neighbours.
 static void unlink(CodeEntry *cp) {
   assert(cp->next);

@@ -67,6 +67,7 @@ CodeEntry *appendcode(int kind);
 int canreach(int kind);
 void declarelocal(Symbol *p);
 void markpoint(SourceLocation *loc);
+void markline(SourceLocation *loc);
 void placelabel(int lab);
 void emitbranch(int lab);
 void aliaslabel(Symbol *old, Symbol *dst);

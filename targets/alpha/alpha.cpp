@@ -244,7 +244,10 @@ static void almoveparam(Symbol *out, Symbol *in, Symbol *r) {
 }
 
 // Prints the saves (or restores) of the registers in the masks, from the
-// bottom of the save area up.
+// bottom of the save area up, in the order the ".mask" and ".fmask"
+// directives describe (the assembler turns them into the frame description
+// a debugger unwinds by): each area from the offset they give, $26 first,
+// then the others in ascending order.
 static void alsaveregs(const char *ffmt, const char *ifmt, unsigned fmask,
                        unsigned imask) {
   int off = argmax;
@@ -253,7 +256,11 @@ static void alsaveregs(const char *ffmt, const char *ifmt, unsigned fmask,
       printout(ffmt, j, off);
       off += 8;
     }
-  for (int j = 9; j <= 26; j++)
+  if (imask & (1u << 26)) {
+    printout(ifmt, 26, off);
+    off += 8;
+  }
+  for (int j = 9; j < 26; j++)
     if (imask & (1u << j)) {
       printout(ifmt, j, off);
       off += 8;
@@ -324,11 +331,12 @@ static void alfunction(Symbol *f, Symbol *caller[], Symbol *callee[],
              ".set at\n");
   if (framebytes > 0)
     printout("lda $sp,%d($sp)\n", -framebytes);
+  // Each offset is that of the lowest slot of its save area from the top
+  // of the frame.
   if (fmask)
-    printout(".fmask 0x%x,%d\n", fmask, argmax + fsave - framebytes - 8);
+    printout(".fmask 0x%x,%d\n", fmask, argmax - framebytes);
   if (imask)
-    printout(".mask 0x%x,%d\n", imask,
-             argmax + fsave + isave - framebytes - 8);
+    printout(".mask 0x%x,%d\n", imask, argmax + fsave - framebytes);
   printout(".frame $sp,%d,$26,%d\n", framebytes, homesize);
   alsaveregs("stt $f%d,%d($sp)\n", "stq $%d,%d($sp)\n", fmask, imask);
 

@@ -6,16 +6,18 @@ compiler of the target's run tests (gcc -m32 for x86/linux, clang for
 mips and sparc, linked by tov as ours is).  gdb drives both through the
 same commands: breakpoints on functions and on lines, run, step into a
 call, print of parameters, locals of several types, a static local and
-globals, info args and locals, bt, up and down, and finish with the value
-returned.  The cross targets run under qemu-user's
-gdb stub, which listens on a Unix socket in the test's own directory, so
-nothing is reachable from the network.
+globals, info args and locals, bt, up and down, a register variable of a
+caller, a watchpoint, next over a return to the closing brace and a
+breakpoint on it, and finish with the value returned.  The cross targets
+run under qemu-user's gdb stub, which listens on a Unix socket in the
+test's own directory, so nothing is reachable from the network.
 
 The two transcripts, with addresses, paths and numbers blanked,
 must be equal, command by command, and ours must show the values the
 program computes (EXPECT).  Where the reference build prints "<optimized
-out>" (clang does for a struct that sparc passes by address) only ours is
-checked.
+out>" (clang does for a struct that sparc passes by address), and for the
+types without a tag (gdb names them after their typedef in stabs, not in
+DWARF), only ours is checked.
 Under qemu gdb cannot unwind sparc's register windows, even for clang's
 build, so there the session checks frame 0 only.  No compiler here builds
 a reference for the alpha (clang has no such target; Debian's alpha cross
@@ -55,8 +57,8 @@ def marked(word):
         return next(i for i, text in enumerate(f, 1) if "/* %s */" % word in text)
 
 
-CALL, LOOK, FIRST, INTOP, MAIN, CORNER = (marked(w) for w in (
-    "CALL", "LOOK", "FIRST", "TOP", "MAIN", "CORNER"))
+CALL, LOOK, FIRST, INTOP, MAIN, CORNER, END = (marked(w) for w in (
+    "CALL", "LOOK", "FIRST", "TOP", "MAIN", "CORNER", "END"))
 LEAF = FIRST - 2  # the line that names leaf
 CALLTEXT = "%d\t  r = leaf(a + 1, 2.5, p); /* CALL */" % CALL
 
@@ -71,25 +73,51 @@ VALUES = [
     ("calls", "6"), ("inited", "7"), ("uninit", "11"),
     ("gpt", "{x = 4, y = -1.5, tag = 103 'g'}"), ("gname", '"tov"'),
     ("p.tag", "109 'm'"), ("wide", "{1, -2, 3}"), ("uwide", "4000000000"),
+    ("gmove", "{h = EAST, steps = 3}"),
 ]
+
+# Types without a tag take their typedef's name (gcc's and clang's builds
+# print them as gdb prints DWARF's, so these are checked in ours alone).
+TYPES = [
+    ("ptype gmove", "type = struct move {\n    enum heading h;\n    int steps;\n}"),
+    ("whatis gmove.h", "type = enum heading"),
+    ("ptype heading", "type = enum heading {NORTH, EAST = 5, SOUTH}"),
+]
+OWN = {command for command, _ in TYPES}
 
 
 def prints():
-    return ["print " + what for what, _ in VALUES]
+    return ["print " + what for what, _ in VALUES] + [c for c, _ in TYPES]
 
 
 def printed():
     """Each print command with the value it shows (value numbers are
-    blanked)."""
-    return [">>> print %s\n$? = %s\n" % pair for pair in VALUES]
+    blanked), then the types."""
+    return ([">>> print %s\n$? = %s\n" % pair for pair in VALUES] +
+            [">>> %s\n%s\n" % pair for pair in TYPES])
 
+
+# From the return to the closing brace, where the epilogue is: next over
+# the return stops there, and a breakpoint on it is in leaf, not in the
+# function after it.
+TOEND = ["next", "break prog.c:%d" % END]
+TOEND_EXPECT = [">>> next\n%d\t} /* END */\n" % END]
+
+# At LOOK, a watchpoint on k stops where LOOK has stored its new value (a
+# software watchpoint: qemu's stub has no hardware ones).
+WATCH = ["watch k", "continue", "delete"]
+WATCH_EXPECT = [
+    ">>> continue\nWatchpoint %d: k\nOld value = 33\nNew value = 105\n"
+    "leaf (n=11, d=2.5, p=...) at prog.c:%d\n%d\t  return k;\n" %
+    (n, LOOK + 1, LOOK + 1) for n in (6, 4)]
 
 # The whole session: every frame can be unwound.
 FULL = (["break corner", "break top", "break prog.c:%d" % CALL, "RUN",
          "finish", "continue", "continue", "step", "break leaf",
          "break prog.c:%d" % LOOK, "continue"] + prints() +
-        ["info args", "info locals", "bt", "up", "print a", "down", "finish",
-         "finish", "continue"])
+        ["info args", "info locals", "bt", "up", "print a", "print twice",
+         "down"] + WATCH + TOEND +
+        ["finish", "finish", "continue"])
 FULL_EXPECT = [
     "Breakpoint 1 at 0x?: file prog.c, line %d." % CORNER,
     "Breakpoint 2 at 0x?: file prog.c, line %d." % INTOP,
@@ -107,6 +135,8 @@ FULL_EXPECT = [
     "#3  0x? in main () at prog.c:%d\n" % (LOOK, CALL, INTOP, MAIN),
     "#1  0x? in middle (a=10) at prog.c:%d" % CALL,
     ">>> print a\n$? = 10\n",
+    # In a register the callee saved and reused: read from where it saved it.
+    ">>> print twice\n$? = 20\n",
     "0x? in middle (a=10) at prog.c:%d\n%s\nValue returned is $? = 105" %
     (CALL, CALLTEXT),
     "Value returned is $? = 106",
@@ -118,7 +148,8 @@ INFO_EXPECT = [
     ">>> info locals\ncalls = 6\nk = 33\nhalf = 1.25\nc = 113 'q'\n"
     "ptr = 0x?\narr = {1, 11, 33, 40}\nfl = {lo = 5, hi = 17, sign = -3}\n",
 ]
-FULL_EXPECT += INFO_EXPECT
+FULL_EXPECT += INFO_EXPECT + WATCH_EXPECT[:1] + TOEND_EXPECT + [
+    "Breakpoint 7 at 0x?: file prog.c, line %d." % END]
 
 # finish from a function returning a struct, where the calling convention
 # lets gdb find the value.
@@ -127,7 +158,7 @@ STRUCT_EXPECT = ["Value returned is $? = {x = 4, y = -1.5, tag = 103 'g'}"]
 # Frame 0 only: break on functions and lines, values, the innermost frame.
 FRAME0 = (["break top", "break leaf", "break prog.c:%d" % LOOK, "RUN",
            "print v", "continue", "continue"] + prints() +
-          ["info args", "info locals", "bt 1"])
+          ["info args", "info locals", "bt 1"] + WATCH + TOEND)
 FRAME0_EXPECT = [
     "Breakpoint 1 at 0x?: file prog.c, line %d." % INTOP,
     "Breakpoint 2 at 0x?: file prog.c, line %d." % FIRST,
@@ -136,7 +167,8 @@ FRAME0_EXPECT = [
     "Breakpoint 2, leaf (n=11, d=2.5, p=...) at prog.c:%d" % FIRST,
     "Breakpoint 3, leaf (n=11, d=2.5, p=...) at prog.c:%d" % LOOK,
     "#0  leaf (n=11, d=2.5, p=...) at prog.c:%d" % LOOK,
-] + printed() + INFO_EXPECT
+] + printed() + INFO_EXPECT + WATCH_EXPECT[1:] + TOEND_EXPECT + [
+    "Breakpoint 5 at 0x?: file prog.c, line %d." % END]
 
 
 def check_tools(*tools):
@@ -186,14 +218,18 @@ def emulator(key):
 TARGETS = {
     "x86linux": dict(build=builder("x86linux", "gdb"), qemu=None, plan=FULL,
                      expect=FULL_EXPECT + STRUCT_EXPECT),
+    # clang's mips and sparc builds have no line record for leaf's closing
+    # brace (the epilogue is in the return's line): from TOEND on the two
+    # sessions part, and only ours is checked, against EXPECT.
     "mips": dict(build=builder("mips", "gdb-multiarch"), plan=FULL,
-                 expect=FULL_EXPECT, **emulator("mips")),
+                 expect=FULL_EXPECT, compared=FULL.index(TOEND[0]),
+                 **emulator("mips")),
     "sparcsolaris": dict(build=builder("sparcsolaris", "gdb-multiarch"),
                          plan=FRAME0, expect=FRAME0_EXPECT,
-                         **emulator("sparcsolaris")),
+                         compared=FRAME0.index(TOEND[0]), **emulator("sparcsolaris")),
     "sparcsun": dict(build=builder("sparcsun", "gdb-multiarch"),
                      plan=FRAME0, expect=FRAME0_EXPECT,
-                     **emulator("sparcsun")),
+                     compared=FRAME0.index(TOEND[0]), **emulator("sparcsun")),
     "alpha": dict(build=builder("alpha", "gdb-multiarch", False), plan=FULL,
                   expect=FULL_EXPECT + STRUCT_EXPECT, **emulator("alpha")),
 }
@@ -207,7 +243,8 @@ def gdb_command(prog, plan, remote, setup):
     stop the later ones."""
     gdb = "gdb-multiarch" if remote else "gdb"
     cmd = [gdb, "-batch", "-nx", "-ex", "set confirm off",
-           "-ex", "set pagination off", "-ex", "set width 0"]
+           "-ex", "set pagination off", "-ex", "set width 0",
+           "-ex", "set can-use-hw-watchpoints 0"]
     for step in setup:
         cmd += ["-ex", step]
     if remote:
@@ -277,11 +314,16 @@ def blocks(transcript):
     return re.split(r"(?m)^(?=>>> )", transcript)
 
 
+def command(block):
+    """The command a transcript block answers ("" for gdb's preamble)."""
+    return block[4:].split("\n")[0] if block.startswith(">>> ") else ""
+
+
 def compare(want, got):
     """The number of commands whose output differs from the reference's."""
     failed = 0
     for i, (w, g) in enumerate(zip(want, got)):
-        if w != g and not GAP.search(w):
+        if w != g and not GAP.search(w) and command(w) not in OWN:
             print("after %d commands:\n--- reference\n%s--- ours\n%s" %
                   (i, w, g))
             failed += 1
@@ -312,7 +354,9 @@ def main():
             failed += 1
     ncommands = len(blocks(got)) - 1
     if want is not None:
-        failed += compare(blocks(want), blocks(got))
+        # Block 0 is what gdb prints before the first command.
+        upto = target.get("compared", len(target["plan"])) + 1
+        failed += compare(blocks(want)[:upto], blocks(got)[:upto])
     if failed:
         print("--- ours\n" + got)
         return 1

@@ -2,8 +2,8 @@
 """The call graph gprof reports for a program built with -p.
 
 prog.c is built by this project (tov -p, whose link starts the C library's
-profiler and writes gmon.out at exit) and by the target's reference
-compiler with -pg: gcc -m32 on x86/linux, clang on mips and sparc (linked
+profiler and writes gmon.out at exit; and tov -p -g) and by the target's
+reference compiler with -pg: gcc -m32 on x86/linux, clang on mips and sparc (linked
 by tov -p as ours is); alpha has none here (see gdbtest.py), so there ours
 alone is checked.  Both run, the cross targets under qemu-user, and are
 read back with the target's gprof.  Every function's callers with their
@@ -116,11 +116,17 @@ def main():
         want, err = (None, err) if err or not reference else profile(key, ref,
                                                                      tmp)
         got, err = (None, err) if err else profile(key, ours, tmp)
+        # Profiled and debugged at once: the debugging output's own labels
+        # must not be taken for functions.
+        err = err or runlib.build_ours(build, key, SOURCE, ours + "g",
+                                       ["-p", "-g"])
+        gotg, err = (None, err) if err else profile(key, ours + "g", tmp)
     if err:
         print(err)
         return 1
     failed = 0
-    reports = [("ours", got)] + ([("the reference", want)] if reference else [])
+    reports = ([("ours", got), ("ours with -g", gotg)] +
+               ([("the reference", want)] if reference else []))
     for name, pairs in sorted(WANT.items()):
         for who, graph in reports:
             if graph.get(name) != pairs:

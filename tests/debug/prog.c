@@ -1,8 +1,9 @@
 /* The program the debugger tests drive: parameters, locals of several
    types, a static local, globals with and without an initializer (longs
    among them, 8 bytes on the alpha), calls three deep (top -> middle ->
-   leaf), a function returning a struct and bit fields sharing the bytes
-   of other members.  It needs no C library. */
+   leaf), a register variable live across a call, a function returning a
+   struct, bit fields sharing the bytes of other members and types without
+   a tag.  It needs no C library. */
 struct point {
   int x;
   double y;
@@ -22,7 +23,15 @@ struct mixed {
   unsigned u : 9;
 };
 
+/* Types without a tag, named by their typedefs. */
+typedef enum { NORTH, EAST = 5, SOUTH } heading;
+typedef struct {
+  heading h;
+  int steps;
+} move;
+
 struct mixed gmix = {'x', -3, 300, 257};
+move gmove = {EAST, 3};
 int inited = 7;
 int uninit;
 struct point gpt;
@@ -53,16 +62,17 @@ static int leaf(int n, double d, struct point p) {
   calls = calls + 1;
   k = k + *ptr + arr[3] + (c == 'q') + (half > 1.0) + fl.sign; /* LOOK */
   return k;
-}
+} /* END */
 
 static int middle(int a) {
   struct point p;
   int r;
+  register int twice = a * 2; /* live across the call, which saves it */
   p.x = a * 4;
   p.y = 0.25;
   p.tag = 'm';
   r = leaf(a + 1, 2.5, p); /* CALL */
-  return r + 1;
+  return r + twice / (2 * a);
 }
 
 int top(int v) {
