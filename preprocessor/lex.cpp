@@ -761,6 +761,9 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
       lx_reading = false;
       return quick;
     case 38:
+      // A newline after an asterisk parts it from a slash on the next
+      // line: only an adjacent "*/" ends the comment.
+      state = LX_BLOCKCOMMENT;
       s->linesread++;
       p++;
       if ((size_t)(p - s->base) >= s->cap - s->cap / 8) {

@@ -1019,12 +1019,24 @@ static PpToken mc_pmtoken = {TK_SPACE, 0, 0, 0, 0, 0, mc_pmtext + 1};
 static PpTokenRow mc_placemarker = {&mc_pmtoken, &mc_pmtoken, &mc_pmtoken + 1,
                                     1, nullptr, false, false};
 
+// Whether a token has whitespace before it for stringizing: whitespace
+// read from the input, or that of the token it stands for.
+static bool mc_white(const PpToken *t) {
+  return (t->spacelen && !(t->flags & TF_FIXSPACE)) || (t->flags & TF_WHITE);
+}
+
 // The first token of a replacement stands where the replaced token stood:
 // it has whitespace before it for stringizing exactly when that token had.
 static void mc_inheritwhite(PpToken *t, const PpToken *from) {
-  bool white = (from->spacelen && !(from->flags & TF_FIXSPACE)) ||
-               (from->flags & TF_WHITE);
+  bool white = mc_white(from);
   t->flags = (uint8_t)(white ? t->flags | TF_WHITE : t->flags & ~TF_WHITE);
+}
+
+// A token replaced by nothing leaves its whitespace to the token after
+// it (at t, when there is one): "a EMPTY+" stringizes as "a +".
+static void mc_leavewhite(PpToken *t, const PpToken *end, const PpToken *from) {
+  if (t < end && mc_white(from))
+    t->flags |= TF_WHITE;
 }
 
 // Whether expanding the row would change it: a name in it is a macro or
@@ -1090,25 +1102,38 @@ static void mc_appendreplacement(PpTokenRow *out, PpTokenRow *src,
   mc_inheritwhite(at, from);
 }
 
+// Gives the whitespace that empty replacements left (white) to the first
+// token appended to out from position at on, once there is one.
+static void mc_takewhite(PpTokenRow *out, size_t at, bool *white) {
+  if (*white && out->first + at < out->end) {
+    out->first[at].flags |= TF_WHITE;
+    *white = false;
+  }
+}
+
 // Builds the body with the arguments in place of the parameters, token by
 // token after the definition's.  A token that follows a replacement is
 // spaced against the replacement's last token (or, after an empty one,
-// against what came before it).
-static void mc_substitute(NameEntry *np, PpTokenRow *out, PpTokenRow **args) {
+// against what came before it, taking the whitespace of the parameter).
+// Returns whether empty replacements at the end left whitespace for the
+// token after the call.
+static bool mc_substitute(NameEntry *np, PpTokenRow *out, PpTokenRow **args) {
   PpTokenRow *expanded[MC_MAXARGS];
   for (PpToken *p = np->params->first; p < np->params->end; p++)
     expanded[p - np->params->first] = nullptr;
   const PpToken *def = np->body->first;
   int n = (int)(np->body->end - def);
   scratchrow(out, n + 8);
-  bool respace = false;
+  bool respace = false, white = false;
   for (int k = 0; k < n; k++) {
     const PpToken *t = def + k;
+    size_t at = out->end - out->first;
     int i;
     PpTokenRow *src;
     if (t->kind == TK_SHARP && k + 1 < n && (i = np->argat[k + 1]) >= 0) {
       src = mc_stringize(args[i]);
       mc_appendreplacement(out, src, t, false);
+      mc_takewhite(out, at, &white);
       k++;
       respace = true;
       continue;
@@ -1123,6 +1148,7 @@ static void mc_substitute(NameEntry *np, PpTokenRow *out, PpTokenRow **args) {
         fixspacing(out);
         respace = false;
       }
+      mc_takewhite(out, at, &white);
       continue;
     }
     if ((k + 1 < n && t[1].kind == TK_PASTE) ||
@@ -1131,8 +1157,12 @@ static void mc_substitute(NameEntry *np, PpTokenRow *out, PpTokenRow **args) {
     else
       src = mc_expandedarg(args, expanded, i);
     mc_appendreplacement(out, src, t, src == args[i]);
+    if (out->first + at == out->end)
+      white = white || mc_white(t);
+    mc_takewhite(out, at, &white);
     respace = true;
   }
+  return white;
 }
 
 static void mc_pastetokens(PpTokenRow *body) {
@@ -1258,6 +1288,8 @@ static void mc_expandobject(PpTokenRow *row, NameEntry *np) {
     t->hideid = h;
   if (n)
     mc_inheritwhite(row->cur, &name);
+  else
+    mc_leavewhite(row->cur, row->end, &name);
 }
 
 // Replaces the call at cur.  Other than for a plain object-like macro,
@@ -1276,6 +1308,7 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
   WorkMark mark = workmark();
   PpTokenRow copy;
   int ntok = 1;
+  bool trailing = false;  // whitespace left for the token after the call
   if (!np->params)
     duprow(&copy, np->body);
   else {
@@ -1294,7 +1327,7 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
       workrelease(mark);
       return;
     }
-    mc_substitute(np, &copy, args);
+    trailing = mc_substitute(np, &copy, args);
   }
   // The token after the call is in the row, so that its spacing is fixed
   // next to the replacement.
@@ -1318,9 +1351,14 @@ static void mc_expandcall(PpTokenRow *row, NameEntry *np) {
   size_t at = row->cur - row->first;
   replacetokens(row, ntok, result);
   row->cur = row->first + at;
-  mc_tailmoved(row, at, ntok, (int)(result->end - result->first));
-  if (result->end > result->first)
+  int nresult = (int)(result->end - result->first);
+  mc_tailmoved(row, at, ntok, nresult);
+  if (nresult)
     mc_inheritwhite(row->cur, &name);
+  else
+    mc_leavewhite(row->cur, row->end, &name);
+  if (trailing && row->cur + nresult < row->end)
+    row->cur[nresult].flags |= TF_WHITE;
   if (!row->inscratch)
     workrelease(mark);
 }
