@@ -37,7 +37,11 @@ typedef unsigned int uint_fast16_t;
 typedef unsigned int uint_fast32_t;
 typedef __uint64_t uint_fast64_t;
 
+/* <unistd.h> declares it too. */
+#ifndef __intptr_t_defined
 typedef int intptr_t;
+#define __intptr_t_defined
+#endif
 typedef unsigned int uintptr_t;
 
 typedef __intmax_t intmax_t;

@@ -2,10 +2,13 @@
    signedness and limits, and its constant macros make values of its
    promoted type.  A program that takes an 8-byte integer where the header
    says there is one (its limits defined), else a double, reaches the same
-   verdicts either way: its overflow checks of products of ints. */
+   verdicts either way: its overflow checks of products of ints.  The
+   other headers that declare some of its types agree with it. */
 #include <limits.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <unistd.h>
+#include <inttypes.h>
 
 #if defined INT64_MAX || defined int64_t
 #define WIDE int64_t
