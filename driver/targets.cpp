@@ -200,6 +200,12 @@ static const char *const x86win32_macros[] = {
     "__i386__", "__i386", "_X86_", "_M_IX86=400", "_WIN32", "__WIN32__",
     "WIN32", "__MINGW32__", "_USE_32BIT_TIME_T",
     "__cdecl=", "_cdecl=", "__fastcall=", "__declspec(x)=",
+    // The C library's data (<time.h>'s _timezone, _daylight, _tzname) is
+    // declared __MINGW_IMPORT, dllimport for a compiler that is not gcc:
+    // without the dllimport an extern declaration, which the linker's
+    // auto-import resolves to the DLL's variable (as nothing, it would
+    // define a zero variable of the program's own in every unit).
+    "__MINGW_IMPORT=extern",
     "__int8=char", "__int16=short", "__int32=int", "__int64=long long",
     "__attribute__(x)=", "__restrict__=", "__restrict=", "__inline__=",
     "__inline=", "__CRT__NO_INLINE", "__forceinline=static",

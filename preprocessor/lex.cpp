@@ -761,10 +761,10 @@ static int lx_line(PpTokenRow *row, bool startrow, bool skipped) {
       lx_reading = false;
       return quick;
     case 38:
-      // A newline after an asterisk parts it from a slash on the next
-      // line: only an adjacent "*/" ends the comment.
-      state = LX_BLOCKCOMMENT;
+      // A newline inside a block comment: an asterisk before it and a
+      // slash after it do not end the comment.
       s->linesread++;
+      state = LX_BLOCKCOMMENT;
       p++;
       if ((size_t)(p - s->base) >= s->cap - s->cap / 8) {
         s->pos = p;

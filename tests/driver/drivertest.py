@@ -704,7 +704,8 @@ def quiet_alpha_bytes(c):
 def static_after_prototype(c):
     """Two units that each declare a function and then define it static
     link into one program, each unit calling its own; so do two units that
-    include <windows.h> for x86/win32."""
+    include <windows.h> and <time.h> (which declares the C library's data)
+    for x86/win32."""
     for n in (1, 2):
         c.write("u%d.c" % n, UNIT % (10 * n, n))
     c.write("um.c", UNITS_MAIN)
@@ -715,8 +716,9 @@ def static_after_prototype(c):
         return "missing: mingw-w64's headers (package mingw-w64-common)"
     if not shutil.which("i686-w64-mingw32-gcc"):
         return "missing tool: i686-w64-mingw32-gcc"
-    c.write("w1.c", "#include <windows.h>\nint one(void) { return 1; }\n")
-    c.write("w2.c", "#include <windows.h>\nint one(void);\n"
+    c.write("w1.c", "#include <windows.h>\n#include <time.h>\n"
+            "int one(void) { return 1; }\n")
+    c.write("w2.c", "#include <windows.h>\n#include <time.h>\nint one(void);\n"
             "int main(void) { return one(); }\n")
     c.tov_ok(["-target=x86/win32", "-w", "w1.c", "w2.c", "-o", "w.exe"])
     c.exists("w.exe")

@@ -544,6 +544,16 @@ T2 .\
 SPS(a \
 b)
 """),
+    case("lexing", "an asterisk ends a line of a comment", r"""
+/*******************************
+// a banner whose first line ends in an asterisk
+*******************************/
+#define A /* star *
+/ slash */ 1
+A /* two stars **
+*/ 2 /**
+/*/ 3
+"""),
     case("lexing", "comments in directives", r"""
 # /* c */ define /* c */ CMT /* c */ x /* c
 */ y
