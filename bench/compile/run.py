@@ -11,8 +11,10 @@ with warnings on, and the generated inputs of inputs.py at each size.
 This compiler writes x86/linux assembly, gcc and clang run with
 -m32 -O0 -S, and tcc (which writes no assembly) with -m32 -c when it
 offers -m32, else as i386-tcc -c; the output says which.  Each time is
-the best of three runs (one run past 2 s); memory is the peak resident
-size.  The stack limit is lifted for every program, so deep nesting
+the wall time from posix_spawn of the program itself to its exit, the
+best of 5 runs when a run takes under 0.5 s; memory is the peak resident
+size, from a separate run under /usr/bin/time (bench/timing.py says
+why).  The stack limit is lifted for every program, so deep nesting
 measures time rather than the stack.  A program that exits with status 1
 (errors: clang limits bracket nesting to 256, csmith programs have some
 this compiler rejects) is marked "rejected"; other failures "crashed".
@@ -28,7 +30,6 @@ scaling input the growth exponent of time and memory between sizes
 import glob
 import math
 import os
-import resource
 import shutil
 import subprocess
 import sys
@@ -40,8 +41,10 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(TOP, "scripts"))
 sys.path.insert(0, os.path.join(TOP, "tests", "csmith"))
+sys.path.insert(0, os.path.dirname(HERE))
 import inputs  # noqa: E402
 import runtime  # noqa: E402
+import timing  # noqa: E402
 
 SHARED = "/work/shared/corpus"
 if not os.path.isdir(SHARED):
@@ -51,34 +54,9 @@ CSMITH = ["--no-longlong", "--no-math64", "--no-packed-struct", "--no-argc",
           "--seed", "11"]
 
 
-def unlimited_stack():
-    resource.setrlimit(resource.RLIMIT_STACK,
-                       (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
-
-
-def measure(cmd, cwd):
-    """Runs cmd once: (seconds, peak KiB, status).  The peak comes from
-    /usr/bin/time, whose own small process is what execs the program
-    (the resident size of a child of this script would count Python)."""
-    import time
-    rss = os.path.join(cwd, "rss")
-    start = time.perf_counter()
-    p = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", rss] + cmd,
-                       cwd=cwd, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, preexec_fn=unlimited_stack)
-    t = time.perf_counter() - start
-    with open(rss) as f:
-        peak = int(f.read().split()[-1])
-    return t, peak, p.returncode
-
-
 def best(cmd, cwd):
-    t, m, status = measure(cmd, cwd)
-    if t < 2:
-        for _ in range(2):
-            t2, m2, _ = measure(cmd, cwd)
-            t, m = min(t, t2), max(m, m2)
-    return t, m, status
+    """(seconds, peak KiB, status): see timing.py for how they are taken."""
+    return timing.measure(cmd, cwd)
 
 
 def programs(build, tmp):
@@ -199,6 +177,9 @@ def main():
             build = os.path.abspath(a)
     print("ratios are ours/peer: below 1 this compiler is faster (time) "
           "or smaller (mem)")
+    print("times: wall time from posix_spawn to exit, best of %d under "
+          "%.1f s; memory: a separate run under /usr/bin/time"
+          % (timing.REPEATS, timing.SHORT))
     with tempfile.TemporaryDirectory() as tmp:
         progs = programs(build, tmp)
         if only is None or "real" in only:
