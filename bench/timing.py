@@ -1,14 +1,15 @@
 """How the benchmarks time a program: with as little of the harness in the
 measurement as possible.
 
-A time is the wall time from os.posix_spawn of the program itself (no
-shell, no /usr/bin/time, no Python code run in the child) to its
-os.waitpid, with its standard output and error going to /dev/null.  A run
-under 0.5 s is repeated and the best of 5 runs is taken (the best, not
-the median: a run can only be slowed by the rest of the machine).  Peak
-resident memory comes from one separate run under /usr/bin/time: the high
-water mark of a process spawned by this script would start from the
-interpreter's own size.
+Peak resident memory comes from a run under /usr/bin/time: the high water
+mark of a process spawned by this script would start from the
+interpreter's own size.  When that run takes 0.5 s or more, its wall time
+is the time (the millisecond that /usr/bin/time adds is lost in it).  A
+shorter program is timed again in 5 runs of its own, each the wall time
+from os.posix_spawn of the program itself (no shell, no /usr/bin/time, no
+Python code run in the child) to its os.waitpid, and the best of them is
+taken (the best, not the median: a run can only be slowed by the rest of
+the machine).  Standard output and error go to /dev/null.
 
 The stack limit of this process is lifted once at import, and every
 program inherits it, so deep nesting measures time rather than the stack.
@@ -60,27 +61,26 @@ def once(cmd, cwd):
     return elapsed, os.waitstatus_to_exitcode(status)
 
 
-def seconds(cmd, cwd):
-    """(best seconds, exit status of the first run) of cmd."""
-    t, status = once(cmd, cwd)
-    if t < SHORT:
-        for _ in range(REPEATS - 1):
-            t = min(t, once(cmd, cwd)[0])
-    return t, status
-
-
 def peak_kib(cmd, cwd):
-    """Peak resident KiB of one run of cmd, as /usr/bin/time reports it."""
+    """(seconds, peak resident KiB, exit status) of one run of cmd under
+    /usr/bin/time."""
     report = os.path.join(cwd, "peak.%d" % os.getpid())
+    start = time.perf_counter()
     pid = _spawn([GNUTIME, "-f", "%M", "-o", report] + list(cmd), cwd)
-    os.waitpid(pid, 0)
+    _, status = os.waitpid(pid, 0)
+    elapsed = time.perf_counter() - start
     with open(report) as f:
-        peak = int(f.read().split()[-1])
+        # GNU time reports a failing program's status on a line before.
+        lines = f.read().split()
     os.unlink(report)
-    return peak
+    return elapsed, int(lines[-1]), os.waitstatus_to_exitcode(status)
 
 
 def measure(cmd, cwd):
     """(best seconds, peak KiB, exit status) of cmd."""
-    t, status = seconds(cmd, cwd)
-    return t, peak_kib(cmd, cwd), status
+    t, peak, status = peak_kib(cmd, cwd)
+    if t < SHORT:
+        t, status = once(cmd, cwd)
+        for _ in range(REPEATS - 1):
+            t = min(t, once(cmd, cwd)[0])
+    return t, peak, status
