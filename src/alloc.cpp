@@ -1,6 +1,8 @@
 // Arenas: chains of blocks released wholesale, with a shared free-block list.
 #include "alloc.h"
 
+#include <sys/mman.h>
+#include <cstdint>
 #include <cstdlib>
 
 #include "error.h"
@@ -20,6 +22,56 @@ static Block first[NARENAS];
 ArenaBlock *arenablocks[NARENAS] = {&first[0], &first[1], &first[2]};
 static Block *freeblocks;
 
+// Past the first few megabytes of blocks, a unit is large, and most of its
+// time would go to the kernel faulting in and clearing one 4 KiB page at a
+// time: further blocks are 2 MiB-aligned mappings offered to the kernel for
+// huge pages, one fault per 2 MiB.  Blocks are never returned, so a
+// mapping is made once and reused through the free list.
+enum : size_t { HUGEFROM = (size_t)4 << 20, HUGEBLOCK = (size_t)2 << 20 };
+static size_t blockbytes;  // the size of every block made so far
+
+// A block of at least m bytes from a huge-page mapping (m is rounded up to
+// whole huge pages and updated), or nullptr when none can be mapped.
+static Block *hugeblock(size_t *m) {
+#ifdef MADV_HUGEPAGE
+  size_t size = (*m + HUGEBLOCK - 1) / HUGEBLOCK * HUGEBLOCK;
+  char *p = (char *)mmap(nullptr, size + HUGEBLOCK, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED)
+    return nullptr;
+  // Trim the mapping to a 2 MiB-aligned run of size bytes.
+  size_t head = (HUGEBLOCK - (uintptr_t)p % HUGEBLOCK) % HUGEBLOCK;
+  if (head)
+    munmap(p, head);
+  if (HUGEBLOCK - head)
+    munmap(p + head + size, HUGEBLOCK - head);
+  p += head;
+  madvise(p, size, MADV_HUGEPAGE);
+  *m = size;
+  return (Block *)p;
+#else
+  (void)m;
+  return nullptr;
+#endif
+}
+
+// A new block with room for n bytes, its limit set.
+static Block *newblock(size_t n) {
+  size_t m = n + BLOCKROOM + HEADER;
+  Block *b = nullptr;
+  if (blockbytes >= HUGEFROM)
+    b = hugeblock(&m);
+  if (b == nullptr)
+    b = (Block *)malloc(m);
+  if (b == nullptr) {
+    reporterror("insufficient memory\n");
+    exit(1);
+  }
+  blockbytes += m;
+  b->limit = (char *)b + m;
+  return b;
+}
+
 void *arenagrow(size_t n, unsigned a) {
   assert(a < NARENAS);
   Block *ap = arenablocks[a];
@@ -28,14 +80,8 @@ void *arenagrow(size_t n, unsigned a) {
       freeblocks = freeblocks->next;
       ap = ap->next;
     } else {
-      size_t m = n + BLOCKROOM + HEADER;
-      ap->next = (Block *)malloc(m);
+      ap->next = newblock(n);
       ap = ap->next;
-      if (ap == nullptr) {
-        reporterror("insufficient memory\n");
-        exit(1);
-      }
-      ap->limit = (char *)ap + m;
     }
     ap->avail = (char *)ap + HEADER;
     ap->next = nullptr;
