@@ -8,6 +8,7 @@
 #include "error.h"
 
 #if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
 #define POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
 #else
 #define POISON(p, n) ((void)(p), (void)(n))
@@ -22,12 +23,13 @@ static Block first[NARENAS];
 ArenaBlock *arenablocks[NARENAS] = {&first[0], &first[1], &first[2]};
 static Block *freeblocks;
 
-// Past the first few megabytes of blocks, a unit is large, and most of its
-// time would go to the kernel faulting in and clearing one 4 KiB page at a
+// Past the first megabyte of blocks, a unit is large, and much of its time
+// would go to the kernel faulting in and clearing one 4 KiB page at a
 // time: further blocks are 2 MiB-aligned mappings offered to the kernel for
-// huge pages, one fault per 2 MiB.  Blocks are never returned, so a
-// mapping is made once and reused through the free list.
-enum : size_t { HUGEFROM = (size_t)4 << 20, HUGEBLOCK = (size_t)2 << 20 };
+// huge pages, one fault per 2 MiB.  (A small file never gets one, so its
+// start-up does not pay for clearing 2 MiB.)  Blocks are never returned,
+// so a mapping is made once and reused through the free list.
+enum : size_t { HUGEFROM = (size_t)1 << 20, HUGEBLOCK = (size_t)2 << 20 };
 static size_t blockbytes;  // the size of every block made so far
 
 // A block of at least m bytes from a huge-page mapping (m is rounded up to
@@ -47,6 +49,11 @@ static Block *hugeblock(size_t *m) {
     munmap(p + head + size, HUGEBLOCK - head);
   p += head;
   madvise(p, size, MADV_HUGEPAGE);
+#if defined(__SANITIZE_ADDRESS__)
+  // The leak checker scans the heap, not mappings: what only a block
+  // points to would otherwise be reported as leaked.
+  __lsan_register_root_region(p, size);
+#endif
   *m = size;
   return (Block *)p;
 #else
