@@ -317,6 +317,17 @@ static void appendforld(Args &cmd, const Args &items) {
       cmd.push_back(item);
 }
 
+// A compiler driver that links takes -pthread, -nostartfiles and
+// -nodefaultlibs as they are.
+static void linkerlibs(const LinkMode &mode, Args &cmd) {
+  if (mode.threads)
+    cmd.push_back("-pthread");
+  if (mode.nostartfiles)
+    cmd.push_back("-nostartfiles");
+  if (mode.nodefaultlibs)
+    cmd.push_back("-nodefaultlibs");
+}
+
 // gcc -m32 links x86/linux programs with the host's 32-bit C library.
 // The compiler's code is not position-independent: a shared library of
 // it has text relocations, which the C library's loader resolves.
@@ -332,6 +343,7 @@ static void link_x86linux(const TargetConfig *, const Args &objects,
     cmd.push_back("-pg");
   if (mode.is_static)
     cmd.push_back("-static");
+  linkerlibs(mode, cmd);
   cmd.push_back("-o");
   cmd.push_back(out);
   append(cmd, objects);
@@ -350,10 +362,12 @@ static void link_x86win32(const TargetConfig *, const Args &objects,
     cmd.push_back("-shared");  // a DLL that exports every global
   if (mode.is_static)
     cmd.push_back("-static");
+  linkerlibs(mode, cmd);
   cmd.push_back("-o");
   cmd.push_back(out);
   append(cmd, objects);
-  append(cmd, {"-lole32", "-lws2_32"});
+  if (!mode.nodefaultlibs)
+    append(cmd, {"-lole32", "-lws2_32"});
 }
 
 // The cross targets link with their binutils' ld against Debian's cross C
@@ -419,16 +433,23 @@ static void link_cross(const TargetConfig *t, const Args &objects,
   else
     append(cmd, {"-dynamic-linker", c->loader});
   append(cmd, {"-o", out});
-  if (!mode.shared)
+  bool start = !mode.nostartfiles;
+  if (start && !mode.shared)
     cmd.push_back(lib + (mode.profiled ? "/gcrt1.o" : "/crt1.o"));
-  append(cmd, {lib + "/crti.o",
-               gcc + (mode.shared ? "/crtbeginS.o"
-                                  : st ? "/crtbeginT.o" : "/crtbegin.o")});
+  if (start)
+    append(cmd, {lib + "/crti.o",
+                 gcc + (mode.shared ? "/crtbeginS.o"
+                                    : st ? "/crtbeginT.o" : "/crtbegin.o")});
   appendforld(cmd, objects);
-  append(cmd, {"-L" + gcc, "-L" + lib, "--start-group", "-lc", "-lgcc",
-               st ? "-lgcc_eh" : "-lgcc_s", "--end-group",
-               gcc + (mode.shared ? "/crtendS.o" : "/crtend.o"),
-               lib + "/crtn.o"});
+  append(cmd, {"-L" + gcc, "-L" + lib});  // ld's -L apply to every -l
+  if (mode.threads)
+    cmd.push_back("-lpthread");
+  if (!mode.nodefaultlibs)
+    append(cmd, {"--start-group", "-lc", "-lgcc",
+                 st ? "-lgcc_eh" : "-lgcc_s", "--end-group"});
+  if (start)
+    append(cmd, {gcc + (mode.shared ? "/crtendS.o" : "/crtend.o"),
+                 lib + "/crtn.o"});
 }
 
 static const TargetConfig targets[] = {

@@ -15,6 +15,9 @@ typedef std::string (*Bridge)(const std::string &text);
 // gprof (-p), a static program (-static), or a shared library (-shared).
 struct LinkMode {
   bool profiled = false, is_static = false, shared = false;
+  bool nostartfiles = false;   // no start files (crt1.o, crtbegin.o, ...)
+  bool nodefaultlibs = false;  // no C library and support library
+  bool threads = false;        // -pthread: the threads library too
 };
 
 struct TargetConfig {

@@ -38,6 +38,7 @@ struct Options {
   Phase last = LINK;
   std::string output;
   bool verbose = false, dryrun = false, profiled = false;
+  bool save_temps = false;  // intermediate files kept in the working folder
   // Make rules: 0 none, 1 the quoted includes only (-MM), 2 every one (-M);
   // with deps_as_side_effect (-MD, -MMD) while compiling.
   int deps = 0;
@@ -471,9 +472,12 @@ std::string suffix_of(const std::string &path) {
 }
 
 // Where the result of phase p for input in goes: the named output, a file
-// named after the input in the working directory, or a temporary.
+// named after the input in the working directory, or a temporary (with
+// -save-temps, a file named after the input too).
 std::string outputfor(const Input &in, Phase p) {
   static const char *const suffixes[] = {".i", ".s", ".o"};
+  if (p < opt.last && opt.save_temps)
+    return basename_of(in.name) + suffixes[p];
   if (p < opt.last)
     return maketemp(basename_of(in.name), suffixes[p]);
   if (!opt.output.empty())
@@ -501,7 +505,21 @@ Args preprocessor_command(const std::string &src) {
   return cmd;
 }
 
-// The object a source's make rule names: -MT, else the object's name.
+// A name as make reads it in a rule's target: -MQ's quoting.
+std::string makequoted(const std::string &name) {
+  std::string out;
+  for (char c : name) {
+    if (c == '$')
+      out += '$';
+    else if (c == ' ' || c == '\t' || c == '#')
+      out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+// The object a source's make rule names: -MT or -MQ, else the object's
+// name.
 std::string deptarget(const Input &in) {
   if (!opt.deps_target.empty())
     return opt.deps_target;
@@ -767,7 +785,7 @@ bool translate(const Input &in, int slot) {
       return true;
     // The usual case, a C source to an object or to assembly, runs its
     // stages together; anything else, a failure included, one at a time.
-    if (!opt.dryrun && opt.last >= COMPILE &&
+    if (!opt.dryrun && !opt.save_temps && opt.last >= COMPILE &&
         (opt.last == COMPILE || (opt.target->as && !opt.target->bridge)) &&
         piped(in, slot))
       return true;
@@ -839,13 +857,18 @@ void usage() {
       "  -target=NAME  the target (default x86/linux); -target=list shows all\n"
       "  -IDIR -DNAME[=VALUE] -UNAME       preprocessor options\n"
       "  -isystem DIR  a folder searched after the -I ones\n"
+      "  -include FILE read FILE before the source's first line\n"
       "  -x LANG       the following files are c, cpp-output or assembler,\n"
       "                whatever their suffix (-x none: by the suffix again)\n"
       "  -M -MM        write a make rule of the source's headers, not code\n"
       "  -MD -MMD      write it to FILE.d while compiling\n"
       "  -MF FILE -MT TARGET               the rule's file and target\n"
+      "  -MQ TARGET    the target, quoted for make\n"
       "  -MP           a rule with nothing to do for each header\n"
       "  -LDIR -lNAME -static -shared -s   linker options (-s: strip)\n"
+      "  -nostartfiles -nodefaultlibs -nostdlib   no start files, libraries\n"
+      "  -pthread      define _REENTRANT, link the threads library\n"
+      "  -save-temps   keep FILE.i, FILE.s and FILE.o in the working folder\n"
       "  -A -w -g -p -pg -b -C -a[FILE] -t[NAME] -n[NAME] -P -eN -x -sN\n"
       "  -d -GN -pic=0|1 -html -errout=FILE -wchar_t=TYPE -unsigned_char=N\n"
       "  -NAMEmetric=S,A,O  -FLAG=0|1      compiler options\n"
@@ -853,7 +876,7 @@ void usage() {
       "  -funsigned-char -fsigned-char     plain char's signedness\n"
       "  -fno-integrated-as                run the GNU assembler on x86/linux\n"
       "                                    (-fintegrated-as: in tov, the default)\n"
-      "  -O -O0..-O3 -Os -std=c89 -ansi -pedantic -pipe, -W options, the\n"
+      "  -O -O0..-O3 -Os -Og -Ofast -std=c89 -ansi -pedantic -pipe, -W, the\n"
       "  code-generation -f options (-fPIC, -fno-common, ...), -march=,\n"
       "  -mtune=, -m32 on x86\n"
       "                                    accepted and ignored\n"
@@ -903,7 +926,8 @@ bool compileroption(const std::string &a) {
 // x86's 32-bit mode on the x86 targets.
 bool ignoredoption(const std::string &a, const TargetConfig *t) {
   static const char *const words[] = {
-      "-O", "-O0", "-O1", "-O2", "-O3", "-Os", "-std=c89", "-std=c90",
+      "-O", "-O0", "-O1", "-O2", "-O3", "-Os", "-Og", "-Ofast", "-Oz",
+      "-std=c89", "-std=c90",
       "-std=gnu89", "-std=gnu90", "-std=iso9899:1990", "-ansi", "-pedantic",
       "-pedantic-errors", "-pipe", nullptr};
   for (const char *const *w = words; *w; w++)
@@ -1011,8 +1035,12 @@ void parse(int argc, char **argv) {
       opt.deps_file = value(argc, argv, i, 3);
     } else if (a == "-MT") {
       opt.deps_target = value(argc, argv, i, 3);
+    } else if (a == "-MQ") {
+      opt.deps_target = makequoted(value(argc, argv, i, 3));
     } else if (a == "-MP") {
       opt.deps_phony = true;
+    } else if (startswith(a, "-include")) {
+      opt.pp.push_back("-i" + value(argc, argv, i, 8));
     } else if (startswith(a, "-isystem")) {
       opt.sysinclude.push_back(value(argc, argv, i, 8));
     } else if (a == "-dumpversion") {
@@ -1042,6 +1070,15 @@ void parse(int argc, char **argv) {
       opt.linkmode.is_static = true;
     } else if (a == "-shared") {
       opt.linkmode.shared = true;
+    } else if (a == "-save-temps") {
+      opt.save_temps = true;
+    } else if (a == "-pthread") {
+      opt.pp.push_back("-D_REENTRANT");
+      opt.linkmode.threads = true;
+    } else if (a == "-nostdlib" || a == "-nostartfiles" ||
+               a == "-nodefaultlibs") {
+      opt.linkmode.nostartfiles |= a != "-nodefaultlibs";
+      opt.linkmode.nodefaultlibs |= a != "-nostartfiles";
     } else if (startswith(a, "-Wl,")) {
       opt.linkitems.push_back(a);  // the link line unpacks it if need be
     } else if (startswith(a, "-Wa,")) {

@@ -152,6 +152,23 @@ static FILE *ct_trydirs(const std::string &name, bool angle,
   return nullptr;
 }
 
+// A quoted name found in no include slot is looked for last in the
+// directory of the file that includes it, as other C compilers look
+// there: a header in a folder of its own can include the headers beside
+// it.  Coming after the slots, this finds only what they all lack.
+static FILE *ct_tryincluder(const std::string &name, std::string *path,
+                            bool *skip) {
+  InputSource *s = cursource;
+  while (s && !s->file)
+    s = s->next;
+  if (!s || !s->folder || !strcmp(s->folder, includeslots[31].dir))
+    return nullptr;
+  if (strlen(s->folder) + name.size() + 2 > CT_MAXPATH)
+    return nullptr;
+  *path = std::string(s->folder) + "/" + name;
+  return ct_open(*path, skip);
+}
+
 // The path each include name (with its form) was found at.  When it names
 // a guarded file that would yield nothing, the search stops there at once
 // instead of trying the directories before it again.
@@ -175,6 +192,8 @@ static FILE *ct_search(const std::string &name, bool angle,
   FILE *f = ct_trydirs(name, angle, path, skip);
   if (f)
     ct_found[key] = *path;
+  else if (!*skip && !angle)
+    f = ct_tryincluder(name, path, skip);  // depends on the includer
   return f;
 }
 
@@ -240,6 +259,25 @@ void includefile(PpTokenRow *row) {
   pushsource(path.c_str(), f, nullptr);
   guardenter(path.c_str());
   linemark();
+}
+
+// -i FILE: the file is read before the input's first line, as if it
+// were included there; it is looked for in the working directory first,
+// then as a quoted name.  Called after the input is opened, for the last
+// such file first: the first one named is read first.
+void forceinclude(const char *name) {
+  std::string path = name;
+  bool skip = false;
+  FILE *f = fopen(name, "r");
+  if (!f)
+    f = ct_search(name, false, &path, &skip);
+  if (!f && !skip)
+    ppdiag(PP_FATAL, "Could not find include file %s", name);
+  if (skip)
+    return;
+  includedepth++;
+  pushsource(path.c_str(), f, nullptr);
+  guardenter(path.c_str());
 }
 
 // Handles a directive keyword outside skipped groups; returns true when

@@ -294,6 +294,10 @@ void pushsource(const char *name, FILE *file, const char *text) {
     size_t n = strlen(name) + 1;
     s->name = (char *)memcpy(ppalloc(n), name, n);
     s->ownsname = true;
+    const char *slash = strrchr(name, '/');
+    size_t d = slash ? slash - name : 1;
+    s->folder = (char *)memcpy(ppalloc(d + 1), slash ? name : ".", d);
+    s->folder[d] = 0;
   } else {
     // Text sources live in scratch memory: tokens made from them (pasted
     // tokens, -D values) stay valid until the row is written.
@@ -304,6 +308,7 @@ void pushsource(const char *name, FILE *file, const char *text) {
     s->name = (char *)name;
     s->ownsname = false;
     s->whole = false;
+    s->folder = nullptr;
   }
   s->drained = false;
   s->pos = s->base;
@@ -328,6 +333,7 @@ void popsource() {
     free(s->base);
     if (s->ownsname)
       free(s->name);
+    free(s->folder);
     free(s);
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <ctime>
 
 #include "pp.h"
@@ -15,9 +16,10 @@ char starttime[32];
 
 static const char pp_version[] =
     "$Revision: 355 $ $Date: 2007-02-18 14:08:49 -0800 (Sun, 18 Feb 2007) $";
-static const char pp_options[] = "MNOVv+I:D:U:F:lgL";
+static const char pp_options[] = "MNOVv+I:D:U:F:i:lgL";
 static int pp_nextslot = 30;  // where the next -I directory goes
 static int pp_pluscount;
+static std::vector<const char *> pp_forced;  // -i files, in order
 
 static char *pp_strdup(const char *s) {
   size_t n = strlen(s) + 1;
@@ -88,6 +90,7 @@ static void pp_option(int c, const char *value) {
   case '+': pp_pluscount++; break;
   case 'L': cd_width = 64; break;  // the target's long has 64 bits
   case 'I': pp_adddir(value); break;
+  case 'i': pp_forced.push_back(value); break;
   case 'D':
   case 'U': pp_define(value, c); break;
   default: break;  // -O, -l, -g, -F: accepted and ignored
@@ -231,7 +234,7 @@ static void pp_helpoptions(int argc, char **argv) {
       exit(0);
     } else if (strcmp(argv[i], "--help") == 0) {
       printf("usage: %s [-M] [-N] [-V] [-v] [-L] [-IDIR] [-DNAME[=VALUE]] "
-             "[-UNAME] [input [output]]\n"
+             "[-UNAME] [-iFILE] [input [output]]\n"
              "Preprocesses a C file, from the standard input to the standard "
              "output\nby default, with line marks.  -L evaluates #if in "
              "64 bits (for a 64-bit long).\n",
@@ -255,7 +258,11 @@ int main(int argc, char **argv) {
   int i = pp_options_scan(argc, argv);
   hideinit();
   pp_openinput(argc, argv, i);
-  linemark();
+  linemark();  // the input's name comes first: it names the unit
+  for (size_t k = pp_forced.size(); k-- > 0;)
+    forceinclude(pp_forced[k]);
+  if (!pp_forced.empty())
+    linemark();
   pp_mainloop(&row);
   finishoutput();
   fflush(stderr);

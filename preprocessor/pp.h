@@ -72,6 +72,7 @@ struct InputSource {
   bool whole;     // a regular file: each read fills the buffer's room
   bool drained;   // such a file has given its last byte
   size_t unread;  // bytes of such a file not read yet (0: size unknown)
+  char *folder;   // a file's directory by the path it was opened with
 };
 
 // Name-table entry flags.
@@ -217,6 +218,7 @@ extern char *depprefix;
 extern bool linemarkdue;
 void controlline(PpTokenRow *row);
 void includefile(PpTokenRow *row);
+void forceinclude(const char *name);
 void linecontrol(PpTokenRow *row, PpToken *first);
 void setdepprefix(const char *inputname);
 

@@ -123,7 +123,7 @@ def options_reach_stages(c):
     # What build files pass: warning and tuning options are accepted, -Wp,
     # reaches the preprocessor, -Wl, the linker.
     c.tov_ok(["-Iinc", "-Wall", "-Wextra", "-pedantic", "-fPIC", "-pipe",
-              "-march=native", "-mtune=generic",
+              "-march=native", "-mtune=generic", "-Og", "-Ofast",
               "-Wp,-DX=7", "-Wl,-Map,p5.map", "p.c", "twice.c", "-o", "p5"])
     c.output("p5", "7 14 from-inc\n")
     c.exists("p5.map")
@@ -217,6 +217,108 @@ def preprocess_only(c):
     c.output("fromi", "8 16 from-inc\n")
 
 
+def save_temps(c):
+    """-save-temps keeps each source's preprocessed text, assembly and
+    object in the working folder, named after the source; the program is
+    the same."""
+    c.tov_ok(["-save-temps", "-Iinc", "-DX=3", "p.c", "twice.c", "-o", "st"])
+    c.output("st", "3 6 from-inc\n")
+    for name in ("p.i", "p.s", "p.o", "twice.i", "twice.s", "twice.o"):
+        c.exists(name)
+    if '"from-inc"' not in c.read("p.i") or "twice" not in c.read("p.s"):
+        c.fail("-save-temps kept %r and %r" % (c.read("p.i")[-200:],
+                                               c.read("p.s")[:200]))
+
+
+def forced_include(c):
+    """-include FILE is read before the source's first line, in the order
+    given; it is looked for in the working directory, then through -I.
+    One that is nowhere fails the build and is named."""
+    c.write("force.h", "#define X 5\n")
+    c.write("later.h", "#undef X\n#define X 6\n")
+    c.tov_ok(["-include", "force.h", "-include", "conf.h", "-includelater.h",
+              "-Iinc", "p.c", "twice.c", "-o", "forced"])
+    c.output("forced", "6 12 from-inc\n")
+    c.write("undef.c", "int main(void) { return Q; }\n")
+    r = c.run(["-include", "force.h", "-c", "undef.c"])
+    if "undef.c:1: undeclared identifier `Q'" not in r.stderr.splitlines():
+        c.fail("an error after -include: %r" % r.stderr)
+    r = c.run(["-include", "nothere.h", "-c", "p.c", "-Iinc"])
+    if r.returncode != 1 or "nothere.h" not in r.stderr:
+        c.fail("-include of a missing file: status %d, %r"
+               % (r.returncode, r.stderr))
+    c.exists("p.o", False)
+
+
+THREADS = r"""
+#include <stdio.h>
+#include <pthread.h>
+static int counter;
+static void *work(void *arg) { counter += *(int *)arg; return arg; }
+int main(void) {
+  pthread_t t;
+  int v = 41;
+  void *r;
+#ifdef _REENTRANT
+  v++;
+#endif
+  if (pthread_create(&t, 0, work, &v) != 0)
+    return 1;
+  pthread_join(t, &r);
+  printf("%d %d\n", counter, *(int *)r);
+  return 0;
+}
+"""
+
+
+def threads(c):
+    """-pthread defines _REENTRANT and links the threads library: a
+    thread runs and is joined, on x86/linux and on a cross target."""
+    c.write("th.c", THREADS)
+    for target, prefix in [("x86/linux", []),
+                           ("mips/irix", ["qemu-mips", "-L",
+                                          "/usr/mips-linux-gnu"])]:
+        if prefix and not shutil.which(prefix[0]):
+            return "missing tool: " + prefix[0]
+        c.tov_ok(["-target=" + target, "-pthread", "th.c", "-o", "th"])
+        c.output("th", "42 42\n", 0, prefix)
+    return None
+
+
+OWNSTART = r"""
+#include <stdio.h>
+#include <stdlib.h>
+int main(void);
+void _start(void) { exit(main()); }
+int main(void) { printf("own start %d\n", 6 * 7); fflush(stdout); return 3; }
+"""
+
+
+def without_default_files(c):
+    """-nostartfiles links no start files: the program's own _start runs.
+    -nodefaultlibs (and -nostdlib, both) links no C library unless the
+    user names it; on a cross target as on x86/linux."""
+    c.write("own.c", OWNSTART)
+    c.tov_ok(["-nostartfiles", "own.c", "-o", "own"])
+    c.output("own", "own start 42\n", 3)
+    for target, prefix in [("x86/linux", []),
+                           ("mips/irix", ["qemu-mips", "-L",
+                                          "/usr/mips-linux-gnu"])]:
+        for tool in prefix[:1]:
+            if not shutil.which(tool):
+                return "missing tool: " + tool
+        t = "-target=" + target
+        for option in ("-nodefaultlibs", "-nostdlib"):
+            r = c.run([t, option, "math.c", "-o", "nolibs"])
+            if r.returncode != 1 or "sqrt" not in r.stderr:
+                c.fail("%s %s linked a C library: %d %r"
+                       % (target, option, r.returncode, r.stderr[-300:]))
+        c.tov_ok([t, "-nodefaultlibs", "math.c", "-o", "libs", "-lm", "-lc",
+                  "-lgcc"])
+        c.output("libs", "1.4142\n", 4, prefix)
+    return None
+
+
 def make_rules(c):
     """-M and -MM write a make rule naming the headers a source reads (-MM
     only those included with quotes); -MD writes it beside the object."""
@@ -237,6 +339,12 @@ def make_rules(c):
     c.exists("r.o")
     if c.read("r.d") != "r.o: p.c \\\n  inc/conf.h\n\ninc/conf.h:\n":
         c.fail("-MMD -MP -isystem wrote %r" % c.read("r.d"))
+    # -MQ quotes the target for make; -MT takes it as it is.
+    for option, want in [("-MQ", "$$(OBJ)/a\\ b.o: p.c"),
+                         ("-MT", "$(OBJ)/a b.o: p.c")]:
+        r = c.tov_ok(["-MM", "-Iinc", option, "$(OBJ)/a b.o", "p.c"])
+        if not r.stdout.startswith(want + " "):
+            c.fail("%s gave %r" % (option, r.stdout))
 
 
 def failures(c):
@@ -254,7 +362,7 @@ def failures(c):
     if r.returncode == 0:
         c.fail("-S of a syntax error gave status 0")
     c.exists("bad.s", False)
-    for opt in ("-frobnicate", "-nostdlib", "-save-temps"):
+    for opt in ("-frobnicate", "-qwerty", "-save-tmps"):
         r = c.run([opt, "-Iinc", "p.c", "twice.c", "-o", "frob"])
         if r.returncode == 0 or "'%s'" % opt not in r.stderr:
             c.fail("unknown option %s: status %d, %r" % (opt, r.returncode,
@@ -651,7 +759,8 @@ def strip(c):
 
 
 CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
-          preprocess_only, make_rules, failures, diagnostics,
+          preprocess_only, save_temps, forced_include, without_default_files, threads,
+          make_rules, failures, diagnostics,
           listing_target, verbose, help_and_version, cross_assembly,
           deep_system_headers, tools_missing, signals, object_replaced,
           languages, shared_library,

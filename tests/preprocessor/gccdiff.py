@@ -443,6 +443,19 @@ __FILE__ __LINE__
              " implementation: here the input file's directory and then"
              " the -I ones; gcc looks beside the including file first"
              " (sub/c.h)"),
+    case("include", "a quoted name found nowhere else is looked for beside"
+         " the including file", r"""
+#include "sub/b.h"
+#include "inc/e.h"
+#include "sub/b.h"
+""", files={"sub/b.h": "in_b\n#include \"d.h\"\n",
+            "sub/d.h": "in_sub_d\n#include \"deeper/f.h\"\n",
+            "sub/deeper/f.h": "in_f\n#include \"g.h\"\n",
+            "sub/deeper/g.h": "in_g\n",
+            "inc/e.h": "in_e\n#include \"d.h\"\n",
+            "inc/d.h": "in_inc_d\n"},
+         want="in_b in_sub_d in_f in_g in_e in_inc_d in_b in_sub_d in_f"
+              " in_g"),
     # -- lines
     case("lines", "#line with a macro", r"""
 #define N 200
