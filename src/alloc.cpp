@@ -25,18 +25,21 @@ static Block *freeblocks;
 
 // Past the first megabyte of blocks, a unit is large, and much of its time
 // would go to the kernel faulting in and clearing one 4 KiB page at a
-// time: further blocks are 2 MiB-aligned mappings offered to the kernel for
-// huge pages, one fault per 2 MiB.  (A small file never gets one, so its
-// start-up does not pay for clearing 2 MiB.)  Blocks are never returned,
-// so a mapping is made once and reused through the free list.
+// time: further blocks are carved, one after the other, from 2 MiB-aligned
+// mappings offered to the kernel for huge pages, one fault per 2 MiB.  A
+// huge page is resident as a whole once touched, so the blocks of all the
+// arenas share the mapping: at most the rest of one huge page is resident
+// and unused.  (A small file never gets one, so its start-up does not pay
+// for clearing 2 MiB.)  Blocks are never returned; the free list reuses
+// them.
 enum : size_t { HUGEFROM = (size_t)1 << 20, HUGEBLOCK = (size_t)2 << 20 };
-static size_t blockbytes;  // the size of every block made so far
+static size_t blockbytes;         // the size of every block made so far
+static char *hugenext, *hugeend;  // the unused rest of the last mapping
 
-// A block of at least m bytes from a huge-page mapping (m is rounded up to
-// whole huge pages and updated), or nullptr when none can be mapped.
-static Block *hugeblock(size_t *m) {
+// A 2 MiB-aligned mapping of size bytes (a multiple of 2 MiB) offered for
+// huge pages, or nullptr.
+static char *hugemapping(size_t size) {
 #ifdef MADV_HUGEPAGE
-  size_t size = (*m + HUGEBLOCK - 1) / HUGEBLOCK * HUGEBLOCK;
   char *p = (char *)mmap(nullptr, size + HUGEBLOCK, PROT_READ | PROT_WRITE,
                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED)
@@ -54,12 +57,27 @@ static Block *hugeblock(size_t *m) {
   // points to would otherwise be reported as leaked.
   __lsan_register_root_region(p, size);
 #endif
-  *m = size;
-  return (Block *)p;
+  return p;
 #else
-  (void)m;
+  (void)size;
   return nullptr;
 #endif
+}
+
+// A block of m bytes (a multiple of ARENA_ALIGN) carved from the huge-page
+// mappings, or nullptr when none can be mapped.
+static Block *hugeblock(size_t m) {
+  if ((size_t)(hugeend - hugenext) < m) {
+    size_t size = (m + HUGEBLOCK - 1) / HUGEBLOCK * HUGEBLOCK;
+    char *p = hugemapping(size);
+    if (p == nullptr)
+      return nullptr;
+    hugenext = p;
+    hugeend = p + size;
+  }
+  Block *b = (Block *)hugenext;
+  hugenext += m;
+  return b;
 }
 
 // A new block with room for n bytes, its limit set.
@@ -67,7 +85,7 @@ static Block *newblock(size_t n) {
   size_t m = n + BLOCKROOM + HEADER;
   Block *b = nullptr;
   if (blockbytes >= HUGEFROM)
-    b = hugeblock(&m);
+    b = hugeblock(m);
   if (b == nullptr)
     b = (Block *)malloc(m);
   if (b == nullptr) {
