@@ -280,6 +280,19 @@ std::string osfmemory(const std::string &line) {
   return line.substr(0, comma + 1) + "0" + line.substr(comma + 1);
 }
 
+// A byte constant is written as the whole word of its value (0xffffff9e
+// for -98); GNU as keeps the low 8 bits, as the OSF assembler does, but
+// warns that it truncated them.  The bridge hands it the byte alone.
+std::string osfbyte(const std::string &line) {
+  if (!startswith(line, ".byte 0x") || line.size() <= 12 ||
+      line.find_first_not_of("0123456789abcdefABCDEF", 8) != std::string::npos)
+    return line;
+  unsigned long v = strtoul(line.c_str() + 8, nullptr, 16);
+  char buf[16];
+  snprintf(buf, sizeof buf, ".byte 0x%lx", v & 0xff);
+  return buf;
+}
+
 // An operate instruction "op $a,LIT,$c" whose literal GNU as cannot encode
 // (outside 0..255, or any literal of a division macro) loads it into $at.
 bool osfliteral(const std::string &line, std::vector<std::string> &out) {
@@ -509,7 +522,7 @@ std::string osf_to_gas(const std::string &text) {
                        : raw == ".rdata" ? ".section .rodata"
                                          : files.rewrite(locallabels(raw));
     out += align.restate(line);
-    line = osfmemory(line);
+    line = osfbyte(osfmemory(line));
     lines.clear();
     if (!osfliteral(line, lines))
       lines.push_back(line);

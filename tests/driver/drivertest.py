@@ -673,6 +673,34 @@ int main(void) { printf("%d %d\n", unit1(), unit2()); return 0; }
 """
 
 
+NEGATIVE_BYTES = r"""
+#include <stdio.h>
+char c = -98;
+signed char s[] = {-1, -128, 127, 5};
+unsigned char u = 200;
+short h = -2;
+int main(void) {
+  printf("%d %d %d %d %d %u %d\n", c, s[0], s[1], s[2], s[3], u, h);
+  return 0;
+}
+"""
+
+
+def quiet_alpha_bytes(c):
+    """An alpha/osf build of negative byte initializers says nothing (the
+    assembler is given the bytes it keeps) and the program has them."""
+    for tool in ("alpha-linux-gnu-as", "qemu-alpha"):
+        if not shutil.which(tool):
+            return "missing tool: " + tool
+    c.write("neg.c", NEGATIVE_BYTES)
+    r = c.tov_ok(["-target=alpha/osf", "neg.c", "-o", "neg"])
+    if r.stderr:
+        c.fail("the alpha build printed %r" % r.stderr)
+    c.output("neg", "-98 -1 -128 127 5 200 -2\n", 0,
+             ["qemu-alpha", "-L", "/usr/alpha-linux-gnu"])
+    return None
+
+
 def static_after_prototype(c):
     """Two units that each declare a function and then define it static
     link into one program, each unit calling its own; so do two units that
@@ -764,7 +792,7 @@ CHECKS = [options_reach_stages, naming, compiler_options_starting_with_l,
           listing_target, verbose, help_and_version, cross_assembly,
           deep_system_headers, tools_missing, signals, object_replaced,
           languages, shared_library,
-          static_after_prototype, strip]
+          static_after_prototype, strip, quiet_alpha_bytes]
 
 
 def main():
