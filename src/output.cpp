@@ -50,20 +50,50 @@ struct StreamSink {
     if (putc_unlocked(c, f) == EOF)
       checkwrite(f, false);
   }
+  // The chunk is used only while the stream's buffer has no room (a
+  // fully-buffered standard error has room most of the time), and nothing
+  // goes into the buffer while the chunk holds characters, which keeps
+  // them in order.
   void put(char c) {
     if (!chunked)
       direct(c);
-    else
+    else if (n > 0 || !intobuffer(&c, 1))
       addtochunk(&c, 1);
   }
   void putn(const char *s, size_t len) {
-    if (chunked)
-      addtochunk(s, len);
-    else if (len > 16)
+    if (chunked) {
+      if (n > 0 || !intobuffer(s, len))
+        addtochunk(s, len);
+    } else if (!intobuffer(s, len)) {
       checkwrite(f, fwrite_unlocked(s, 1, len, f) == len);
-    else
+    }
+  }
+  // Text that fits in what is left of the stream's buffer is stored there
+  // the way putc_unlocked stores a character, without the calls and
+  // checks of a write; false when it does not fit (or the C library keeps
+  // its buffer otherwise), and the stream takes it.  A line-buffered or
+  // unbuffered stream leaves no room here, so that it still sees every
+  // newline.
+  bool intobuffer(const char *s, size_t len) {
+#ifdef __GLIBC__
+    // A line-buffered stream's write end is the start of its buffer,
+    // behind the write pointer: the room is signed.
+    char *at = f->_IO_write_ptr;
+    ptrdiff_t room = f->_IO_write_end - at;
+    if (room < 0 || (size_t)room < len)
+      return false;
+    if (len <= 16)
       for (size_t i = 0; i < len; i++)
-        direct(s[i]);
+        at[i] = s[i];
+    else
+      memcpy(at, s, len);
+    f->_IO_write_ptr = at + len;
+    return true;
+#else
+    (void)s;
+    (void)len;
+    return false;
+#endif
   }
   void puts(const char *s) { putn(s, strlen(s)); }
   __attribute__((noinline)) void addtochunk(const char *s, size_t len) {

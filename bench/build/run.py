@@ -7,7 +7,9 @@ peer: below 1 is faster).
 usage: bench/build/run.py BUILDDIR [RUNS]
 
 tcc builds i386 objects as i386-tcc (its x86-64 driver is used only when
-i386-tcc is missing, and the output says so).  The sources are read from
+i386-tcc is missing, and the output says so).  A build's time is the wall
+time from posix_spawn of make to its exit (bench/timing.py), so that
+nothing of this script is in it.  The sources are read from
 the corpus beside the checkout and copied to a temporary directory.
 """
 import os
@@ -16,10 +18,12 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(HERE))
+import timing  # noqa: E402
 CORPUS = os.path.join(os.path.dirname(TOP), "shared", "corpus")
 
 # project: (source folder, make goal, variables besides CC)
@@ -34,11 +38,14 @@ def build_once(project, cc, tmp):
     work = os.path.join(tmp, "w")
     shutil.rmtree(work, ignore_errors=True)
     shutil.copytree(os.path.join(CORPUS, folder), work)
-    start = time.perf_counter()
-    r = subprocess.run(["make", "-j1", "CC=" + cc] + extra + [goal], cwd=work,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    elapsed = time.perf_counter() - start
-    if r.returncode != 0:
+    cmd = ["make", "-j1", "CC=" + cc] + extra + [goal]
+    elapsed, status = timing.once(cmd, work)
+    if status != 0:
+        # Again from a clean copy, to show why.
+        shutil.rmtree(work)
+        shutil.copytree(os.path.join(CORPUS, folder), work)
+        r = subprocess.run(cmd, cwd=work, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.PIPE)
         sys.exit("make CC=%s %s failed:\n%s" % (cc, project,
                                                 r.stderr.decode()[-2000:]))
     return elapsed

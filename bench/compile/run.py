@@ -2,7 +2,7 @@
 """Benchmark: the compiler alone against gcc, clang and tcc.
 
 usage: bench/compile/run.py [BUILDDIR] [--sizes 1000,10000,100000]
-                            [--only real,functions,...]
+                            [--only real,functions,...] [--limit SECONDS]
 
 Every program compiles the same preprocessed inputs (the project's
 driver's tov -E for x86/linux): Lua 5.1.1 and zlib 1.2.3 from ../shared/corpus (all their files;
@@ -11,11 +11,16 @@ with warnings on, and the generated inputs of inputs.py at each size.
 This compiler writes x86/linux assembly, gcc and clang run with
 -m32 -O0 -S, and tcc (which writes no assembly) with -m32 -c when it
 offers -m32, else as i386-tcc -c; the output says which.  Each time is
-the best of three runs (one run past 2 s); memory is the peak resident
-size.  The stack limit is lifted for every program, so deep nesting
+the wall time from posix_spawn of the program itself to its exit, the
+best of 5 runs when a run takes under 0.5 s; memory is the peak resident
+size, from a run under /usr/bin/time, whose time is the one taken for a
+run of 0.5 s or more (bench/timing.py says why).  The stack limit is lifted for every program, so deep nesting
 measures time rather than the stack.  A program that exits with status 1
 (errors: clang limits bracket nesting to 256, csmith programs have some
 this compiler rejects) is marked "rejected"; other failures "crashed".
+A run still going after --limit seconds (default 60: gcc and clang take
+minutes on some inputs at 100k) is stopped and shown as ">N s (stopped)",
+with the time ratio as an upper bound.
 
 The end-to-end build (make CC=tov of Lua and zlib against tcc and gcc)
 is bench/build/run.py.
@@ -28,7 +33,6 @@ scaling input the growth exponent of time and memory between sizes
 import glob
 import math
 import os
-import resource
 import shutil
 import subprocess
 import sys
@@ -40,8 +44,10 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(TOP, "scripts"))
 sys.path.insert(0, os.path.join(TOP, "tests", "csmith"))
+sys.path.insert(0, os.path.dirname(HERE))
 import inputs  # noqa: E402
 import runtime  # noqa: E402
+import timing  # noqa: E402
 
 SHARED = "/work/shared/corpus"
 if not os.path.isdir(SHARED):
@@ -51,34 +57,9 @@ CSMITH = ["--no-longlong", "--no-math64", "--no-packed-struct", "--no-argc",
           "--seed", "11"]
 
 
-def unlimited_stack():
-    resource.setrlimit(resource.RLIMIT_STACK,
-                       (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
-
-
-def measure(cmd, cwd):
-    """Runs cmd once: (seconds, peak KiB, status).  The peak comes from
-    /usr/bin/time, whose own small process is what execs the program
-    (the resident size of a child of this script would count Python)."""
-    import time
-    rss = os.path.join(cwd, "rss")
-    start = time.perf_counter()
-    p = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", rss] + cmd,
-                       cwd=cwd, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, preexec_fn=unlimited_stack)
-    t = time.perf_counter() - start
-    with open(rss) as f:
-        peak = int(f.read().split()[-1])
-    return t, peak, p.returncode
-
-
 def best(cmd, cwd):
-    t, m, status = measure(cmd, cwd)
-    if t < 2:
-        for _ in range(2):
-            t2, m2, _ = measure(cmd, cwd)
-            t, m = min(t, t2), max(m, m2)
-    return t, m, status
+    """(seconds, peak KiB, status): see timing.py for how they are taken."""
+    return timing.measure(cmd, cwd)
 
 
 def programs(build, tmp):
@@ -151,17 +132,20 @@ def real_inputs(build, tmp):
 
 
 def run_group(progs, files, tmp):
-    """{program: (total seconds, peak KiB, (crashes, rejections))}"""
+    """{program: (total seconds, peak KiB, (crashes, rejections, stops))}"""
     result = {}
     for name, cmd in progs:
-        total, peak, crashed, rejected = 0.0, 0, 0, 0
+        total, peak, crashed, rejected, stopped = 0.0, 0, 0, 0, 0
         for f in files:
             t, m, status = best(cmd(f), tmp)
             total += t
             peak = max(peak, m)
-            crashed += status not in (0, 1)
-            rejected += status == 1
-        result[name] = (total, peak, (crashed, rejected))
+            if timing.stopped(t, status):
+                stopped += 1
+            else:
+                crashed += status not in (0, 1)
+                rejected += status == 1
+        result[name] = (total, peak, (crashed, rejected, stopped))
     return result
 
 
@@ -174,7 +158,12 @@ def report(title, result):
             cell += " (%d crashed)" % bad[0]
         if bad[1]:
             cell += " (%d rejected)" % bad[1]
-        if name != "ours" and t > 0:
+        if bad[2]:
+            # Stopped at the limit: its time is a lower bound, the time
+            # ratio an upper one, and its memory unknown.
+            cell = "%s >%gs (stopped) [time <%.3f]" % (name, timing.LIMIT,
+                                                        ours[0] / t)
+        elif name != "ours" and t > 0:
             cell += " [time %.2f mem %.2f]" % (ours[0] / t, ours[1] / m)
         cells.append(cell)
     print("%-34s %s" % (title, "  ".join(cells)))
@@ -185,20 +174,40 @@ def exponent(a, b, na, nb):
     return math.log(b / a) / math.log(nb / na) if a > 0 and b > 0 else 0
 
 
+def growth(name, ra, rb, na, nb):
+    """The growth exponents of each program between two sizes; "?" where a
+    run was stopped at the limit."""
+    cells = []
+    for p in ra:
+        if ra[p][2][2] or rb[p][2][2]:
+            cells.append("%s time ? mem ?" % p)
+            continue
+        cells.append("%s time %.2f mem %.2f" % (
+            p, exponent(ra[p][0], rb[p][0], na, nb),
+            exponent(ra[p][1], rb[p][1], na, nb)))
+    print("  growth %s %d..%d: " % (name, na, nb) + "  ".join(cells))
+
+
 def main():
     args = sys.argv[1:]
     build = os.path.join(TOP, "build")
     sizes, only = [1000, 10000, 100000], None
+    timing.LIMIT = 60
     while args:
         a = args.pop(0)
         if a == "--sizes":
             sizes = [int(s) for s in args.pop(0).split(",")]
         elif a == "--only":
             only = args.pop(0).split(",")
+        elif a == "--limit":
+            timing.LIMIT = float(args.pop(0))
         else:
             build = os.path.abspath(a)
     print("ratios are ours/peer: below 1 this compiler is faster (time) "
           "or smaller (mem)")
+    print("times: wall time from posix_spawn to exit, best of %d under "
+          "%.1f s; memory: a run under /usr/bin/time; a run is stopped "
+          "after %g s" % (timing.REPEATS, timing.SHORT, timing.LIMIT))
     with tempfile.TemporaryDirectory() as tmp:
         progs = programs(build, tmp)
         if only is None or "real" in only:
@@ -215,21 +224,11 @@ def main():
                 r = run_group(progs, [path], tmp)
                 report("%s N=%d" % (name, n), r)
                 rows.append((n, r))
-            for (na, ra), (nb, rb) in zip(rows, rows[1:] + rows[-1:]):
-                if na == nb:
-                    continue
-                print("  growth %s %d..%d: " % (name, na, nb) + "  ".join(
-                    "%s time %.2f mem %.2f" % (
-                        p, exponent(ra[p][0], rb[p][0], na, nb),
-                        exponent(ra[p][1], rb[p][1], na, nb))
-                    for p in ra))
+            for (na, ra), (nb, rb) in zip(rows, rows[1:]):
+                growth(name, ra, rb, na, nb)
             if len(rows) > 2:
                 (na, ra), (nb, rb) = rows[0], rows[-1]
-                print("  growth %s %d..%d: " % (name, na, nb) + "  ".join(
-                    "%s time %.2f mem %.2f" % (
-                        p, exponent(ra[p][0], rb[p][0], na, nb),
-                        exponent(ra[p][1], rb[p][1], na, nb))
-                    for p in ra))
+                growth(name, ra, rb, na, nb)
 
 
 if __name__ == "__main__":

@@ -17,21 +17,22 @@ names and include directories:
   line     one line of SCALE*100 calls (every replacement in a long row);
   chain    #define A1 A0 ... #define AN AN-1 with N = SCALE*80, AN used
            once (hide sets grow with every step).
-Prints each program's best time of three runs and its peak resident
-memory, and the ratios gcc / ours (above 1: this preprocessor is faster
+Prints each program's time (from posix_spawn to exit, the best of 5
+runs when one takes under 0.5 s) and its peak resident memory (from a
+separate run under /usr/bin/time), and the ratios gcc / ours (above 1: this preprocessor is faster
 or smaller).
 """
 import os
-import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "preprocessor",
                                 "oracle"))
 import compare  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, ".."))
+import timing  # noqa: E402
 
 HEADERS = ["stdio.h", "stdlib.h", "string.h", "ctype.h", "math.h",
            "limits.h", "errno.h", "signal.h", "setjmp.h", "time.h",
@@ -59,27 +60,16 @@ ARGS_LINE = ("v%d = ADD(MUL(ADD(i, 1), SQ(j + 2)), FIELD(p, 3)) + "
              "SQ(ADD(k, MUL(l, 3))) + sizeof XSTR(ADD(m, n));\n")
 
 
-# Peak memory comes from GNU time: a child of this script would inherit
-# the interpreter's own resident size as its starting high-water mark.
-GNUTIME = "/usr/bin/time"
+GNUTIME = timing.GNUTIME
 
 
-def measure(cmd, cwd):
-    """Elapsed seconds and peak resident memory (KB) of one run."""
-    with tempfile.NamedTemporaryFile("r") as mem:
-        start = time.perf_counter()
-        p = subprocess.run([GNUTIME, "-o", mem.name, "-f", "%M"] + cmd,
-                           cwd=cwd, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
-        elapsed = time.perf_counter() - start
-        if p.returncode:
-            sys.exit("%s failed with status %d" % (cmd[0], p.returncode))
-        return elapsed, int(mem.read().split()[-1])
-
-
-def best(cmd, cwd, n=3):
-    runs = [measure(cmd, cwd) for _ in range(n)]
-    return min(t for t, _ in runs), max(m for _, m in runs)
+def best(cmd, cwd):
+    """Best time and peak resident memory (KB): see timing.py for how
+    they are taken."""
+    t, peak, status = timing.measure(cmd, cwd)
+    if status:
+        sys.exit("%s failed with status %d" % (cmd[0], status))
+    return t, peak
 
 
 def write_input(path, title, nhead, nfunc):

@@ -8,6 +8,7 @@ they share the output's file, in large writes elsewhere.
 usage: writefail.py COMPILER
 """
 import os
+import re
 import resource
 import shutil
 import signal
@@ -164,6 +165,7 @@ def diagnostics(cc, d):
     n, got = writes("> err.txt 2>&1")
     check("diagnostics sharing the output's file are all there",
           got == text)
+    interleaved(cc, d)
     check("diagnostics sharing the output's file leave one line a write",
           n == len(lines), "%d writes for %d lines" % (n, len(lines)))
     # A terminal: the compiler on a pseudo-terminal, its text read back.
@@ -189,6 +191,37 @@ def diagnostics(cc, d):
           shown.replace(b"\r\n", b"\n") == text)
     check("diagnostics on a terminal leave one line a write",
           n == len(lines), "%d writes for %d lines" % (n, len(lines)))
+
+
+def interleaved(cc, d):
+    """Output and diagnostics sharing one file: the output leaves in blocks
+    and each diagnostic as one whole line between them, so taking the
+    diagnostics' lines out must leave the whole output, and they must be
+    every diagnostic, in order; the status is what it is apart."""
+    src = os.path.join(d, "mixed.c")
+    with open(src, "w") as f:
+        f.write('# 1 "mixed.c"\n')
+        for i in range(3000):
+            f.write("int h%d(int a) { int u%d; a; return a * %d; }\n"
+                    % (i, i, i))
+    warning = re.compile(rb"mixed\.c:[0-9]+: warning: [^\n]*\n")
+    for target in ("symbolic", "x86/linux"):
+        args = [cc, "-target=" + target, "-A", "mixed.c"]
+        apart = subprocess.run(args, cwd=d, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, timeout=120)
+        with open(os.path.join(d, "both.txt"), "wb") as both:
+            p = subprocess.run(args, cwd=d, stdout=both, stderr=both,
+                               timeout=120)
+        with open(os.path.join(d, "both.txt"), "rb") as f:
+            text = f.read()
+        warned = warning.findall(text)
+        check("%s output and diagnostics in one file: the status" % target,
+              p.returncode == apart.returncode, p.returncode)
+        check("%s output and diagnostics in one file: every diagnostic, "
+              "in order" % target, b"".join(warned) == apart.stderr and
+              len(warned) >= 3000, len(warned))
+        check("%s output and diagnostics in one file: the whole output, "
+              "in order" % target, warning.sub(b"", text) == apart.stdout)
 
 
 if __name__ == "__main__":
