@@ -15,7 +15,6 @@ plainly, with -g and with -w.  The error limit is lifted, so that a file
 with errors is compared to its end.  Prints a count per target and every
 difference; exit status 1 when any output differs.
 """
-import concurrent.futures
 import glob
 import os
 import shutil
@@ -27,7 +26,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(TOP, "tests", "csmith"))
+import comparelib  # noqa: E402
 import inputs  # noqa: E402
 import runtime  # noqa: E402
 
@@ -153,18 +154,7 @@ def main():
         for target, files in sources(tov, tlist, tmp, ncsmith, size).items():
             for flags in VARIANTS:
                 work += [(old, new, target, flags, s, outdir) for s in files]
-        counts, diffs = {}, []
-        with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-            for job, d in zip(work, pool.map(compare, work)):
-                counts[job[2]] = counts.get(job[2], 0) + 1
-                if d:
-                    diffs.append(d)
-        for target, n in counts.items():
-            print("%-14s %d runs" % (target, n))
-        for d in diffs:
-            print(d)
-        print("%d runs, %d differ" % (len(work), len(diffs)))
-        return 1 if diffs else 0
+        return comparelib.run_comparisons(work, compare, jobs)
 
 
 if __name__ == "__main__":
