@@ -12,6 +12,7 @@ The builds' own folders and checkouts (where the headers are) are the
 one thing allowed to differ in what the line marks name.  Prints a count per target and every difference; exit status 1 when any
 output differs.
 """
+import concurrent.futures
 import glob
 import os
 import shutil
@@ -21,9 +22,6 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
-sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(HERE))
-import comparelib  # noqa: E402
 CORPUS = os.path.join(os.path.dirname(TOP), "shared", "corpus")
 if not os.path.isdir(CORPUS):
     CORPUS = "/work/shared/corpus"
@@ -124,7 +122,18 @@ def main():
         for target in targets(new):
             for flag in ("-E", "-S", "-c"):
                 work += [(old, new, target, flag, s, out) for s in sources]
-        return comparelib.run_comparisons(work, compare, jobs)
+        counts, diffs = {}, []
+        with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+            for job, d in zip(work, pool.map(compare, work)):
+                counts[job[2]] = counts.get(job[2], 0) + 1
+                if d:
+                    diffs.append(d)
+        for target, n in counts.items():
+            print("%-14s %d runs" % (target, n))
+        for d in diffs:
+            print(d)
+        print("%d runs, %d differ" % (len(work), len(diffs)))
+        return 1 if diffs else 0
 
 
 if __name__ == "__main__":
