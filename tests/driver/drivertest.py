@@ -304,9 +304,8 @@ def without_default_files(c):
     for target, prefix in [("x86/linux", []),
                            ("mips/irix", ["qemu-mips", "-L",
                                           "/usr/mips-linux-gnu"])]:
-        for tool in prefix[:1]:
-            if not shutil.which(tool):
-                return "missing tool: " + tool
+        if prefix and not shutil.which(prefix[0]):
+            return "missing tool: " + prefix[0]
         t = "-target=" + target
         for option in ("-nodefaultlibs", "-nostdlib"):
             r = c.run([t, option, "math.c", "-o", "nolibs"])
